@@ -266,6 +266,13 @@ bool TCharacterHistory::Record(const THalvaneCharacter& current, const std::stri
 
     states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(index_) + 1, states_.end());
     const bool merge = mergeOpen_ && !mergeKey.empty() && index_ > 0 && states_[index_].MergeKey == mergeKey;
+    if (merge && fingerprint == states_[index_ - 1].Fingerprint) {
+        // The typing was taken back to where the step began: no step is left.
+        states_.pop_back();
+        --index_;
+        mergeOpen_ = false;
+        return true;
+    }
     if (merge) {
         // The step keeps its name and the state before it; only its result moves on.
         states_[index_].Record = CopyCharacter(current);

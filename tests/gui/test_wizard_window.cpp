@@ -20,7 +20,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 #include <deque>
 #include <memory>
@@ -31,16 +34,28 @@ namespace {
 
 class TScriptedDialogs : public IDialogs {
 public:
-    QStringList errors, informations, questions;
+    QStringList errors, informations, warnings, questions, saveQuestions;
     std::deque<bool> answers;
+    std::deque<TSaveChangesAnswer> saveAnswers;
     QString nextOpenFile, nextSaveFile;
     TFileDialogSpec lastOpenSpec, lastSaveSpec;
-    int previewsOpened = 0, aboutsShown = 0;
+    int previewsOpened = 0, previewsRefilled = 0, aboutsShown = 0;
     std::unique_ptr<TfrmCharacterSheet> sheet;
     std::unique_ptr<QWidget> preview;
 
     void ShowError(QWidget*, const QString& text) override { errors << text; }
     void ShowInformation(QWidget*, const QString& text) override { informations << text; }
+    void ShowWarning(QWidget*, const QString& text) override { warnings << text; }
+    TSaveChangesAnswer AskSaveChanges(QWidget*, const QString& question) override {
+        saveQuestions << question;
+        if (saveAnswers.empty()) {
+            qWarning("unexpected question: %s", qPrintable(question));
+            return TSaveChangesAnswer::Cancel;
+        }
+        const TSaveChangesAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
     bool AskYesNo(QWidget*, const QString& question) override {
         questions << question;
         if (answers.empty()) {
@@ -64,6 +79,11 @@ public:
         sheet = std::move(filled);
         preview = std::make_unique<QWidget>();
         return preview.get();
+    }
+    void RefillPrintPreview(QWidget* shown, std::unique_ptr<TfrmCharacterSheet> filled) override {
+        QVERIFY(shown == preview.get());
+        ++previewsRefilled;
+        sheet = std::move(filled);
     }
     void ShowAbout(QWidget*) override { ++aboutsShown; }
 };
@@ -162,7 +182,7 @@ private slots:
     }
 
     void windowShapeAndControls() {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Halvane Character Generator"));
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator"));
         QCOMPARE(window->centralWidget()->size(), QSize(482, 335));
         QCOMPARE(Page(), StepConcept);
         QCOMPARE(Pages()->geometry(), QRect(5, 5, 473, 324));
@@ -193,6 +213,22 @@ private slots:
             QVERIFY2(!action->icon().isNull(), s.action);
         }
         QVERIFY(window->findChild<QAction*>(QStringLiteral("miAbout")) != nullptr);
+        QCOMPARE(Find<QAction>("miExportPdf")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QCOMPARE(Find<QAction>("miExportPdf")->text(), QStringLiteral("&Export PDF..."));
+
+        // File, Edit, About in that order; Export PDF right below Print.
+        QStringList bar;
+        for (QAction* a : window->menuBar()->actions()) bar << a->text();
+        QCOMPARE(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&About")}));
+        QStringList file;
+        for (QAction* a : Find<QMenu>("miFile")->actions()) file << a->objectName();
+        QCOMPARE(file.indexOf(QStringLiteral("miExportPdf")), file.indexOf(QStringLiteral("miPrint")) + 1);
+        QVERIFY(Find<QAction>("miUndo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+            QVERIFY(Find<QAction>("miRedo")->shortcuts().contains(keys));
+        QVERIFY(!Find<QAction>("miUndo")->isEnabled());
+        QVERIFY(!Find<QAction>("miRedo")->isEnabled());
     }
 
     void conceptStepRefusesEveryWayOut() {
@@ -501,6 +537,8 @@ private slots:
     void loadCancelledFailedAndSucceeded() {
         MakeSeraphOfBlandine();
         ClickTab(StepSkills);
+        // The changes are dropped knowingly each time.
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard, TSaveChangesAnswer::Discard, TSaveChangesAnswer::Discard};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();  // cancelled
         QCOMPARE(dialogs->lastOpenSpec.Title, QStringLiteral("Load your character sheet..."));
         QVERIFY(dialogs->lastOpenSpec.Filter.contains(QStringLiteral("*.hcs")));
@@ -554,10 +592,13 @@ private slots:
         QCOMPARE(dialogs->previewsOpened, 0);
         ChooseText("cbCharacterConcept", QStringLiteral("Undead"));
         window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
+        Type("edName", QStringLiteral("Azazel"));
         window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
-        QCOMPARE(dialogs->previewsOpened, 1);  // a second Print brings the open preview forward
+        QCOMPARE(dialogs->previewsOpened, 1);  // a second Print refills the open preview
+        QCOMPARE(dialogs->previewsRefilled, 1);
         QVERIFY(dialogs->sheet != nullptr);
         QCOMPARE(dialogs->sheet->Content().CelestialTypeImage, TSheetPicture::Demon);
+        QCOMPARE(dialogs->sheet->Element(QStringLiteral("qrlNameField"))->Text, QStringLiteral("Azazel"));
         dialogs->preview.reset();  // closed by the user
         window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
         QCOMPARE(dialogs->previewsOpened, 2);
@@ -621,11 +662,11 @@ private slots:
         QCOMPARE(dialogs->sheet->Element(QStringLiteral("qrlEssencePointsField"))->Text, QStringLiteral("9"));
     }
 
-    void quitClosesAtOnce() {
-        MakeSeraphOfBlandine();
+    void quitClosesAtOnceWithoutChanges() {
         window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
         QVERIFY(!window->isVisible());
         QVERIFY(dialogs->questions.isEmpty());
+        QVERIFY(dialogs->saveQuestions.isEmpty());
     }
 };
 
