@@ -1,6 +1,7 @@
 // Drives the real wizard window with the offscreen platform. Every message
 // box, question and file dialog goes through a scripted seam, so nothing blocks.
 
+#include "uCharacterHistory.h"
 #include "uDialogs.h"
 #include "uFrmAbout.h"
 #include "uFrmCharacterCreation.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -660,6 +662,246 @@ private slots:
         QCOMPARE(dialogs->sheet->Element(QStringLiteral("qrmEtherealTraits"))->Lines,
                  QStringList{QStringLiteral("Knowledge (Int), lvl 2")});
         QCOMPARE(dialogs->sheet->Element(QStringLiteral("qrlEssencePointsField"))->Text, QStringLiteral("9"));
+    }
+
+    // ------------------------------------------------ unsaved changes
+
+    void unsavedChangesAreNeverDroppedSilently_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        for (const char* command : {"quit", "close box", "load"})
+            for (const char* answer : {"cancel", "discard", "save", "save cancelled", "save fails"})
+                QTest::addRow("%s, %s", command, answer) << QString::fromLatin1(command) << QString::fromLatin1(answer);
+    }
+    void unsavedChangesAreNeverDroppedSilently() {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel"));
+        ClickTab(StepSkills);
+        QVERIFY(window->HasUnsavedChanges());
+
+        const QString saved = folder->filePath(QStringLiteral("uriel.hcs"));
+        dialogs->saveAnswers = {answer == QLatin1String("cancel")    ? TSaveChangesAnswer::Cancel
+                                : answer == QLatin1String("discard") ? TSaveChangesAnswer::Discard
+                                                                     : TSaveChangesAnswer::Save};
+        if (answer == QLatin1String("save")) dialogs->nextSaveFile = saved;
+        if (answer == QLatin1String("save fails")) dialogs->nextSaveFile = folder->filePath(QStringLiteral("no/such/dir/x.hcs"));
+        dialogs->nextOpenFile = QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs");
+
+        if (command == QLatin1String("quit")) window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        if (command == QLatin1String("close box")) window->close();
+        if (command == QLatin1String("load")) window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+
+        QCOMPARE(dialogs->saveQuestions.size(), 1);
+        const bool goesOn = answer == QLatin1String("discard") || answer == QLatin1String("save");
+        if (command == QLatin1String("load")) {
+            QCOMPARE(Record().Name, goesOn ? std::string("Nathaniel") : std::string("Uriel"));
+            QCOMPARE(Page(), goesOn ? StepConcept : StepSkills);  // a refusal leaves the user where they were
+        } else {
+            QCOMPARE(window->isVisible(), !goesOn);
+        }
+        QCOMPARE(QFile::exists(saved), answer == QLatin1String("save"));
+        if (answer == QLatin1String("save fails")) {
+            QCOMPARE(dialogs->errors.size(), 1);
+            QVERIFY2(dialogs->errors.first().contains(QStringLiteral("x.hcs")), qPrintable(dialogs->errors.first()));
+            QVERIFY(!dialogs->informations.contains(QStringLiteral("File saved sucessfully!")));
+            QVERIFY(window->HasUnsavedChanges());
+        } else {
+            QVERIFY(dialogs->errors.isEmpty());
+        }
+    }
+
+    void noQuestionAfterStartSaveOrLoadAndTheTitleFollows() {
+        const auto title = [this] { return window->windowHandle()->title(); };
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        MakeSeraphOfBlandine();
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator*"));
+        dialogs->nextSaveFile = folder->filePath(QStringLiteral("angel.hcs"));
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        QVERIFY(!window->isVisible());
+        window->show();
+
+        Type("edName", QStringLiteral("Raphael"));
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator*"));
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
+        dialogs->nextOpenFile = folder->filePath(QStringLiteral("angel.hcs"));
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(dialogs->saveQuestions.size(), 1);  // only for the typed name
+    }
+
+    void saveThatFailsKeepsTheRecordAndSaysSo() {
+        MakeSeraphOfBlandine();
+        const std::string before = CharacterFingerprint(Record());
+        const QString blocked = folder->filePath(QStringLiteral("taken"));
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("taken.hcs")));  // a folder where the file would go
+        dialogs->nextSaveFile = blocked;
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY2(dialogs->errors.first().contains(QStringLiteral("taken.hcs")), qPrintable(dialogs->errors.first()));
+        QVERIFY(dialogs->informations.isEmpty());
+        QCOMPARE(CharacterFingerprint(Record()), before);
+        QVERIFY(window->HasUnsavedChanges());
+    }
+
+    void fileNamedOnTheCommandLine() {
+        window->OpenCharacterFile(QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs"));
+        QVERIFY(dialogs->informations.isEmpty());  // the filled window is the confirmation
+        QVERIFY(dialogs->errors.isEmpty());
+        QCOMPARE(Page(), StepConcept);
+        QCOMPARE(Find<QLineEdit>("edName")->text(), QStringLiteral("Nathaniel"));
+        QVERIFY(!window->HasUnsavedChanges());
+        QVERIFY(!Find<QAction>("miUndo")->isEnabled());
+
+        cleanup();
+        init();
+        window->OpenCharacterFile(folder->filePath(QStringLiteral("missing.hcs")));
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY2(dialogs->errors.first().contains(QStringLiteral("missing.hcs")), qPrintable(dialogs->errors.first()));
+        QVERIFY(!Record().Concept);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
+    }
+
+    void exportPdfThroughTheSaveDialog() {
+        window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+        QCOMPARE(dialogs->errors,
+                 QStringList{QStringLiteral("You must choose a concept before printing the character sheet.")});
+        QVERIFY(dialogs->lastSaveSpec.Title.isEmpty());  // refused before any dialog
+
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel/of Dreams"));
+        dialogs->nextSaveFile = folder->filePath(QStringLiteral("sheet"));
+        window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+        QCOMPARE(dialogs->lastSaveSpec.ProposedName, QStringLiteral("Uriel_of Dreams.pdf"));
+        QVERIFY(dialogs->lastSaveSpec.Filter.contains(QStringLiteral("*.pdf")));
+        QFile pdf(folder->filePath(QStringLiteral("sheet.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(dialogs->errors.size(), 1);
+    }
+
+    void typedTextIsNeverCutSilently() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Angel"));
+        const QString longName(40000, QLatin1Char('n'));
+        Find<QLineEdit>("edName")->setText(longName);
+        QCOMPARE(Record().Name.size(), std::size_t{40000});
+        Find<QLineEdit>("edName")->insert(QStringLiteral("!"));
+        QCOMPARE(Record().Name.size(), std::size_t{40001});
+    }
+
+    // ------------------------------------------------------------ undo
+
+    void buyRemoveAndConceptChangeUndoneAndRedone() {
+        auto* undo = Find<QAction>("miUndo");
+        auto* redo = Find<QAction>("miRedo");
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Edit Name"));
+        ClickTab(StepSkills);
+        const QString pointsBefore = Find<QGroupBox>("gbSkills")->title();
+        ChooseText("cbAvailableSkills", QStringLiteral("Knowledge"));
+        Type("edSkillSpecification", QStringLiteral("Dream lore"));
+        Type("edSkillLevel", QStringLiteral("2"));
+        Click("btSkillBuy");
+        const QStringList bought{QStringLiteral("Knowledge (Dream lore) - Lvl: 2")};
+        const QString pointsAfter = Find<QGroupBox>("gbSkills")->title();
+        QVERIFY(pointsAfter != pointsBefore);
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Buy Skill"));
+        SelectLine("lbSkills", 0);
+        Click("btSkillRemove");
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Remove Skill"));
+
+        undo->trigger();
+        QCOMPARE(Page(), StepSkills);  // the active step stays
+        QCOMPARE(Lines("lbSkills"), bought);
+        QCOMPARE(Find<QGroupBox>("gbSkills")->title(), pointsAfter);
+        undo->trigger();
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        QCOMPARE(Find<QGroupBox>("gbDiscords")->title(), pointsBefore);
+        QCOMPARE(redo->text(), QStringLiteral("&Redo Buy Skill"));
+        redo->trigger();
+        QCOMPARE(Lines("lbSkills"), bought);
+        QCOMPARE(Find<QGroupBox>("gbSkills")->title(), pointsAfter);
+        redo->trigger();
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        QVERIFY(!redo->isEnabled());
+        undo->trigger();
+
+        // A concept change clears kind, superior, name and every resource; undo brings them all back.
+        ClickTab(StepConcept);
+        const std::string withAngel = CharacterFingerprint(Record());
+        ChooseText("cbCharacterConcept", QStringLiteral("Mundane"));
+        QVERIFY(!Pages()->IsTabVisible(StepSongs));
+        QCOMPARE(Record().Resources.Count(), 1);  // only the mortal's own vessel
+        QVERIFY(dynamic_cast<const TVessel*>(Record().Resources.Items(0)) != nullptr);
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Choose Concept"));
+        undo->trigger();
+        QCOMPARE(CharacterFingerprint(Record()), withAngel);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentText(), QStringLiteral("Angel"));
+        QCOMPARE(Find<QComboBox>("cbCelestialKind")->currentText(), QStringLiteral("Seraphim"));
+        QCOMPARE(Find<QComboBox>("cbSuperior")->currentText(), QStringLiteral("Blandine"));
+        QCOMPARE(Find<QLineEdit>("edName")->text(), QStringLiteral("Uriel"));
+        for (int step : {StepAttunements, StepSongs, StepArtifacts}) QVERIFY(Pages()->IsTabVisible(step));
+        ClickTab(StepAttunements);
+        QCOMPARE(Lines("lbAttunements"), QStringList{QStringLiteral("Seraphim of Dreams")});  // granted again
+        QCOMPARE(Find<QGroupBox>("gbAttunements")->title(), pointsAfter);
+        ClickTab(StepSkills);
+        QCOMPARE(Lines("lbSkills"), bought);
+
+        // Back to the very start: no concept, the controls as they were.
+        while (undo->isEnabled()) undo->trigger();
+        QVERIFY(!Record().Concept);
+        QCOMPARE(Page(), StepSkills);
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        ClickTab(StepConcept);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
+        QCOMPARE(Find<QComboBox>("cbCelestialKind")->count(), 0);
+        QVERIFY(Find<QPlainTextEdit>("mmBriefDescription")->toPlainText().isEmpty());
+        QVERIFY(!window->HasUnsavedChanges());
+        QVERIFY(dialogs->errors.isEmpty());
+    }
+
+    void historyFollowsSaveAndLoad() {
+        auto* undo = Find<QAction>("miUndo");
+        MakeSeraphOfBlandine();
+        dialogs->nextSaveFile = folder->filePath(QStringLiteral("angel.hcs"));
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QVERIFY(undo->isEnabled());  // saving keeps the history
+        Type("edWord", QStringLiteral("Dreams"));
+        QVERIFY(window->HasUnsavedChanges());
+        undo->trigger();
+        QVERIFY(!window->HasUnsavedChanges());  // back at the saved state: no marker, no question
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator"));
+        undo->trigger();
+        QVERIFY(window->HasUnsavedChanges());
+
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
+        dialogs->nextOpenFile = folder->filePath(QStringLiteral("angel.hcs"));
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QVERIFY(!undo->isEnabled());  // a loaded character starts a fresh history
+        QVERIFY(!Find<QAction>("miRedo")->isEnabled());
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(dialogs->saveQuestions.size(), 1);
+    }
+
+    void fieldUndoComesFirstInATextField() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Angel"));
+        auto* name = Find<QLineEdit>("edName");
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Uriel"));
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Edit Name"));
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(Record().Name, "");
+        // The typing is gone, so the step it made is gone too.
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Choose Concept"));
     }
 
     void quitClosesAtOnceWithoutChanges() {
