@@ -35,11 +35,10 @@ struct TCommandLine {
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
-int UsageError(TCommandLine& line, const QString& error) {
+int UsageError(const QString& error) {
     Print(stderr, QStringLiteral("HalvaneCharacterSheet: %1\n").arg(error));
     Print(stderr, QStringLiteral("Usage: HalvaneCharacterSheet [options] [FILE]\n"
                                  "Try 'HalvaneCharacterSheet --help' for more information.\n"));
-    Q_UNUSED(line);
     return 2;
 }
 
@@ -52,7 +51,10 @@ bool AnswersAtOnce(int argc, char* argv[], int& exitCode) {
     TCommandLine line;
     line.Parser.parse(arguments);
     if (line.Parser.isSet(line.Help) || line.Parser.isSet(line.HelpAll)) {
-        Print(stdout, line.Parser.helpText());
+        // Without the application object the parser cannot know the program's name.
+        QString help = line.Parser.helpText();
+        help.replace(QStringLiteral("<executable_name>"), QStringLiteral("HalvaneCharacterSheet"));
+        Print(stdout, help);
         exitCode = 0;
         return true;
     }
@@ -75,9 +77,9 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     TCommandLine line;
-    if (!line.Parser.parse(QApplication::arguments())) return UsageError(line, line.Parser.errorText());
+    if (!line.Parser.parse(QApplication::arguments())) return UsageError(line.Parser.errorText());
     const QStringList files = line.Parser.positionalArguments();
-    if (files.size() > 1) return UsageError(line, QStringLiteral("only one character file can be opened"));
+    if (files.size() > 1) return UsageError(QStringLiteral("only one character file can be opened"));
 
     halvane::BuildCatalogues();
     QApplication::setApplicationName(QStringLiteral("Halvane Character Generator"));

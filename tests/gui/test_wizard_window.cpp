@@ -904,6 +904,32 @@ private slots:
         QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Choose Concept"));
     }
 
+    void windowsStayWhollyOnTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("wanted");
+        QTest::addColumn<QPoint>("placed");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("fits where designed") << screen << QSize(498, 400) << QPoint(282, 186) << QPoint(282, 186);
+        // At twice the scale a 1280x1024 screen is 640x512 logical pixels.
+        QTest::newRow("scaled screen") << QRect(0, 0, 640, 512) << QSize(498, 400) << QPoint(282, 186)
+                                       << QPoint(142, 112);
+        QTest::newRow("panel on top") << QRect(0, 30, 1280, 994) << QSize(498, 400) << QPoint(282, 0)
+                                      << QPoint(282, 30);
+        QTest::newRow("left of the screen") << screen << QSize(498, 400) << QPoint(-50, -20) << QPoint(0, 0);
+        QTest::newRow("larger than the screen keeps its title bar")
+            << QRect(0, 0, 640, 480) << QSize(1016, 768) << QPoint(100, 100) << QPoint(0, 0);
+        QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << QSize(1016, 768) << QPoint(900, 200)
+                                       << QPoint(1280, 0);
+    }
+    void windowsStayWhollyOnTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, wanted);
+        QFETCH(QPoint, placed);
+        QCOMPARE(FitOnScreen(available, frame, wanted), placed);
+    }
+
     void quitClosesAtOnceWithoutChanges() {
         window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
         QVERIFY(!window->isVisible());
