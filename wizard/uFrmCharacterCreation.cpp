@@ -1,9 +1,11 @@
 #include "uFrmCharacterCreation.h"
 
 #include "uArtwork.h"
+#include "uChoiceBox.h"
 #include "uFrmCharacterSheet.h"
 #include "uHalvaneXMLDAO.h"
 #include "uWidgets.h"
+#include "uWizardStyle.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -57,8 +59,9 @@ QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int width) {
     return edit;
 }
 
-QComboBox* DropDown(QWidget* parent, const char* name, int x, int y, int width) {
-    auto* list = Make<QComboBox>(parent, name);
+template <class Box = QComboBox>
+Box* DropDown(QWidget* parent, const char* name, int x, int y, int width) {
+    auto* list = Make<Box>(parent, name);
     list->setEditable(false);
     list->setGeometry(x, y, width, 21);
     return list;
@@ -310,6 +313,15 @@ void TfrmCharacterCreation::FormCreate() {
         default: BuildDiscordsPage(page); break;
         }
         if (!Steps[i].NextButton.empty()) AddNextButton(page, static_cast<int>(i) + 1);
+    }
+    // Frames and choices get the metrics the pages' places were made for.
+    auto* style = new TWizardStyle;
+    style->setParent(this);
+    for (QGroupBox* box : findChildren<QGroupBox*>()) box->setStyle(style);
+    for (TRadioGroup* group : findChildren<TRadioGroup*>()) {
+        const int chosen = group->ItemIndex();
+        group->SetItems(group->Items());
+        group->SetItemIndex(chosen);
     }
     pcCharacterCreationSteps->Changing = [this](int from, int to) { return pcCharacterCreationStepsChanging(from, to); };
     connect(pcCharacterCreationSteps, &TPageControl::CurrentChanged, this, &TfrmCharacterCreation::PageShown);
@@ -880,7 +892,7 @@ void TfrmCharacterCreation::BuildSongsPage(QWidget* page) {
     connect(lbSongs, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { lbSongsDblClick(); }); });
     QGroupBox* available = Group(gbSongs, "gbAvailableSongs", QStringLiteral("Songs"), 222, 16, 225, 172);
     Label(available, "lbSongDescription", QStringLiteral("Song"), 10, 28);
-    cbAvailableSongs = DropDown(available, "cbAvailableSongs", 44, 24, 171);
+    cbAvailableSongs = DropDown<TChoiceBox>(available, "cbAvailableSongs", 44, 24, 171);
     connect(cbAvailableSongs, &QComboBox::activated, this, [this] { Guarded([this] { cbAvailableSongsChange(); }); });
     rgSongRealm = RadioGroup(available, "rgSongRealm", QString(), RealmItems(), 3, 6, 52, 213, 36);
     rgSongRealm->SetItemIndex(0);
@@ -1177,9 +1189,9 @@ void TfrmCharacterCreation::BuildArtifactsPage(QWidget* page) {
         edArtifactLevel[r] = Edit(realmPages[r], levelEdits[r], 74, levelTop, 33);
     }
     Label(realmPages[1], "lbEtherealArtifactSkill", QStringLiteral("Skill"), 8, 42);
-    cbEtherealArtifactSkill = DropDown(realmPages[1], "cbEtherealArtifactSkill", 74, 38, 113);
+    cbEtherealArtifactSkill = DropDown<TChoiceBox>(realmPages[1], "cbEtherealArtifactSkill", 74, 38, 113);
     Label(realmPages[2], "lbCelestialArtifactSong", QStringLiteral("Song"), 8, 42);
-    cbCelestialArtifactSong = DropDown(realmPages[2], "cbCelestialArtifactSong", 74, 38, 113);
+    cbCelestialArtifactSong = DropDown<TChoiceBox>(realmPages[2], "cbCelestialArtifactSong", 74, 38, 113);
     cbCelestialArtifactReliquary = Make<QCheckBox>(realmPages[2], "cbCelestialArtifactReliquary");
     cbCelestialArtifactReliquary->setText(QStringLiteral("Is reliquary"));
     cbCelestialArtifactReliquary->setGeometry(8, 100, 84, 20);

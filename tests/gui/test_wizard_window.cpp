@@ -2,6 +2,7 @@
 // box, question and file dialog goes through a scripted seam, so nothing blocks.
 
 #include "uCharacterHistory.h"
+#include "uChoiceBox.h"
 #include "uDialogs.h"
 #include "uFrmAbout.h"
 #include "uFrmCharacterCreation.h"
@@ -10,6 +11,7 @@
 #include "uWidgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -201,6 +203,12 @@ private slots:
         QCOMPARE(Find<QComboBox>("cbCharacterConcept")->count(), 9);
         QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
         QVERIFY(Find<QLineEdit>("edMortalSuperior")->isHidden());
+        // Tab never stops in the read-only description, where nothing would show the focus.
+        Find<QComboBox>("cbCharacterConcept")->setFocus();
+        for (int i = 0; i < 12; ++i) {
+            QVERIFY(QApplication::focusWidget() != Find<QPlainTextEdit>("mmBriefDescription"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
         struct Shortcut {
             const char* action;
             QKeySequence keys;
@@ -616,6 +624,7 @@ private slots:
             auto* text = about.findChild<QPlainTextEdit*>(QString::fromLatin1(memo));
             QVERIFY(text != nullptr);
             QVERIFY(text->isReadOnly());
+            QCOMPARE(text->focusPolicy(), Qt::NoFocus);  // no invisible stop in the Tab chain
             const QString before = text->toPlainText();
             QTest::keyClicks(text, QStringLiteral("typed"));
             QCOMPARE(text->toPlainText(), before);
@@ -902,6 +911,41 @@ private slots:
         QCOMPARE(Record().Name, "");
         // The typing is gone, so the step it made is gone too.
         QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Choose Concept"));
+    }
+
+    void longChoicesShowTheirTellingEnd() {
+        MakeSeraphOfBlandine();
+        ClickTab(StepSongs);
+        struct List {
+            int step;
+            const char* name;
+        };
+        int shortened = 0;
+        for (const List& list : {List{StepSongs, "cbAvailableSongs"}, List{StepArtifacts, "cbEtherealArtifactSkill"},
+                                 List{StepArtifacts, "cbCelestialArtifactSong"}}) {
+            ClickTab(list.step);
+            auto* box = Find<TChoiceBox>(list.name);
+            QVERIFY2(box->count() > 0, list.name);
+            int widest = 0;
+            for (int i = 0; i < box->count(); ++i) {
+                const QString whole = box->itemText(i);
+                widest = std::max(widest, box->fontMetrics().horizontalAdvance(whole));
+                box->setCurrentIndex(i);
+                QCOMPARE(box->toolTip(), whole);
+                const QString shown = box->DisplayedText();
+                QVERIFY2(box->fontMetrics().horizontalAdvance(shown) < box->width(), qPrintable(shown));
+                if (shown == whole) continue;
+                ++shortened;
+                // Shortened in the middle: the start and the telling end stay.
+                const QStringList parts = shown.split(QChar(0x2026));
+                QCOMPARE(parts.size(), 2);
+                QVERIFY2(whole.startsWith(parts[0]) && whole.endsWith(parts[1]) && parts[1].size() >= 4,
+                         qPrintable(shown + QStringLiteral(" for ") + whole));
+            }
+            QVERIFY2(box->PopupWidth() > widest, list.name);
+            QCOMPARE(box->geometry().height(), 21);  // place and size stay
+        }
+        QVERIFY(shortened > 0);  // the lists do hold entries longer than their boxes
     }
 
     void windowsStayWhollyOnTheScreen_data() {
