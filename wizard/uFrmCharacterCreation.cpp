@@ -122,23 +122,18 @@ void TfrmCharacterCreation::RefreshFromRecord() {
     RefreshResourcePoints();
 }
 
-void TfrmCharacterCreation::miUndoClick() {
-    Guarded([this] {
-        if (auto record = history_.Undo()) {
+void TfrmCharacterCreation::StepThroughHistory(bool back) {
+    Guarded([this, back] {
+        if (auto record = back ? history_.Undo() : history_.Redo()) {
             rules_->ReplaceCharacter(std::move(record));
             RefreshFromRecord();
         }
     });
 }
 
-void TfrmCharacterCreation::miRedoClick() {
-    Guarded([this] {
-        if (auto record = history_.Redo()) {
-            rules_->ReplaceCharacter(std::move(record));
-            RefreshFromRecord();
-        }
-    });
-}
+void TfrmCharacterCreation::miUndoClick() { StepThroughHistory(true); }
+
+void TfrmCharacterCreation::miRedoClick() { StepThroughHistory(false); }
 
 void TfrmCharacterCreation::ShowRefusal(const std::string& message) {
     if (!message.empty()) dialogs_.ShowError(this, Q(message));

@@ -166,6 +166,8 @@ private:
     void Guarded(F&& command);
     void AfterCommand(QObject* origin);
     void UpdateEditActions();
+    // Puts the state before (back) or after the current one in place.
+    void StepThroughHistory(bool back);
     // After the record was replaced: the tabs, the page shown and the points.
     void RefreshFromRecord();
     // Asks whether to save changes that would be dropped; true to go on.
