@@ -183,8 +183,12 @@ TfrmCharacterSheet::TfrmCharacterSheet(QWidget* parent) : QWidget(parent) {
         fit(fields.first, left(circle) + OvalRightMm, 7);
         fit(fields.second, left(circle) + OvalRightMm, 7);
     }
-    // The "Discords" title stands inside the attunements memo's last line.
+    // The "Discords" title begins just above the attunements memo's bottom.
     Find(QStringLiteral("qrmAttunementsAndDistinctions"))->TextBottom = Find(QStringLiteral("qrlDiscord"))->Top;
+    // The corporeal memo begins inside the figure's box. The figures are
+    // drawn clear of it; the clip keeps a scaled or JPEG-blurred edge pixel
+    // from reaching its text too.
+    Find(QStringLiteral("qriCelestialTypeImage"))->RoomRight = left("qrmCorporealTraits");
 }
 
 TfrmCharacterSheet::TElement* TfrmCharacterSheet::Find(const QString& name) {
@@ -311,8 +315,9 @@ void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY)
             // Pictures are drawn at their own size, 96 pixels to the inch,
             // from the print copy where the device is finer than that.
             const QRectF target(origin, QSizeF(e.Picture.width() * dpiX / 96.0, e.Picture.height() * dpiY / 96.0));
+            const double right = e.RoomRight > 0 ? std::min(e.Left + e.Width, e.RoomRight) : e.Left + e.Width;
             painter.save();
-            painter.setClipRect(QRectF(origin, QSizeF(x(e.Width), y(e.Height))));
+            painter.setClipRect(QRectF(origin, QPointF(x(right), origin.y() + y(e.Height))));
             painter.drawImage(target, fine && !e.PrintPicture.isNull() ? e.PrintPicture : e.Picture);
             painter.restore();
             break;

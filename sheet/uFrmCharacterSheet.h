@@ -40,7 +40,7 @@ public:
         QImage PrintPicture;
         // Field labels hold one line that ends before RoomRight (0: no
         // limit): a text too wide shrinks down to MinFontPoints, then is
-        // shortened with an ellipsis.
+        // shortened with an ellipsis. A picture is cut off at RoomRight.
         double RoomRight = 0;
         double MinFontPoints = 0;
         // Memos: the lowest their text may reach, where another element

@@ -305,7 +305,7 @@ void DrawUpperBorder(QPainter& p, int w, int h) {
 void DrawLowerBorder(QPainter& p, int w, int h) {
     p.fillRect(0, 0, w, h, Paper);
     const double base = 34.0;  // where the solid band begins
-    const QPointF centre(w / 2.0, base + 17.0);
+    const QPointF centre(w / 2.0, base + 15.0);
 
     // Tongues of flame along the top edge, taller toward the middle.
     auto flameRow = [&](double height, double period, double phase, const QColor& colour) {
@@ -356,7 +356,12 @@ void DrawLowerBorder(QPainter& p, int w, int h) {
     p.drawLine(QPointF(6, base + 20.5), QPointF(w - 6, base + 20.5));
     p.drawLine(QPointF(6, h - 3.5), QPointF(w - 6, h - 3.5));
 
-    // The medallion: a ring crowned with two curved horns and a crescent.
+    // The medallion: a ring crowned with two curved horns and a crescent,
+    // drawn a little smaller so that it ends above the picture's bottom.
+    p.save();
+    p.translate(centre);
+    p.scale(0.86, 0.86);
+    p.translate(-centre);
     const QColor pale(0xfb, 0xfa, 0xf6);
     p.setPen(Qt::NoPen);
     p.setBrush(Ink);
@@ -394,6 +399,7 @@ void DrawLowerBorder(QPainter& p, int w, int h) {
     flame.cubicTo(centre + QPointF(-7.0, 2.0), centre + QPointF(-2.0, -6.0), centre + QPointF(0, -12.0));
     flame.cubicTo(centre + QPointF(2.5, -5.0), centre + QPointF(7.0, 1.0), centre + QPointF(0, 6.0));
     p.drawPath(flame);
+    p.restore();
 }
 
 // ------------------------------------------------------------------ logo
