@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -298,11 +299,15 @@ void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY)
     // point sizes: scaling the painter instead would scale the fonts too.
     auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
     auto y = [dpiY](double mm) { return mm * dpiY / 25.4; };
-    // A PDF writer would otherwise store every picture as a new JPEG: the
-    // stored JPEGs would lose twice, and the bitmap emblem once.
-    const bool fine = std::min(dpiX, dpiY) > 100.0;
+    // Printers and PDF files get the print copies. A print preview records
+    // the page and shows it shrunk to the screen, where the print copies
+    // would alias: it gets the screen copies, as does a screen-sized device.
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool fine = std::min(dpiX, dpiY) > 100.0 && (engine == nullptr || engine->type() != QPaintEngine::Picture);
 
     painter.save();
+    // A PDF writer would otherwise store every picture as a new JPEG: the
+    // stored JPEGs would lose twice, and the bitmap emblem once.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
