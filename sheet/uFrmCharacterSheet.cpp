@@ -14,6 +14,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <stdexcept>
 
@@ -223,8 +224,9 @@ void TfrmCharacterSheet::FillCharacterSheet(const THalvaneCharacter& character) 
     for (const auto& [name, text] : fields) Find(QString::fromLatin1(name))->Text = Q(*text);
 
     // The holders keep the screen pictures; the print copy of each picture
-    // used is loaded with it.
-    auto place = [this](const char* name, TSheetPicture p) {
+    // used is loaded with it, once, so that a PDF stores it once.
+    std::map<const char*, QImage> printCopies;
+    auto place = [this, &printCopies](const char* name, TSheetPicture p) {
         TElement* e = Find(QString::fromLatin1(name));
         const char* path = nullptr;
         switch (p) {
@@ -237,7 +239,9 @@ void TfrmCharacterSheet::FillCharacterSheet(const THalvaneCharacter& character) 
             path = artwork::ForcesCircles[index];
         }
         }
-        e->PrintPicture = LoadPrintArtwork(QString::fromLatin1(path));
+        auto [copy, added] = printCopies.try_emplace(path);
+        if (added) copy->second = LoadPrintArtwork(QString::fromLatin1(path));
+        e->PrintPicture = copy->second;
     };
     place("qriCelestialTypeImage", c.CelestialTypeImage);
     place("qriCorporealForcesCircle", c.CorporealForcesCircle);

@@ -370,8 +370,8 @@ private slots:
         const QStringList rows = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                      .mid(2);
-        // Pictures drawn twice (two groups with the same forces) are stored once.
-        QVERIFY2(rows.size() >= pictures - 2 && rows.size() <= pictures, qPrintable(rows.join(QLatin1Char('\n'))));
+        // One row for each picture placed (a circle drawn twice is stored once).
+        QVERIFY2(rows.size() == pictures, qPrintable(rows.join(QLatin1Char('\n'))));
         for (const QString& row : rows) {
             const QStringList f = row.simplified().split(QLatin1Char(' '));
             QVERIFY2(f.size() >= 14, qPrintable(row));
