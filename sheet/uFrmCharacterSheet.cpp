@@ -65,6 +65,12 @@ QFont SheetFont(int points, bool bold) {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+QStringList Q(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) out << Q(line);
+    return out;
+}
+
 // The room between a field and the next element on its row.
 constexpr double FieldGapMm = 1.5;
 // Where the numbers printed inside pictures must end: the essence emblem's
@@ -103,12 +109,6 @@ std::vector<TfrmCharacterSheet::TMemoLine> WrapEntry(const QString& text, const 
         lines.push_back({text.mid(spans[i].first, spans[i].second).trimmed(), continuation});
     }
     return lines;
-}
-
-QStringList Q(const std::vector<std::string>& lines) {
-    QStringList out;
-    for (const std::string& line : lines) out << Q(line);
-    return out;
 }
 
 } // namespace
