@@ -40,6 +40,15 @@ inline constexpr const char* NextArrow = ":/artwork/btNext.png";   // 16 x 16
 
 namespace halvane {
 
+// The sheet's pictures (the first block above, bar the empty ring) each have
+// a print copy: the same drawing at PrintScale times the pixels, stored
+// losslessly as ":/artwork/print/NAME.png", for printers and PDF files.
+inline constexpr int PrintScale = 4;
+QString PrintArtworkPath(const QString& path);
+// Loads the print copy of a sheet picture given by its path above. Throws
+// std::runtime_error when there is none.
+QImage LoadPrintArtwork(const QString& path);
+
 // Loads one of the pictures above: JPEGs through our libjpeg adapter
 // (DecodeJpeg), the others through QImage. Throws EJpegError for a JPEG
 // that fails and std::runtime_error for any other picture that is missing.

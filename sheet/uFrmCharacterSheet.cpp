@@ -7,12 +7,15 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <map>
+#include <cmath>
 #include <stdexcept>
 
 namespace halvane {
@@ -26,7 +29,10 @@ TfrmCharacterSheet::TElement Pic(const char* name, double l, double t, double w,
     e.Name = QString::fromLatin1(name);
     e.Kind = Kind::Picture;
     e.Left = l, e.Top = t, e.Width = w, e.Height = h;
-    if (artwork != nullptr) e.Picture = LoadArtwork(QString::fromLatin1(artwork));
+    if (artwork != nullptr) {
+        e.Picture = LoadArtwork(QString::fromLatin1(artwork));
+        e.PrintPicture = LoadPrintArtwork(QString::fromLatin1(artwork));
+    }
     return e;
 }
 
@@ -63,6 +69,46 @@ QStringList Q(const std::vector<std::string>& lines) {
     QStringList out;
     for (const std::string& line : lines) out << Q(line);
     return out;
+}
+
+// The room between a field and the next element on its row.
+constexpr double FieldGapMm = 1.5;
+// Where the numbers printed inside pictures must end: the essence emblem's
+// inner frame and the right ends of the force circles' oval fields.
+constexpr double EssenceInnerRightMm = 19.5;
+constexpr double OvalRightMm = 22.0;
+
+// Wraps one memo entry at word boundaries (anywhere in a word longer than a
+// line) into lines of the memo's width, continuation lines narrower by the
+// indent. More than maxLines lines are cut to maxLines, the last one
+// shortened in the middle over the rest of the entry.
+std::vector<TfrmCharacterSheet::TMemoLine> WrapEntry(const QString& text, const QFont& font, QPaintDevice* device,
+                                                     double width, double indent, int maxLines) {
+    std::vector<TfrmCharacterSheet::TMemoLine> lines;
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    std::vector<std::pair<int, int>> spans;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(spans.empty() ? width : width - indent);
+        spans.emplace_back(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (spans.empty()) spans.emplace_back(0, 0);
+    const QFontMetricsF metrics(font, device);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const bool continuation = i > 0;
+        if (static_cast<int>(i) == maxLines - 1 && spans.size() > i + 1) {
+            const QString rest = text.mid(spans[i].first).trimmed();
+            lines.push_back({metrics.elidedText(rest, Qt::ElideMiddle, continuation ? width - indent : width),
+                             continuation});
+            break;
+        }
+        lines.push_back({text.mid(spans[i].first, spans[i].second).trimmed(), continuation});
+    }
+    return lines;
 }
 
 } // namespace
@@ -119,6 +165,32 @@ TfrmCharacterSheet::TfrmCharacterSheet(QWidget* parent) : QWidget(parent) {
         Memo("qrmDiscords", 167.2, 97.4, 34.4, 20.1, 10),
         Pic("qriLowerBorder", 0.5, 118.5, 205.6, 19.3, artwork::LowerBorder),
     };
+
+    // Each field ends before the next element on its row; the numbers stay
+    // inside the pictures they are printed in.
+    const auto fit = [this](const char* field, double right, double minPoints) {
+        TElement* e = Find(QString::fromLatin1(field));
+        e->RoomRight = right;
+        e->MinFontPoints = minPoints;
+    };
+    const auto left = [this](const char* name) { return Find(QString::fromLatin1(name))->Left; };
+    fit("qrlNameField", left("qrlCelestialGroup") - FieldGapMm, 7);
+    fit("qrlSuperiorField", left("qrlWord") - FieldGapMm, 7);
+    fit("qrlCelestialKindField", left("qriEssence") - FieldGapMm, 7);
+    fit("qrlWordField", left("qriEssence") - FieldGapMm, 7);
+    fit("qrlEssencePointsField", left("qriEssence") + EssenceInnerRightMm, 7);
+    for (const auto& [circle, fields] : {std::pair{"qriCorporealForcesCircle", std::pair{"qrlStrengthField", "qrlAgilityField"}},
+                                         std::pair{"qriEtherealForcesCircle", std::pair{"qrlIntelligenceField", "qrlPrecisionField"}},
+                                         std::pair{"qriCelestialForcesCircle", std::pair{"qrlWillField", "qrlPerceptionField"}}}) {
+        fit(fields.first, left(circle) + OvalRightMm, 7);
+        fit(fields.second, left(circle) + OvalRightMm, 7);
+    }
+    // The "Discords" title begins just above the attunements memo's bottom.
+    Find(QStringLiteral("qrmAttunementsAndDistinctions"))->TextBottom = Find(QStringLiteral("qrlDiscord"))->Top;
+    // The corporeal memo begins inside the figure's box. The figures are
+    // drawn clear of it; the clip keeps a scaled or JPEG-blurred edge pixel
+    // from reaching its text too.
+    Find(QStringLiteral("qriCelestialTypeImage"))->RoomRight = left("qrmCorporealTraits");
 }
 
 TfrmCharacterSheet::TElement* TfrmCharacterSheet::Find(const QString& name) {
@@ -151,18 +223,30 @@ void TfrmCharacterSheet::FillCharacterSheet(const THalvaneCharacter& character) 
     };
     for (const auto& [name, text] : fields) Find(QString::fromLatin1(name))->Text = Q(*text);
 
-    auto picture = [this](TSheetPicture p) -> QImage {
+    // The holders keep the screen pictures; the print copy of each picture
+    // used is loaded with it, once, so that a PDF stores it once.
+    std::map<const char*, QImage> printCopies;
+    auto place = [this, &printCopies](const char* name, TSheetPicture p) {
+        TElement* e = Find(QString::fromLatin1(name));
+        const char* path = nullptr;
         switch (p) {
-        case TSheetPicture::Angel: return angel_;
-        case TSheetPicture::Demon: return demon_;
-        case TSheetPicture::None: return {};
-        default: return circles_.at(static_cast<std::size_t>(p) - static_cast<std::size_t>(TSheetPicture::Circle1));
+        case TSheetPicture::None: return;
+        case TSheetPicture::Angel: e->Picture = angel_, path = artwork::Angel; break;
+        case TSheetPicture::Demon: e->Picture = demon_, path = artwork::Demon; break;
+        default: {
+            const auto index = static_cast<std::size_t>(p) - static_cast<std::size_t>(TSheetPicture::Circle1);
+            e->Picture = circles_.at(index);
+            path = artwork::ForcesCircles[index];
         }
+        }
+        auto [copy, added] = printCopies.try_emplace(path);
+        if (added) copy->second = LoadPrintArtwork(QString::fromLatin1(path));
+        e->PrintPicture = copy->second;
     };
-    Find(QStringLiteral("qriCelestialTypeImage"))->Picture = picture(c.CelestialTypeImage);
-    Find(QStringLiteral("qriCorporealForcesCircle"))->Picture = picture(c.CorporealForcesCircle);
-    Find(QStringLiteral("qriEtherealForcesCircle"))->Picture = picture(c.EtherealForcesCircle);
-    Find(QStringLiteral("qriCelestialForcesCircle"))->Picture = picture(c.CelestialForcesCircle);
+    place("qriCelestialTypeImage", c.CelestialTypeImage);
+    place("qriCorporealForcesCircle", c.CorporealForcesCircle);
+    place("qriEtherealForcesCircle", c.EtherealForcesCircle);
+    place("qriCelestialForcesCircle", c.CelestialForcesCircle);
 
     Find(QStringLiteral("qrmAttunementsAndDistinctions"))->Lines << Q(c.AttunementsAndDistinctions);
     Find(QStringLiteral("qrmCorporealTraits"))->Lines << Q(c.CorporealTraits);
@@ -180,59 +264,116 @@ void TfrmCharacterSheet::SetupPrinter(QPrinter& printer) {
     printer.setPaperSource(QPrinter::Auto);
 }
 
+TfrmCharacterSheet::TMemoLayout TfrmCharacterSheet::LayOutMemo(const TElement& memo, QPaintDevice* device,
+                                                               double dpiX, double dpiY) {
+    TMemoLayout out;
+    const QFont font = SheetFont(memo.FontPoints, false);
+    const QFontMetricsF metrics(font, device);
+    out.LineSpacing = metrics.lineSpacing();
+    out.Indent = memo.FontPoints * dpiX / 72.0;  // one em
+    const double width = memo.Width * dpiX / 25.4;
+    const double bottom = memo.TextBottom > 0 ? std::min(memo.TextBottom, memo.Top + memo.Height) : memo.Top + memo.Height;
+    const double room = (bottom - memo.Top) * dpiY / 25.4;
+    // The last line needs only its own height, not the spacing below it.
+    const qsizetype maxLines =
+        room < metrics.height() ? 0 : 1 + static_cast<qsizetype>(std::floor((room - metrics.height()) / out.LineSpacing));
+
+    std::vector<std::vector<TMemoLine>> entries;
+    qsizetype total = 0;
+    for (const QString& entry : memo.Lines) {
+        entries.push_back(WrapEntry(entry.simplified(), font, device, width, out.Indent, MaxLinesPerEntry));
+        total += static_cast<qsizetype>(entries.back().size());
+    }
+    // Everything fits, or whole entries fit above a last line that counts
+    // the ones left out; an entry is never cut off part-way.
+    const qsizetype limit = total <= maxLines ? maxLines : maxLines - 1;
+    for (const auto& lines : entries) {
+        if (static_cast<qsizetype>(out.Lines.size() + lines.size()) > limit) break;
+        out.Lines.insert(out.Lines.end(), lines.begin(), lines.end());
+        ++out.EntriesShown;
+    }
+    out.EntriesLeftOut = static_cast<qsizetype>(entries.size()) - out.EntriesShown;
+    if (out.EntriesLeftOut > 0 && maxLines > 0)
+        out.Lines.push_back({QStringLiteral("+%1 more").arg(out.EntriesLeftOut), false});
+    return out;
+}
+
 void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY) const {
     // Millimetres are converted to device units here, and fonts keep their
     // point sizes: scaling the painter instead would scale the fonts too.
     auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
     auto y = [dpiY](double mm) { return mm * dpiY / 25.4; };
+    // Printers and PDF files get the print copies. A print preview records
+    // the page and shows it shrunk to the screen, where the print copies
+    // would alias: it gets the screen copies, as does a screen-sized device.
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool fine = std::min(dpiX, dpiY) > 100.0 && (engine == nullptr || engine->type() != QPaintEngine::Picture);
 
     painter.save();
+    // A PDF writer would otherwise store every picture as a new JPEG: the
+    // stored JPEGs would lose twice, and the bitmap emblem once.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRectF(0, 0, x(BandWidthMm), y(BandHeightMm)), Qt::white);
     for (const TElement& e : elements_) {
         const QPointF origin(x(e.Left), y(e.Top));
         switch (e.Kind) {
         case Kind::Picture: {
             if (e.Picture.isNull()) break;
-            // Pictures are drawn at their own size, 96 pixels to the inch.
+            // Pictures are drawn at their own size, 96 pixels to the inch,
+            // from the print copy where the device is finer than that.
             const QRectF target(origin, QSizeF(e.Picture.width() * dpiX / 96.0, e.Picture.height() * dpiY / 96.0));
+            const double right = e.RoomRight > 0 ? std::min(e.Left + e.Width, e.RoomRight) : e.Left + e.Width;
             painter.save();
-            painter.setClipRect(QRectF(origin, QSizeF(x(e.Width), y(e.Height))));
-            painter.drawImage(target, e.Picture);
+            painter.setClipRect(QRectF(origin, QPointF(x(right), origin.y() + y(e.Height))));
+            painter.drawImage(target, fine && !e.PrintPicture.isNull() ? e.PrintPicture : e.Picture);
             painter.restore();
             break;
         }
         case Kind::Label: {
             if (e.Text.isEmpty()) break;
-            const QFont font = SheetFont(e.FontPoints, e.Bold);
-            painter.setFont(font);
-            const QRectF bounds = painter.boundingRect(QRectF(origin, QSizeF(x(BandWidthMm) - origin.x(), y(BandHeightMm))),
-                                                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.Text);
-            painter.fillRect(bounds, Qt::white);
+            QFont font = SheetFont(e.FontPoints, e.Bold);
             painter.setPen(Qt::black);
-            painter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.Text);
+            if (e.RoomRight <= 0) {
+                painter.setFont(font);
+                const QRectF bounds = painter.boundingRect(QRectF(origin, QSizeF(x(BandWidthMm) - origin.x(), y(BandHeightMm))),
+                                                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.Text);
+                painter.fillRect(bounds, Qt::white);
+                painter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.Text);
+                break;
+            }
+            // One line in the room up to the next element: smaller, then
+            // shortened. A smaller text keeps the baseline of its row.
+            const QString text = e.Text.simplified();
+            const double room = x(e.RoomRight) - origin.x();
+            const double baseline = origin.y() + QFontMetricsF(font, painter.device()).ascent();
+            double points = e.FontPoints;
+            while (QFontMetricsF(font, painter.device()).horizontalAdvance(text) > room && points > e.MinFontPoints) {
+                points = std::max(e.MinFontPoints, points - 0.5);
+                font.setPointSizeF(points);
+            }
+            const QFontMetricsF metrics(font, painter.device());
+            const QString shown = metrics.horizontalAdvance(text) > room ? metrics.elidedText(text, Qt::ElideRight, room) : text;
+            if (shown.isEmpty()) break;
+            painter.setFont(font);
+            painter.fillRect(QRectF(origin.x(), baseline - metrics.ascent(), metrics.horizontalAdvance(shown), metrics.height()),
+                             Qt::white);
+            painter.drawText(QPointF(origin.x(), baseline), shown);
             break;
         }
         case Kind::Memo: {
-            const QRectF box(origin, QSizeF(x(e.Width), y(e.Height)));
+            const TMemoLayout layout = LayOutMemo(e, painter.device(), dpiX, dpiY);
             const QFont font = SheetFont(e.FontPoints, false);
-            painter.save();
             painter.setFont(font);
             painter.setPen(Qt::black);
-            painter.setClipRect(box);
-            const QFontMetricsF metrics(font, painter.device());
-            double top = box.top();
-            for (const QString& line : e.Lines) {
-                // Each line wraps at word boundaries; a line whose wrapped
-                // height does not fit is cut off with everything after it.
-                const QRectF needed = painter.boundingRect(QRectF(box.left(), top, box.width(), 1e9),
-                                                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
-                const double height = std::max(needed.height(), metrics.height());
-                if (top + height > box.bottom() + 0.5) break;
-                painter.drawText(QRectF(box.left(), top, box.width(), height),
-                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
-                top += height;
+            const double ascent = QFontMetricsF(font, painter.device()).ascent();
+            for (std::size_t i = 0; i < layout.Lines.size(); ++i) {
+                const TMemoLine& line = layout.Lines[i];
+                painter.drawText(QPointF(origin.x() + (line.Continuation ? layout.Indent : 0.0),
+                                         origin.y() + static_cast<double>(i) * layout.LineSpacing + ascent),
+                                 line.Text);
             }
-            painter.restore();
             break;
         }
         }

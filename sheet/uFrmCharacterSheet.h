@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -32,9 +33,38 @@ public:
         int FontPoints = 10;
         bool Bold = false;
         QString Text;        // labels
-        QStringList Lines;   // memos
-        QImage Picture;      // pictures; a null image prints nothing
+        QStringList Lines;   // memos: one entry each, wrapped to the width
+        QImage Picture;      // pictures at 96 pixels to the inch; a null image prints nothing
+        // The same picture at PrintScale times the pixels, drawn on devices
+        // finer than a screen; null where there is none.
+        QImage PrintPicture;
+        // Field labels hold one line that ends before RoomRight (0: no
+        // limit): a text too wide shrinks down to MinFontPoints, then is
+        // shortened with an ellipsis. A picture is cut off at RoomRight.
+        double RoomRight = 0;
+        double MinFontPoints = 0;
+        // Memos: the lowest their text may reach, where another element
+        // begins inside the box; 0 for the box's own bottom.
+        double TextBottom = 0;
     };
+
+    // What a memo shows: its entries wrapped to the box, continuation lines
+    // indented, as many as fit; when entries are left out, the last line
+    // reads "+N more". An entry longer than a few lines is shortened in the
+    // middle, so its level at the end still shows.
+    struct TMemoLine {
+        QString Text;
+        bool Continuation = false;  // indented: goes on with the entry above
+    };
+    struct TMemoLayout {
+        std::vector<TMemoLine> Lines;
+        qsizetype EntriesShown = 0;
+        qsizetype EntriesLeftOut = 0;
+        double LineSpacing = 0;  // device units
+        double Indent = 0;       // device units
+    };
+    static constexpr int MaxLinesPerEntry = 3;
+    static TMemoLayout LayOutMemo(const TElement& memo, QPaintDevice* device, double dpiX, double dpiY);
 
     static constexpr double PageWidthMm = 297.0;
     static constexpr double PageHeightMm = 210.0;
@@ -54,7 +84,8 @@ public:
     // A4 landscape, 10 mm margins, one copy, no duplex.
     static void SetupPrinter(QPrinter& printer);
     // Paints the band with the painter's origin at the printable area's
-    // top-left corner; dpi is the device's resolution.
+    // top-left corner; dpi is the device's resolution. Devices finer than
+    // 96 dpi get the print copies of the pictures, never recompressed.
     void PaintSheet(QPainter& painter, double dpiX, double dpiY) const;
     // The preview's and the printer's door.
     void Print(QPrinter* printer) const;

@@ -41,15 +41,20 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 // The sheet lays pictures out at 96 pixels to the inch.
 constexpr int DotsPerMeter = 3780;
+// The printed sheet draws from copies at four times the pixels (384 pixels
+// to the inch), stored losslessly so that the printer gets them sharp and
+// they pass through JPEG at most once, in the PDF writer, if at all.
+constexpr int PrintScale = 4;
 
 const QColor Ink(0x14, 0x12, 0x10);
 const QColor Paper(0xff, 0xff, 0xff);
 
-enum class EStorage { Jpeg, Bmp24, Png };
+// PrintPng: an opaque picture on paper, drawn at PrintScale times its size.
+enum class EStorage { Jpeg, Bmp24, Png, PrintPng };
 
 struct TPicture {
     QString file;
-    int width;
+    int width;   // in pixels at 96 to the inch, whatever the scale stored
     int height;
     EStorage storage;
     std::function<void(QPainter&, int, int)> draw;
@@ -300,7 +305,7 @@ void DrawUpperBorder(QPainter& p, int w, int h) {
 void DrawLowerBorder(QPainter& p, int w, int h) {
     p.fillRect(0, 0, w, h, Paper);
     const double base = 34.0;  // where the solid band begins
-    const QPointF centre(w / 2.0, base + 17.0);
+    const QPointF centre(w / 2.0, base + 15.0);
 
     // Tongues of flame along the top edge, taller toward the middle.
     auto flameRow = [&](double height, double period, double phase, const QColor& colour) {
@@ -351,7 +356,12 @@ void DrawLowerBorder(QPainter& p, int w, int h) {
     p.drawLine(QPointF(6, base + 20.5), QPointF(w - 6, base + 20.5));
     p.drawLine(QPointF(6, h - 3.5), QPointF(w - 6, h - 3.5));
 
-    // The medallion: a ring crowned with two curved horns and a crescent.
+    // The medallion: a ring crowned with two curved horns and a crescent,
+    // drawn a little smaller so that it ends above the picture's bottom.
+    p.save();
+    p.translate(centre);
+    p.scale(0.86, 0.86);
+    p.translate(-centre);
     const QColor pale(0xfb, 0xfa, 0xf6);
     p.setPen(Qt::NoPen);
     p.setBrush(Ink);
@@ -389,6 +399,7 @@ void DrawLowerBorder(QPainter& p, int w, int h) {
     flame.cubicTo(centre + QPointF(-7.0, 2.0), centre + QPointF(-2.0, -6.0), centre + QPointF(0, -12.0));
     flame.cubicTo(centre + QPointF(2.5, -5.0), centre + QPointF(7.0, 1.0), centre + QPointF(0, 6.0));
     p.drawPath(flame);
+    p.restore();
 }
 
 // ------------------------------------------------------------------ logo
@@ -605,54 +616,63 @@ void DrawForcesCircle(QPainter& p, int w, int h, int dark) {
 
 // ------------------------------------------------------------------ figures
 
-// A standing angel seen from the front: raised feathered wings, halo, robe,
-// a sword held point down before it.
+// The sheet's figure box is 32.0 mm wide, but the corporeal memo's text
+// begins 23.3 mm into it and runs down its whole height: the figures keep to
+// the left 86 pixels (22.8 mm) and above row 151, where the lower border
+// begins, and leave the rest of their picture as paper.
+constexpr double FigureWidth = 86.0;
+constexpr double FigureBottom = 151.0;
+
+// A standing angel seen from the front: wings raised high and close, halo,
+// robe, a sword held point down before it.
 void DrawAngel(QPainter& p, int w, int h) {
     p.fillRect(0, 0, w, h, Paper);
-    const double cx = w / 2.0;
+    p.setClipRect(QRectF(0, 0, FigureWidth, FigureBottom));
+    const double cx = FigureWidth / 2.0;
 
     // Soft glory behind the figure.
-    QRadialGradient glory(QPointF(cx, 40.0), 70.0);
+    QRadialGradient glory(QPointF(cx, 42.0), 40.0);
     glory.setColorAt(0.0, QColor(0xfb, 0xf1, 0xd2));
     glory.setColorAt(1.0, Paper);
     p.setPen(Qt::NoPen);
     p.setBrush(glory);
-    p.drawEllipse(QPointF(cx, 40.0), 70.0, 70.0);
+    p.drawEllipse(QPointF(cx, 42.0), 40.0, 40.0);
 
-    // Wings: three tiers of feathers fanning up and out from the shoulders.
+    // Wings: two tiers of feathers fanning up from the shoulders, steep
+    // enough to stay within the narrow box.
     const QColor feather(0xff, 0xff, 0xff);
     const QColor line(0x3a, 0x38, 0x36);
     for (int side : {-1, 1}) {
         const double s = side;
-        const QPointF shoulder(cx + s * 9.0, 52.0);
+        const QPointF shoulder(cx + s * 8.0, 54.0);
         const int count = 9;
         for (int i = 0; i < count; ++i) {
             const double t = static_cast<double>(i) / (count - 1);
-            // From pointing straight up-and-out at the top to down-and-out.
-            const double angle = -72.0 + 94.0 * t;
-            const double length = 42.0 - 12.0 * t;
-            const QPointF base = shoulder + QPointF(s * (6.0 + 7.0 * t), -10.0 + 22.0 * t);
+            // From pointing nearly straight up at the top to out and up.
+            const double angle = -88.0 + 50.0 * t;
+            const double length = 42.0 - 14.0 * t;
+            const QPointF base = shoulder + QPointF(s * (3.0 + 4.0 * t), -10.0 + 22.0 * t);
             p.save();
             p.translate(base);
             if (side < 0) p.scale(-1.0, 1.0);
-            DrawFeather(p, QPointF(0, 0), angle, length, 11.0, feather, line, 0.8);
+            DrawFeather(p, QPointF(0, 0), angle, length, 10.0, feather, line, 0.8);
             p.restore();
         }
         for (int i = 0; i < 6; ++i) {
             const double t = i / 5.0;
-            const double angle = -70.0 + 80.0 * t;
-            const QPointF base = shoulder + QPointF(s * (4.0 + 4.0 * t), -6.0 + 14.0 * t);
+            const double angle = -82.0 + 44.0 * t;
+            const QPointF base = shoulder + QPointF(s * (2.0 + 3.0 * t), -6.0 + 14.0 * t);
             p.save();
             p.translate(base);
             if (side < 0) p.scale(-1.0, 1.0);
-            DrawFeather(p, QPointF(0, 0), angle, 26.0 - 5.0 * t, 9.0, feather, line, 0.7);
+            DrawFeather(p, QPointF(0, 0), angle, 26.0 - 5.0 * t, 8.0, feather, line, 0.7);
             p.restore();
         }
         // Leading edge of the wing.
         QPainterPath edge;
-        edge.moveTo(shoulder + QPointF(s * 2.0, -2.0));
-        edge.cubicTo(shoulder + QPointF(s * 10.0, -28.0), shoulder + QPointF(s * 22.0, -42.0),
-                     shoulder + QPointF(s * 16.0, -54.0));
+        edge.moveTo(shoulder + QPointF(s * 1.0, -4.0));
+        edge.cubicTo(shoulder + QPointF(s * 4.0, -26.0), shoulder + QPointF(s * 10.0, -40.0),
+                     shoulder + QPointF(s * 6.0, -52.0));
         p.setPen(QPen(line, 1.2, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(edge);
@@ -663,9 +683,9 @@ void DrawAngel(QPainter& p, int w, int h) {
     robe.moveTo(cx - 4.0, 45.0);
     robe.lineTo(cx + 4.0, 45.0);
     robe.quadTo(QPointF(cx + 14.0, 46.0), QPointF(cx + 15.0, 54.0));
-    robe.cubicTo(QPointF(cx + 16.0, 76.0), QPointF(cx + 22.0, 110.0), QPointF(cx + 28.0, 146.0));
-    robe.quadTo(QPointF(cx, 150.0), QPointF(cx - 28.0, 146.0));
-    robe.cubicTo(QPointF(cx - 22.0, 110.0), QPointF(cx - 16.0, 76.0), QPointF(cx - 15.0, 54.0));
+    robe.cubicTo(QPointF(cx + 16.0, 76.0), QPointF(cx + 21.0, 110.0), QPointF(cx + 26.0, 144.0));
+    robe.quadTo(QPointF(cx, 148.0), QPointF(cx - 26.0, 144.0));
+    robe.cubicTo(QPointF(cx - 21.0, 110.0), QPointF(cx - 16.0, 76.0), QPointF(cx - 15.0, 54.0));
     robe.quadTo(QPointF(cx - 14.0, 46.0), QPointF(cx - 4.0, 45.0));
     robe.closeSubpath();
     QLinearGradient cloth(QPointF(cx - 28.0, 0), QPointF(cx + 28.0, 0));
@@ -679,7 +699,7 @@ void DrawAngel(QPainter& p, int w, int h) {
     for (double fx : {-14.0, -6.0, 3.0, 12.0}) {
         QPainterPath fold;
         fold.moveTo(cx + fx * 0.3, 80.0);
-        fold.quadTo(QPointF(cx + fx * 0.8, 115.0), QPointF(cx + fx * 1.5, 146.0));
+        fold.quadTo(QPointF(cx + fx * 0.8, 115.0), QPointF(cx + fx * 1.4, 144.0));
         p.drawPath(fold);
     }
     // Girdle.
@@ -746,46 +766,47 @@ void DrawAngel(QPainter& p, int w, int h) {
     p.drawEllipse(QPointF(cx, 20.0), 11.0, 3.2);
 }
 
-// A horned demon with bat wings, a barbed tail and a trident.
+// A horned demon with bat wings raised high, a barbed tail and a trident.
 void DrawDemon(QPainter& p, int w, int h) {
     p.fillRect(0, 0, w, h, Paper);
-    const double cx = w / 2.0;
+    p.setClipRect(QRectF(0, 0, FigureWidth, FigureBottom));
+    const double cx = FigureWidth / 2.0;
     const QColor body(0x2a, 0x14, 0x12);
     const QColor edge(0x0c, 0x06, 0x06);
     const QColor bone(0x9a, 0x6a, 0x60);
 
     // A smoky red glow behind.
-    QRadialGradient glow(QPointF(cx, 70.0), 72.0);
+    QRadialGradient glow(QPointF(cx, 70.0), 42.0);
     glow.setColorAt(0.0, QColor(0xf2, 0xc8, 0xb8));
     glow.setColorAt(1.0, Paper);
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawEllipse(QPointF(cx, 70.0), 72.0, 72.0);
+    p.drawEllipse(QPointF(cx, 70.0), 42.0, 42.0);
 
     for (int side : {-1, 1}) {
         const QPointF shoulder(cx + side * 8.0, 52.0);
-        const QPainterPath wing = BatWing(shoulder, 50.0, 58.0, side);
-        QLinearGradient membrane(shoulder, shoulder + QPointF(side * 50.0, 0));
+        const QPainterPath wing = BatWing(shoulder, 30.0, 66.0, side);
+        QLinearGradient membrane(shoulder, shoulder + QPointF(side * 30.0, 0));
         membrane.setColorAt(0.0, QColor(0x3c, 0x1a, 0x18));
         membrane.setColorAt(1.0, QColor(0x6a, 0x2a, 0x24));
         p.setPen(QPen(edge, 1.2));
         p.setBrush(membrane);
         p.drawPath(wing);
-        DrawBatWingBones(p, shoulder, 50.0, 58.0, side, bone, 1.3);
+        DrawBatWingBones(p, shoulder, 30.0, 66.0, side, bone, 1.3);
     }
 
-    // Tail curling out to the right with an arrow-head.
+    // Tail curling out to the left, behind the hanging arm, with an arrow-head.
     QPainterPath tail;
-    tail.moveTo(cx + 4.0, 100.0);
-    tail.cubicTo(QPointF(cx + 30.0, 112.0), QPointF(cx + 46.0, 128.0), QPointF(cx + 36.0, 142.0));
+    tail.moveTo(cx - 4.0, 100.0);
+    tail.cubicTo(QPointF(cx - 26.0, 110.0), QPointF(cx - 40.0, 126.0), QPointF(cx - 31.0, 140.0));
     p.setPen(QPen(body, 3.0, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(tail);
     QPainterPath barb;
-    barb.moveTo(cx + 36.0, 142.0);
-    barb.lineTo(cx + 30.0, 139.0);
-    barb.lineTo(cx + 33.0, 150.0);
-    barb.lineTo(cx + 42.0, 143.0);
+    barb.moveTo(cx - 31.0, 140.0);
+    barb.lineTo(cx - 25.0, 137.0);
+    barb.lineTo(cx - 28.0, 148.0);
+    barb.lineTo(cx - 37.0, 141.0);
     barb.closeSubpath();
     p.setPen(QPen(edge, 0.8));
     p.setBrush(body);
@@ -836,7 +857,7 @@ void DrawDemon(QPainter& p, int w, int h) {
         p.drawLine(QPointF(cx - 24.0 + i * 2.2, 90.0), QPointF(cx - 25.0 + i * 2.6, 95.0));
 
     // Trident staff in the right hand.
-    const double tx = cx + 27.0;
+    const double tx = cx + 28.0;
     p.setPen(QPen(QColor(0x30, 0x2c, 0x2a), 2.0, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(tx, 30.0), QPointF(tx, 146.0));
     p.setPen(QPen(QColor(0x30, 0x2c, 0x2a), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -1405,14 +1426,18 @@ QImage Render(const TPicture& picture) {
     const QImage::Format format = picture.storage == EStorage::Png
                                       ? QImage::Format_ARGB32_Premultiplied
                                       : QImage::Format_RGB32;
-    QImage image(picture.width, picture.height, format);
+    const int scale = picture.storage == EStorage::PrintPng ? PrintScale : 1;
+    QImage image(picture.width * scale, picture.height * scale, format);
     image.fill(picture.storage == EStorage::Png ? QColor(Qt::transparent) : Paper);
-    image.setDotsPerMeterX(DotsPerMeter);
-    image.setDotsPerMeterY(DotsPerMeter);
+    image.setDotsPerMeterX(DotsPerMeter * scale);
+    image.setDotsPerMeterY(DotsPerMeter * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Every drawing works in the picture's own 96-dpi pixels; the print copy
+    // is the same drawing under a larger scale, not an enlarged bitmap.
+    painter.scale(scale, scale);
     picture.draw(painter, picture.width, picture.height);
     painter.end();
     return image;
@@ -1442,34 +1467,64 @@ void Save(const QImage& image, const TPicture& picture, const QString& folder) {
         writer.setCompression(100);
         out = image.convertToFormat(QImage::Format_ARGB32);
         break;
+    case EStorage::PrintPng:
+        writer.setFormat("png");
+        writer.setCompression(100);
+        out = image.convertToFormat(QImage::Format_RGB888);
+        break;
     }
     if (!writer.write(out))
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +
                                  writer.errorString().toStdString());
 }
 
+// The sheet's picture boxes, in 96-dpi pixels (the box in millimetres times
+// 96 / 25.4, rounded down), where they are smaller than the picture: the
+// sheet clips every picture to its box, so the drawing keeps inside it and
+// leaves the rest of the picture as paper.
+constexpr int DissonanceBoxWidth = 57;     // 15.1 mm
+constexpr int LowerBorderBoxHeight = 72;   // 19.3 mm
+constexpr int EtherealTitleBoxWidth = 88;  // 23.5 mm
+constexpr int CelestialTitleBoxWidth = 97; // 25.7 mm
+
 std::vector<TPicture> Pictures() {
-    std::vector<TPicture> list = {
+    // The pictures printed on the character sheet, each also stored as a
+    // print copy under print/.
+    std::vector<TPicture> sheet = {
         {"qriUpperBorder.jpg", 772, 62, EStorage::Jpeg, DrawUpperBorder},
         {"qriLogo.jpg", 222, 55, EStorage::Jpeg, DrawLogo},
         {"qriEssence.jpg", 78, 56, EStorage::Jpeg, DrawEssence},
-        // The sheet's title boxes are 105, 89 and 97 pixels wide.
         {"qriCorporealForcesTitle.jpg", 100, 22, EStorage::Jpeg,
          [](QPainter& p, int w, int h) { DrawForceTitle(p, w, h, QStringLiteral("Corporeal"), 100.0); }},
         {"qriEtherealForcesTitle.jpg", 100, 23, EStorage::Jpeg,
-         [](QPainter& p, int w, int h) { DrawForceTitle(p, w, h, QStringLiteral("Ethereal"), 88.0); }},
+         [](QPainter& p, int w, int h) {
+             DrawForceTitle(p, w, h, QStringLiteral("Ethereal"), EtherealTitleBoxWidth);
+         }},
         {"qriCelestialForcesTitle.jpg", 100, 23, EStorage::Jpeg,
-         [](QPainter& p, int w, int h) { DrawForceTitle(p, w, h, QStringLiteral("Celestial"), 97.0); }},
-        {"qriDissonance.bmp", 61, 56, EStorage::Bmp24, DrawDissonance},
-        {"qriLowerBorder.jpg", 772, 76, EStorage::Jpeg, DrawLowerBorder},
+         [](QPainter& p, int w, int h) {
+             DrawForceTitle(p, w, h, QStringLiteral("Celestial"), CelestialTitleBoxWidth);
+         }},
+        {"qriDissonance.bmp", 61, 56, EStorage::Bmp24,
+         [](QPainter& p, int, int h) { DrawDissonance(p, DissonanceBoxWidth, h); }},
+        {"qriLowerBorder.jpg", 772, 76, EStorage::Jpeg,
+         [](QPainter& p, int w, int) { DrawLowerBorder(p, w, LowerBorderBoxHeight); }},
     };
-    const char* names[7] = {"No", "One", "Two", "Three", "Four", "Five", "Six"};
-    for (int dark = 0; dark <= 6; ++dark)
-        list.push_back({QStringLiteral("img%1ForcesCircle.jpg").arg(QLatin1String(names[dark])), 111,
-                        107, EStorage::Jpeg,
-                        [dark](QPainter& p, int w, int h) { DrawForcesCircle(p, w, h, dark); }});
-    list.push_back({"imgAngel.jpg", 117, 154, EStorage::Jpeg, DrawAngel});
-    list.push_back({"imgDemon.jpg", 117, 154, EStorage::Jpeg, DrawDemon});
+    const char* names[6] = {"One", "Two", "Three", "Four", "Five", "Six"};
+    for (int dark = 1; dark <= 6; ++dark)
+        sheet.push_back({QStringLiteral("img%1ForcesCircle.jpg").arg(QLatin1String(names[dark - 1])), 111,
+                         107, EStorage::Jpeg,
+                         [dark](QPainter& p, int w, int h) { DrawForcesCircle(p, w, h, dark); }});
+    sheet.push_back({"imgAngel.jpg", 117, 154, EStorage::Jpeg, DrawAngel});
+    sheet.push_back({"imgDemon.jpg", 117, 154, EStorage::Jpeg, DrawDemon});
+
+    std::vector<TPicture> list = sheet;
+    for (const TPicture& picture : sheet)
+        list.push_back({QStringLiteral("print/") + QFileInfo(picture.file).completeBaseName() +
+                            QStringLiteral(".png"),
+                        picture.width, picture.height, EStorage::PrintPng, picture.draw});
+    // The empty ring is kept with the others but never printed.
+    list.push_back({"imgNoForcesCircle.jpg", 111, 107, EStorage::Jpeg,
+                    [](QPainter& p, int w, int h) { DrawForcesCircle(p, w, h, 0); }});
     list.push_back({"aboutLogo.jpg", 220, 60, EStorage::Jpeg, DrawLogo});
     list.push_back({"miLoad.png", 20, 20, EStorage::Png, DrawLoad});
     list.push_back({"miSave.png", 20, 20, EStorage::Png, DrawSave});
@@ -1552,8 +1607,10 @@ int main(int argc, char* argv[]) {
         for (const TPicture& picture : Pictures()) {
             const QImage image = Render(picture);
             Save(image, picture, folder);
-            // Show what was stored, JPEG losses included.
-            rendered.emplace_back(picture, QImage(QDir(folder).filePath(picture.file)));
+            // Show what was stored, JPEG losses included; the print copies
+            // are the same drawings and would only crowd the contact sheet.
+            if (picture.storage != EStorage::PrintPng)
+                rendered.emplace_back(picture, QImage(QDir(folder).filePath(picture.file)));
         }
         WriteSvg(Emblem(1.0), QStringLiteral("Halvane Character Generator"),
                  QDir(folder).filePath(IconFile(0, "apps", AppIconName, "svg")));

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QImageWriter>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -132,6 +133,58 @@ TEST(Artwork, ForceCirclesDifferInTheirDarkSegments) {
         previous = darkness;
     }
 }
+
+// The sheet's pictures and their print copies: the same drawing, so a
+// picture redrawn without its copy (or the other way round) shows here.
+const char* const SheetPictures[] = {
+    ":/artwork/qriUpperBorder.jpg",      ":/artwork/qriLogo.jpg",
+    ":/artwork/qriEssence.jpg",          ":/artwork/qriCorporealForcesTitle.jpg",
+    ":/artwork/qriEtherealForcesTitle.jpg", ":/artwork/qriCelestialForcesTitle.jpg",
+    ":/artwork/qriDissonance.bmp",       ":/artwork/qriLowerBorder.jpg",
+    ":/artwork/imgOneForcesCircle.jpg",  ":/artwork/imgTwoForcesCircle.jpg",
+    ":/artwork/imgThreeForcesCircle.jpg", ":/artwork/imgFourForcesCircle.jpg",
+    ":/artwork/imgFiveForcesCircle.jpg", ":/artwork/imgSixForcesCircle.jpg",
+    ":/artwork/imgAngel.jpg",            ":/artwork/imgDemon.jpg",
+};
+
+class PrintCopy : public testing::TestWithParam<const char*> {};
+
+// The mean difference per channel of two pictures seen at an eighth of the
+// screen size: fine lines, drawn sharper in the print copy, and JPEG noise
+// average out there; a different drawing does not.
+double CoarseDifference(const QImage& a, const QImage& b) {
+    const QSize coarse((a.width() + 7) / 8, (a.height() + 7) / 8);
+    const QImage x = a.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    double sum = 0.0;
+    for (int j = 0; j < coarse.height(); ++j)
+        for (int i = 0; i < coarse.width(); ++i) {
+            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * coarse.width() * coarse.height());
+}
+
+TEST_P(PrintCopy, IsTheSamePictureAtFourTimesThePixels) {
+    const QString path = QString::fromLatin1(GetParam());
+    const QImage screen = LoadArtwork(path);
+    const QImage print = LoadPrintArtwork(path);
+    ASSERT_EQ(print.size(), screen.size() * PrintScale);
+    EXPECT_FALSE(print.hasAlphaChannel());
+    EXPECT_LT(CoarseDifference(screen, print), 3.0);
+}
+
+TEST(PrintCopy, TellsNeighbouringCirclesApart) {
+    // The measure above must see one dark segment more or less (about 9,
+    // where a picture and its own copy stay below 2).
+    for (int i = 0; i + 1 < 6; ++i)
+        EXPECT_GT(CoarseDifference(LoadArtwork(QString::fromLatin1(artwork::ForcesCircles[i])),
+                                   LoadPrintArtwork(QString::fromLatin1(artwork::ForcesCircles[i + 1]))),
+                  6.0)
+            << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PrintCopy, testing::ValuesIn(SheetPictures));
 
 TEST(JpegDecoder, DecodesASampleWithItsColours) {
     const QImage image = DecodeJpeg(SampleJpeg());
