@@ -67,11 +67,20 @@ TEST_F(Hcstool, InfoPrintsTheCharacterAsJson) {
     EXPECT_EQ(j["resourcePoints"], 36);
     EXPECT_EQ(j["remainingResourcePoints"], 28);
     ASSERT_EQ(j["resources"].size(), 5u);
-    EXPECT_EQ(j["resources"][0], (nlohmann::json{{"class", "TChoirAttunement"}, {"name", "Seraphim of Dreams"},
+    EXPECT_EQ(j["resources"][4], (nlohmann::json{{"class", "TChoirAttunement"}, {"name", "Seraphim of Dreams"},
                                                  {"level", 0}, {"granted", true}, {"cost", 0},
                                                  {"superior", "Blandine"}, {"celestialKind", 0}}));
-    EXPECT_EQ(j["resources"][2]["specification"], "Dream lore");
-    EXPECT_EQ(j["resources"][4]["role"], (nlohmann::json{{"name", ""}, {"level", 0}, {"status", 0}}));
+    EXPECT_EQ(j["resources"][0]["specification"], "Dream lore");
+    EXPECT_EQ(j["resources"][3]["role"], (nlohmann::json{{"name", ""}, {"level", 0}, {"status", 0}}));
+    EXPECT_EQ(j["skipped"], nlohmann::json::array());
+}
+
+TEST_F(Hcstool, InfoListsWhatTheLoadLeftOut) {
+    const TRun run = Run({"info", Data("match/mortal-two-vessels.hcs")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(nlohmann::json::parse(run.Out)["skipped"],
+              (nlohmann::json{"attunement \"Dream Walking\" (a mortal has no attunements)",
+                              "vessel \"Second body\" (a mortal has one vessel)"}));
 }
 
 TEST_F(Hcstool, InfoShowsNullsAndEveryArtifactForm) {
@@ -99,7 +108,7 @@ TEST_F(Hcstool, ResaveWritesTheStoresDocument) {
     const TRun run = Run({"resave", Data("example-indented.hcs"), out});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out + run.Err, "");
-    EXPECT_EQ(Slurp(out), Slurp(Data("example.hcs")));
+    EXPECT_EQ(Slurp(out), Slurp(Data("example-fixed-order.hcs")));
 }
 
 TEST_F(Hcstool, FailuresGoToStderrWithStatusOne) {
