@@ -15,7 +15,6 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
-#include <unordered_set>
 
 namespace halvane {
 namespace {
@@ -347,10 +346,11 @@ private:
                     if (std::strcmp(a.name(), b.name()) == 0) twice(a.name());
             return;
         }
-        std::unordered_set<std::string_view> names;
-        names.reserve(count);
-        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
-            if (!names.insert(a.name()).second) twice(a.name());
+        names_.clear();
+        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) names_.push_back(a.name());
+        std::sort(names_.begin(), names_.end());
+        const auto same = std::adjacent_find(names_.begin(), names_.end());
+        if (same != names_.end()) twice(same->data());
     }
 
     void CheckText(pugi::xml_node text) {
@@ -359,6 +359,7 @@ private:
 
     std::string_view text_;
     std::string decoded_;
+    std::vector<std::string_view> names_;
 };
 
 // Whether the parser ran out of text with elements still open. At a wrong end
@@ -560,22 +561,31 @@ private:
     // groups stand in. Only the first group of each kind is read; the items of
     // any further one are reported as left out.
     void ReadResourceGroups(const TXMLResourcesType& resources) {
-        const pugi::xml_node node = resources.Node();
-        if (const pugi::xml_node g = node.child(TXMLSkillsType::Tag)) ReadSkills(TXMLSkillsType(g));
-        if (const pugi::xml_node g = node.child(TXMLSongsType::Tag)) ReadSongs(TXMLSongsType(g));
-        if (const pugi::xml_node g = node.child(TXMLServantsType::Tag)) ReadServants(TXMLServantsType(g));
-        if (const pugi::xml_node g = node.child(TXMLVesselsType::Tag)) ReadVessels(TXMLVesselsType(g));
-        if (const pugi::xml_node g = node.child(TXMLArtifactsType::Tag)) ReadArtifacts(TXMLArtifactsType(g));
-        if (const pugi::xml_node g = node.child(TXMLAttunementsType::Tag)) {
-            if (celestial_) ReadAttunements(TXMLAttunementsType(g));
-            else SkipItems(g, " (a mortal has no attunements)");
+        // One pass finds the first group of each kind, however many other
+        // elements stand beside them.
+        static constexpr std::array<const char*, 7> order = {
+            TXMLSkillsType::Tag,    TXMLSongsType::Tag,       TXMLServantsType::Tag, TXMLVesselsType::Tag,
+            TXMLArtifactsType::Tag, TXMLAttunementsType::Tag, TXMLDiscordsType::Tag};
+        std::array<pugi::xml_node, order.size()> first{};
+        for (pugi::xml_node group = resources.Node().first_child(); group; group = group.next_sibling()) {
+            if (group.type() != pugi::node_element) continue;
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                if (std::strcmp(group.name(), order[k]) != 0) continue;
+                if (!first[k]) first[k] = group;
+                else SkipItems(group, std::string(" (in a second <") + group.name() + ">)");
+                break;
+            }
         }
-        if (const pugi::xml_node g = node.child(TXMLDiscordsType::Tag)) ReadDiscords(TXMLDiscordsType(g));
-
-        std::unordered_set<std::string_view> seen;
-        for (pugi::xml_node group = node.first_child(); group; group = group.next_sibling())
-            if (group.type() == pugi::node_element && !seen.insert(group.name()).second)
-                SkipItems(group, std::string(" (in a second <") + group.name() + ">)");
+        if (first[0]) ReadSkills(TXMLSkillsType(first[0]));
+        if (first[1]) ReadSongs(TXMLSongsType(first[1]));
+        if (first[2]) ReadServants(TXMLServantsType(first[2]));
+        if (first[3]) ReadVessels(TXMLVesselsType(first[3]));
+        if (first[4]) ReadArtifacts(TXMLArtifactsType(first[4]));
+        if (first[5]) {
+            if (celestial_) ReadAttunements(TXMLAttunementsType(first[5]));
+            else SkipItems(first[5], " (a mortal has no attunements)");
+        }
+        if (first[6]) ReadDiscords(TXMLDiscordsType(first[6]));
 
         if (!celestial_ && !mortalVesselRead_)
             resources.Get_Vessels().Fail("a mortal character needs a <Vessel>, and there is none");

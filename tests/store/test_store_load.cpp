@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -413,6 +416,94 @@ TEST(StoreLoad, ReportsWhatItLeftOutInFileOrder) {
     EXPECT_THROW(store.LoadFromBuffer("<Character/>"), ECharacterFileError);
     EXPECT_TRUE(store.Skipped().empty());
 }
+
+// ------------------------------------------------------------ large files
+
+// Files near the size limit, shaped to make a careless check slow. Each must
+// load or fail within a few seconds.
+struct TLargeCase {
+    const char* What;
+    std::string (*Make)();
+    std::string Failure;  // empty: it loads
+};
+
+std::string Repeat(std::size_t count, const std::function<std::string(std::size_t)>& piece) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += piece(i);
+    return out;
+}
+
+const std::string MortalBody =
+    "<Vessels><Vessel description='Body' level='1'><Charisma level='0'/><Role level='0' status='0'/></Vessel></Vessels>";
+
+std::string ManyAttributes(std::size_t count) {
+    return Repeat(count, [](std::size_t i) { return " a" + std::to_string(i) + "=''"; });
+}
+
+class StoreLoadLarge : public ::testing::TestWithParam<TLargeCase> {};
+
+TEST_P(StoreLoadLarge, LoadsOrFailsWithinItsBound) {
+    const std::string text = GetParam().Make();
+    ASSERT_LE(text.size(), THalvaneXMLDAO::MaxFileSize);
+    ASSERT_GE(text.size(), THalvaneXMLDAO::MaxFileSize / 2);
+    const auto start = std::chrono::steady_clock::now();
+    std::string failure;
+    try {
+        THalvaneXMLDAO().LoadFromBuffer(text);
+    } catch (const ECharacterFileError& e) {
+        failure = e.what();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (GetParam().Failure.empty()) EXPECT_EQ(failure, "");
+    else EXPECT_NE(failure.find(GetParam().Failure), std::string::npos) << failure;
+#ifdef NDEBUG
+    const double bound = 3.0;
+#else
+    const double bound = 60.0;  // unoptimised and sanitized builds
+#endif
+    EXPECT_LT(seconds, bound) << text.size() << " bytes";
+    RecordProperty("seconds", std::to_string(seconds));
+    std::printf("%s: %zu bytes in %.3f s\n", GetParam().What, text.size(), seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreLoadLarge,
+    ::testing::Values(
+        TLargeCase{"OneElementWithManyAttributesThenManySmallOnes",
+                   [] {
+                       return "<Character concept='5'" + ManyAttributes(700000) + ">" + Forces + "<Resources value='0'>" +
+                              MortalBody + Repeat(700000, [](std::size_t) { return std::string("<x a=''/>"); }) +
+                              "</Resources></Character>";
+                   },
+                   ""},
+        TLargeCase{"ManyAttributesTheLastOneTwice",
+                   [] { return "<Character concept='5'" + ManyAttributes(1200000) + " a0=''/>"; },
+                   "element <Character> has the attribute \"a0\" twice"},
+        TLargeCase{"ManySkillsNoCatalogueKnows",
+                   [] {
+                       return "<Character concept='5'>" + Forces + "<Resources value='0'>" + MortalBody + "<Skills>" +
+                              Repeat(350000,
+                                     [](std::size_t) { return std::string("<Skill description='Juggling' level='1'/>"); }) +
+                              "</Skills></Resources></Character>";
+                   },
+                   ""},
+        TLargeCase{"ManyAttunementsSearchedInEveryCatalogue",
+                   [] {
+                       return "<Character concept='0' celestialKind='0'>" + Forces +
+                              "<Superior name='Blandine'/><Resources value='0'><Attunements>" +
+                              Repeat(300000, [](std::size_t) { return std::string("<Attunement description='Nothing'/>"); }) +
+                              "</Attunements></Resources></Character>";
+                   },
+                   ""},
+        TLargeCase{"DeepNesting",
+                   [] {
+                       return "<Character concept='5'>" + Forces + "<Resources value='0'>" + MortalBody +
+                              Repeat(2200000, [](std::size_t) { return std::string("<a>"); }) +
+                              Repeat(2200000, [](std::size_t) { return std::string("</a>"); }) +
+                              "</Resources></Character>";
+                   },
+                   ""}),
+    [](const ::testing::TestParamInfo<TLargeCase>& info) { return std::string(info.param.What); });
 
 TEST(StoreLoad, RefusesANulByteThatWouldHideTheRest) {
     std::string text = ReadFile(DataPath("example.hcs"));
