@@ -60,13 +60,17 @@ std::string XmlSafeText(std::string_view text) {
         std::size_t length = 0;
         unsigned char low = 0x80;
         unsigned char high = 0xBF;
-        if (InRange(lead, 0xC2, 0xDF)) length = 2;
-        else if (lead == 0xE0) length = 3, low = 0xA0;
-        else if (lead == 0xED) length = 3, high = 0x9F;
-        else if (InRange(lead, 0xE1, 0xEF)) length = 3;
-        else if (lead == 0xF0) length = 4, low = 0x90;
-        else if (InRange(lead, 0xF1, 0xF3)) length = 4;
-        else if (lead == 0xF4) length = 4, high = 0x8F;
+        if (InRange(lead, 0xC2, 0xDF)) {
+            length = 2;
+        } else if (InRange(lead, 0xE0, 0xEF)) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;   // overlong below U+0800
+            if (lead == 0xED) high = 0x9F;  // surrogates
+        } else if (InRange(lead, 0xF0, 0xF4)) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;   // overlong below U+10000
+            if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+        }
         std::size_t valid = length == 0 ? 0 : 1;
         while (valid > 0 && valid < length && i + valid < text.size()) {
             const auto c = static_cast<unsigned char>(text[i + valid]);

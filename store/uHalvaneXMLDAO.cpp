@@ -327,7 +327,8 @@ private:
     }
 
     // The cost follows the element's own attributes: a few are compared in
-    // pairs, many go through a set made for this element alone.
+    // pairs, many are sorted by name. Nothing is kept from element to element
+    // that would make a small element pay for a large one before it.
     void CheckAttributes(pugi::xml_node element) {
         std::size_t count = 0;
         for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
