@@ -1,5 +1,6 @@
 // Times the store against pugixml alone on generated characters of 1,000,
-// 10,000 and 100,000 resources, the seven kinds in turn.
+// 10,000 and 100,000 resources, the seven kinds in turn, and the store on a
+// file shaped to make the well-formedness checks slow.
 
 #include "uHalvaneXMLDAO.h"
 
@@ -139,8 +140,34 @@ void BareSave(benchmark::State& state) {
     }
 }
 
+// One element with 700,000 attributes followed by 700,000 small elements,
+// about 13.9 MB: the duplicate-attribute check must cost what each element
+// has, not what the largest one had.
+const std::string& ManyAttributesFile() {
+    static const std::string text = [] {
+        std::string t = "<Character concept='5'";
+        for (int i = 0; i < 700000; ++i) t += " a" + std::to_string(i) + "=''";
+        t += "><Forces><CorporealForces value='1'><Attribute value='1'/><Attribute value='1'/></CorporealForces>"
+             "<EtherealForces value='1'><Attribute value='1'/><Attribute value='1'/></EtherealForces>"
+             "<CelestialForces value='1'><Attribute value='1'/><Attribute value='1'/></CelestialForces></Forces>"
+             "<Resources value='0'><Vessels><Vessel description='Body' level='1'><Charisma level='0'/>"
+             "<Role level='0' status='0'/></Vessel></Vessels>";
+        for (int i = 0; i < 700000; ++i) t += "<x a=''/>";
+        return t + "</Resources></Character>";
+    }();
+    return text;
+}
+
+void StoreLoadManyAttributes(benchmark::State& state) {
+    const std::string& text = ManyAttributesFile();
+    const THalvaneXMLDAO store;
+    for (auto _ : state) benchmark::DoNotOptimize(store.LoadFromBuffer(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
 } // namespace
 
+BENCHMARK(StoreLoadManyAttributes)->Unit(benchmark::kMillisecond);
 BENCHMARK(StoreLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StoreSave)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

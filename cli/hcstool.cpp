@@ -1,5 +1,6 @@
 // hcstool: checks and converts character files without the window.
-//   hcstool info FILE        prints the character as one JSON object
+//   hcstool info FILE        prints the character as one JSON object, with
+//                            "skipped": the entries the load left out
 //   hcstool resave IN OUT    loads IN and saves it to OUT
 //   hcstool pdf IN OUT.pdf   loads IN and paints its character sheet into OUT.pdf
 // Exit status: 0 done, 1 a file could not be loaded or saved (the reason is
@@ -11,6 +12,7 @@
 #include "uSheetPdf.h"
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -30,8 +32,11 @@ int Info(std::span<char*> args) {
     THalvaneXMLDAO store;
     store.FileName = args[0];
     const auto character = store.Load();
+    auto json = halvane::CharacterToJson(*character);
+    // What the file held that the character did not take, and a save would drop.
+    json["skipped"] = store.Skipped();
     // Names may hold bytes that are not UTF-8; show them replaced rather than fail.
-    std::cout << halvane::CharacterToJson(*character).dump(
+    std::cout << json.dump(
                      -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
               << '\n';
     return ExitOk;
@@ -83,6 +88,9 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write then fails with a message instead of
+    // the signal ending the program with nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::span<char*> args(argv, static_cast<std::size_t>(argc));
     if (args.size() < 2) return Usage();
     for (const TCommand& command : Commands) {

@@ -29,9 +29,69 @@ std::string Quoted(std::string_view text) {
     return out;
 }
 
-bool IsXmlChar(unsigned char c) { return c >= 0x20 || c == '\t' || c == '\n' || c == '\r'; }
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
+
+bool InRange(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
 
 } // namespace
+
+std::string XmlSafeText(std::string_view text) {
+    // Most names are plain printable ASCII and come back as they are.
+    const auto plain = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u >= 0x20 && u < 0x80) || u == '\t' || u == '\n' || u == '\r';
+    };
+    std::size_t i = 0;
+    while (i < text.size() && plain(text[i])) ++i;
+    if (i == text.size()) return std::string(text);
+
+    std::string out(text.substr(0, i));
+    out.reserve(text.size() + 8);
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (plain(text[i])) out += text[i];
+            else out += Replacement;
+            ++i;
+            continue;
+        }
+        // The allowed range of the second byte decides overlong forms,
+        // surrogates and code points past U+10FFFF (Unicode table 3-7).
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (InRange(lead, 0xC2, 0xDF)) {
+            length = 2;
+        } else if (InRange(lead, 0xE0, 0xEF)) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;   // overlong below U+0800
+            if (lead == 0xED) high = 0x9F;  // surrogates
+        } else if (InRange(lead, 0xF0, 0xF4)) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;   // overlong below U+10000
+            if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+        }
+        std::size_t valid = length == 0 ? 0 : 1;
+        while (valid > 0 && valid < length && i + valid < text.size()) {
+            const auto c = static_cast<unsigned char>(text[i + valid]);
+            if (valid == 1 ? !InRange(c, low, high) : !InRange(c, 0x80, 0xBF)) break;
+            ++valid;
+        }
+        if (length == 0 || valid < length) {
+            out += Replacement;
+            i += valid == 0 ? 1 : valid;
+            continue;
+        }
+        // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
+        if (lead == 0xEF && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+            static_cast<unsigned char>(text[i + 2]) >= 0xBE)
+            out += Replacement;
+        else
+            out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
 
 std::string TXMLNode::Path() const {
     std::vector<std::string> steps;
@@ -72,7 +132,7 @@ void TXMLNode::Fail(const std::string& what) const {
 }
 
 std::string TXMLNode::GetText(const char* attribute) const {
-    return node_.attribute(attribute).value();
+    return XmlSafeText(node_.attribute(attribute).value());
 }
 
 std::int32_t TXMLNode::GetInteger(const char* attribute) const {
@@ -92,10 +152,7 @@ std::int32_t TXMLNode::GetInteger(const char* attribute) const {
 }
 
 void TXMLNode::SetText(const char* attribute, std::string_view value) const {
-    std::string clean;
-    clean.reserve(value.size());
-    for (char c : value)
-        if (IsXmlChar(static_cast<unsigned char>(c))) clean += c;
+    const std::string clean = XmlSafeText(value);
     pugi::xml_node node = node_;
     pugi::xml_attribute a = node.attribute(attribute);
     if (!a) a = node.append_attribute(attribute);

@@ -65,6 +65,12 @@ inline constexpr std::string_view IXMLDiscordsType = "{807C8D79-B0DF-4F42-BB9A-1
 inline constexpr std::string_view IXMLDiscordType = "{24F4BB41-C6F9-4ECB-B943-B2E38F426344}";
 } // namespace iid
 
+// The text with everything XML 1.0 cannot carry replaced by U+FFFD: bytes
+// that are not UTF-8, surrogates, U+FFFE, U+FFFF and the control characters
+// other than tab, line feed and carriage return. Each ill-formed UTF-8
+// sequence (its longest valid start) becomes one replacement character.
+std::string XmlSafeText(std::string_view text);
+
 // The generic element node every typed node is built on.
 class TXMLNode {
 public:
@@ -80,11 +86,11 @@ public:
     [[noreturn]] void Fail(const std::string& what) const;
 
 protected:
+    // Read through XmlSafeText, so a record never holds what a file cannot.
     std::string GetText(const char* attribute) const;
     std::int32_t GetInteger(const char* attribute) const;
-    // Characters XML 1.0 cannot carry (controls other than tab, line feed and
-    // carriage return) are dropped, so that a typed name never makes a file
-    // that fails to load.
+    // Written through XmlSafeText, so that a typed name never makes a file
+    // that fails to load in any XML parser.
     void SetText(const char* attribute, std::string_view value) const;
     void SetInteger(const char* attribute, std::int32_t value) const;
     // The first child with the tag; made and appended when there is none.

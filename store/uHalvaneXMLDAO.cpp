@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <cstring>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string_view>
-#include <unordered_set>
 
 namespace halvane {
 namespace {
@@ -176,53 +178,263 @@ public:
 
 // ------------------------------------------------------------------- reading
 
-[[noreturn]] void NotWellFormed(const std::string& what, pugi::xml_node at) {
-    throw EXMLNodeError("the file is not well-formed XML: " + what, at.offset_debug());
+[[noreturn]] void NotWellFormed(const std::string& what, std::ptrdiff_t offset) {
+    throw EXMLNodeError("the file is not well-formed XML: " + what, offset);
 }
 
-// Top-level nodes and attributes that pugixml lets through but XML forbids.
-void CheckWellFormed(const pugi::xml_document& document) {
-    bool sawElement = false;
-    bool first = true;
-    for (pugi::xml_node n = document.first_child(); n; n = n.next_sibling(), first = false) {
-        switch (n.type()) {
-        case pugi::node_element:
-            if (sawElement)
-                NotWellFormed(std::string("a second element <") + n.name() + "> follows the root element", n);
-            sawElement = true;
-            break;
-        case pugi::node_pcdata:
-        case pugi::node_cdata: NotWellFormed("text stands outside the root element", n);
-        case pugi::node_declaration:
-            if (!first) NotWellFormed("the XML declaration is not at the start", n);
-            break;
-        default: break;
-        }
-    }
-    if (!sawElement) throw EXMLNodeError("the file holds no XML element", -1);
+[[noreturn]] void NotWellFormed(const std::string& what, pugi::xml_node at) {
+    NotWellFormed(what, at.offset_debug());
+}
 
-    // Walk the tree without recursion: a file may nest elements very deep.
-    std::unordered_set<std::string_view> names;
-    pugi::xml_node n = document.document_element();
-    while (n) {
-        if (n.type() == pugi::node_element && n.first_attribute()) {
-            names.clear();
-            for (pugi::xml_attribute a : n.attributes())
-                if (!names.insert(a.name()).second)
-                    NotWellFormed(std::string("element <") + n.name() + "> has the attribute \"" + a.name() +
-                             "\" twice",
-                         n);
-        }
-        if (n.first_child()) {
-            n = n.first_child();
-            continue;
-        }
-        while (n && !n.next_sibling()) {
-            n = n.parent();
-            if (n.type() == pugi::node_document) n = pugi::xml_node();
-        }
-        if (n) n = n.next_sibling();
+// A piece of the file as a message may show it: replaced where it is not
+// text, and cut when long.
+std::string Shown(std::string_view text) {
+    constexpr std::size_t longest = 40;
+    if (text.size() <= longest) return XmlSafeText(text);
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return XmlSafeText(text.substr(0, cut)) + "...";
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+bool IsNameStart(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalpha(u) != 0 || c == '_' || c == ':' || u >= 0x80;
+}
+
+// Decodes the references in raw, a value or text as it stands in the file.
+// The parser is told to leave them alone because it would keep an undeclared
+// entity as plain text and end a value at "&#0;"; here both are errors.
+// offset is where raw starts in the file, or -1. Returns false, and leaves out
+// untouched, when raw holds no reference.
+bool DecodeReferences(std::string_view raw, std::ptrdiff_t offset, std::string& out) {
+    std::size_t i = raw.find('&');
+    if (i == std::string_view::npos) return false;
+    out.assign(raw.substr(0, i));
+    while (i < raw.size()) {
+        const std::size_t next = raw.find('&', i);
+        if (next != i) {
+            out.append(raw.substr(i, next == std::string_view::npos ? std::string_view::npos : next - i));
+            if (next == std::string_view::npos) break;
+            i = next;
+        }
+        const std::ptrdiff_t at = offset < 0 ? -1 : offset + static_cast<std::ptrdiff_t>(i);
+        const std::size_t semicolon = raw.substr(i, 64).find(';');
+        const std::string_view name =
+            semicolon == std::string_view::npos ? std::string_view() : raw.substr(i + 1, semicolon - 1);
+        const std::string reference = "\"&" + Shown(name) + ";\"";
+        if (name == "amp") out += '&';
+        else if (name == "lt") out += '<';
+        else if (name == "gt") out += '>';
+        else if (name == "quot") out += '"';
+        else if (name == "apos") out += '\'';
+        else if (!name.empty() && name[0] == '#') {
+            const bool hex = name.size() > 1 && name[1] == 'x';
+            const std::string_view digits = name.substr(hex ? 2 : 1);
+            std::uint32_t code = 0;
+            const auto [end, error] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+            if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+                !(std::isxdigit(static_cast<unsigned char>(digits[0])) != 0) || code > 0x10FFFF)
+                NotWellFormed("the character reference " + reference + " names no character", at);
+            if (code == 0)
+                NotWellFormed("the character reference " + reference +
+                                  " stands for a NUL character, which XML does not allow",
+                              at);
+            // Characters XML cannot carry are replaced when the value is read;
+            // a surrogate has no UTF-8 form at all.
+            AppendUtf8(out, code >= 0xD800 && code <= 0xDFFF ? 0xFFFD : code);
+        } else if (!name.empty() && IsNameStart(name[0])) {
+            NotWellFormed("the entity " + reference +
+                              " is not declared; a character file knows only &amp; &lt; &gt; &quot; &apos; "
+                              "and character references",
+                          at);
+        } else {
+            NotWellFormed("an \"&\" starts no reference; the character itself is written \"&amp;\"", at);
+        }
+        i += semicolon + 1;
+    }
+    return true;
+}
+
+class TWellFormedCheck {
+public:
+    // text is the buffer the document was parsed from, in place.
+    explicit TWellFormedCheck(std::string_view text) : text_(text) {}
+
+    // Top-level nodes and attributes that pugixml lets through but XML
+    // forbids, and the references it was told to leave alone.
+    void Run(pugi::xml_document& document) {
+        bool sawElement = false;
+        bool first = true;
+        for (pugi::xml_node n = document.first_child(); n; n = n.next_sibling(), first = false) {
+            switch (n.type()) {
+            case pugi::node_element:
+                if (sawElement)
+                    NotWellFormed(std::string("a second element <") + n.name() + "> follows the root element", n);
+                sawElement = true;
+                break;
+            case pugi::node_pcdata:
+            case pugi::node_cdata: NotWellFormed("text stands outside the root element", n);
+            case pugi::node_declaration:
+                if (!first) NotWellFormed("the XML declaration is not at the start", n);
+                break;
+            default: break;
+            }
+        }
+        if (!sawElement) throw EXMLNodeError("the file holds no XML element", -1);
+
+        // Walk the tree without recursion: a file may nest elements very deep.
+        pugi::xml_node n = document.document_element();
+        while (n) {
+            if (n.type() == pugi::node_element) CheckAttributes(n);
+            else if (n.type() == pugi::node_pcdata) CheckText(n);
+            if (n.first_child()) {
+                n = n.first_child();
+                continue;
+            }
+            while (n && !n.next_sibling()) {
+                n = n.parent();
+                if (n.type() == pugi::node_document) n = pugi::xml_node();
+            }
+            if (n) n = n.next_sibling();
+        }
+    }
+
+private:
+    std::ptrdiff_t OffsetOf(const char* value) const {
+        const std::less_equal<const char*> notAfter;
+        if (notAfter(text_.data(), value) && notAfter(value, text_.data() + text_.size()))
+            return value - text_.data();
+        return -1;
+    }
+
+    // The cost follows the element's own attributes: a few are compared in
+    // pairs, many are sorted by name. Nothing is kept from element to element
+    // that would make a small element pay for a large one before it.
+    void CheckAttributes(pugi::xml_node element) {
+        std::size_t count = 0;
+        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+            ++count;
+            if (std::strchr(a.value(), '&') != nullptr &&
+                DecodeReferences(a.value(), OffsetOf(a.value()), decoded_))
+                a.set_value(decoded_.c_str());
+        }
+        const auto twice = [&element](const char* name) {
+            NotWellFormed(std::string("element <") + element.name() + "> has the attribute \"" + name + "\" twice",
+                          element);
+        };
+        if (count <= 8) {
+            for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+                for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
+                    if (std::strcmp(a.name(), b.name()) == 0) twice(a.name());
+            return;
+        }
+        names_.clear();
+        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) names_.push_back(a.name());
+        std::sort(names_.begin(), names_.end());
+        const auto same = std::adjacent_find(names_.begin(), names_.end());
+        if (same != names_.end()) twice(same->data());
+    }
+
+    void CheckText(pugi::xml_node text) {
+        if (std::strchr(text.value(), '&') != nullptr) DecodeReferences(text.value(), OffsetOf(text.value()), decoded_);
+    }
+
+    std::string_view text_;
+    std::string decoded_;
+    std::vector<std::string_view> names_;
+};
+
+// Whether the parser ran out of text with elements still open. At a wrong end
+// tag its offset points at the tag's name, after "</"; at the end of the text,
+// at the last character.
+bool EndsWithOpenElements(const pugi::xml_parse_result& parsed, std::string_view text) {
+    return parsed.status == pugi::status_end_element_mismatch &&
+           !(parsed.offset >= 2 && text.substr(static_cast<std::size_t>(parsed.offset) - 2, 2) == "</");
+}
+
+// The parser's complaint in words a player understands.
+std::string ParseErrorInWords(const pugi::xml_parse_result& parsed, std::string_view text) {
+    switch (parsed.status) {
+    case pugi::status_unrecognized_tag: return "a \"<\" starts nothing XML knows";
+    case pugi::status_bad_pi: return "the XML declaration or a processing instruction is malformed or not closed";
+    case pugi::status_bad_comment: return "a comment is malformed or not closed";
+    case pugi::status_bad_cdata: return "a CDATA section is malformed or not closed";
+    case pugi::status_bad_doctype: return "the document type declaration is malformed or not closed";
+    case pugi::status_bad_pcdata: return "text between the tags is malformed";
+    case pugi::status_bad_start_element: return "a start tag is cut off or malformed";
+    case pugi::status_bad_attribute: return "an attribute is cut off or malformed";
+    case pugi::status_bad_end_element: return "an end tag is cut off or malformed";
+    case pugi::status_end_element_mismatch:
+        return EndsWithOpenElements(parsed, text) ? "the file ends before every element is closed; it may be cut off"
+                                                  : "an end tag does not match the element it closes";
+    case pugi::status_no_document_element: return "the file holds no XML element";
+    case pugi::status_out_of_memory: return "there is not enough memory to read it";
+    default: return "it cannot be read as XML";
+    }
+}
+
+// The parser takes a document in UTF-16, UTF-32 or Latin-1 as well; it is
+// turned into UTF-8 here, so that every message can give line and column in
+// the same text the checks look at. The encoding is the one the parser would
+// guess (byte order mark, first bytes, declaration), found on a short start.
+std::optional<std::string> ToUtf8(std::string_view data) {
+    pugi::xml_document probe;
+    const pugi::xml_encoding encoding =
+        probe.load_buffer(data.data(), std::min<std::size_t>(data.size(), 4096), pugi::parse_minimal).encoding;
+    if (encoding == pugi::encoding_utf8) return std::nullopt;
+
+    const auto byte = [&data](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])); };
+    std::string out;
+    out.reserve(data.size() * 2);
+    constexpr std::uint32_t replacement = 0xFFFD;
+    if (encoding == pugi::encoding_latin1) {
+        for (std::size_t i = 0; i < data.size(); ++i) AppendUtf8(out, byte(i));
+    } else if (encoding == pugi::encoding_utf16_le || encoding == pugi::encoding_utf16_be) {
+        const bool little = encoding == pugi::encoding_utf16_le;
+        const auto unit = [&](std::size_t i) { return little ? byte(i) | byte(i + 1) << 8 : byte(i) << 8 | byte(i + 1); };
+        std::size_t i = 0;
+        for (; i + 1 < data.size(); i += 2) {
+            const std::uint32_t u = unit(i);
+            if (u >= 0xD800 && u <= 0xDBFF && i + 3 < data.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
+                i += 2;
+            } else {
+                AppendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? replacement : u);
+            }
+        }
+        if (i < data.size()) AppendUtf8(out, replacement);
+    } else if (encoding == pugi::encoding_utf32_le || encoding == pugi::encoding_utf32_be) {
+        const bool little = encoding == pugi::encoding_utf32_le;
+        std::size_t i = 0;
+        for (; i + 3 < data.size(); i += 4) {
+            const std::uint32_t u = little ? byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24
+                                           : byte(i) << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3);
+            AppendUtf8(out, u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF) ? replacement : u);
+        }
+        if (i < data.size()) AppendUtf8(out, replacement);
+    } else {
+        return std::nullopt;
+    }
+    return out;
 }
 
 // Row numbers keep their lowest eight bits; a row past the end of its table
@@ -265,9 +477,33 @@ const TDiscord* FindDiscord(std::string_view name) {
     return nullptr;
 }
 
+// An entry the load left out, with where it stands in the file.
+struct TSkippedEntry {
+    std::ptrdiff_t Offset;
+    std::string Text;
+};
+
+// A name as a left-out entry shows it: cut when long.
+std::string Cut(std::string_view name) {
+    constexpr std::size_t longest = 60;
+    if (name.size() <= longest) return std::string(name);
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(name.substr(0, cut)) + "...";
+}
+
+// How a left-out entry is named to the user: its kind and its name.
+std::string Entry(std::string_view kind, std::string_view name) {
+    return std::string(kind) + " \"" + Cut(name) + "\"";
+}
+
+std::string SongEntry(std::string_view name, std::string_view realm) {
+    return Entry("song", name) + (realm.empty() ? std::string() : " (" + Cut(realm) + ")");
+}
+
 class TCharacterReader {
 public:
-    explicit TCharacterReader(THalvaneCharacter& c) : c_(c) {}
+    TCharacterReader(THalvaneCharacter& c, std::vector<TSkippedEntry>& skipped) : c_(c), skipped_(skipped) {}
 
     void Read(const TXMLCharacterType& root) {
         c_.Name = root.Get_Name();
@@ -322,33 +558,76 @@ private:
             if (superior->Name == name) c_.SetSuperior(superior);
     }
 
-    // The groups are read in the order they stand in the file, each kind in
-    // file order. A file this store wrote lists them in the order their kinds
-    // first appeared in the saved record, so loading and saving again gives
-    // the same document. Only the first element of each group tag counts.
+    // The kinds in a fixed order, each kind in file order, whatever order the
+    // groups stand in. Only the first group of each kind is read; the items of
+    // any further one are reported as left out.
     void ReadResourceGroups(const TXMLResourcesType& resources) {
-        std::unordered_set<std::string_view> seen;
-        for (pugi::xml_node group = resources.Node().first_child(); group;
-             group = group.next_sibling()) {
-            if (group.type() != pugi::node_element || !seen.insert(group.name()).second) continue;
-            const std::string_view tag = group.name();
-            if (tag == TXMLSkillsType::Tag) ReadSkills(TXMLSkillsType(group));
-            else if (tag == TXMLSongsType::Tag) ReadSongs(TXMLSongsType(group));
-            else if (tag == TXMLServantsType::Tag) ReadServants(TXMLServantsType(group));
-            else if (tag == TXMLVesselsType::Tag) ReadVessels(TXMLVesselsType(group));
-            else if (tag == TXMLArtifactsType::Tag) ReadArtifacts(TXMLArtifactsType(group));
-            else if (tag == TXMLAttunementsType::Tag) {
-                if (celestial_) ReadAttunements(TXMLAttunementsType(group));
-            } else if (tag == TXMLDiscordsType::Tag) ReadDiscords(TXMLDiscordsType(group));
+        // One pass finds the first group of each kind, however many other
+        // elements stand beside them.
+        static constexpr std::array<const char*, 7> order = {
+            TXMLSkillsType::Tag,    TXMLSongsType::Tag,       TXMLServantsType::Tag, TXMLVesselsType::Tag,
+            TXMLArtifactsType::Tag, TXMLAttunementsType::Tag, TXMLDiscordsType::Tag};
+        std::array<pugi::xml_node, order.size()> first{};
+        for (pugi::xml_node group = resources.Node().first_child(); group; group = group.next_sibling()) {
+            if (group.type() != pugi::node_element) continue;
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                if (std::strcmp(group.name(), order[k]) != 0) continue;
+                if (!first[k]) first[k] = group;
+                else SkipItems(group, std::string(" (in a second <") + group.name() + ">)");
+                break;
+            }
         }
+        if (first[0]) ReadSkills(TXMLSkillsType(first[0]));
+        if (first[1]) ReadSongs(TXMLSongsType(first[1]));
+        if (first[2]) ReadServants(TXMLServantsType(first[2]));
+        if (first[3]) ReadVessels(TXMLVesselsType(first[3]));
+        if (first[4]) ReadArtifacts(TXMLArtifactsType(first[4]));
+        if (first[5]) {
+            if (celestial_) ReadAttunements(TXMLAttunementsType(first[5]));
+            else SkipItems(first[5], " (a mortal has no attunements)");
+        }
+        if (first[6]) ReadDiscords(TXMLDiscordsType(first[6]));
+
         if (!celestial_ && !mortalVesselRead_)
             resources.Get_Vessels().Fail("a mortal character needs a <Vessel>, and there is none");
+    }
+
+    void Skip(pugi::xml_node at, std::string text) { skipped_.push_back({at.offset_debug(), std::move(text)}); }
+
+    // Every item of a group that is not read, with the reason.
+    void SkipItems(pugi::xml_node group, const std::string& why) {
+        struct TKind {
+            const char* Group;
+            const char* Item;
+            const char* Name;
+        };
+        static constexpr TKind kinds[] = {
+            {TXMLSkillsType::Tag, TXMLSkillType::Tag, "skill"},
+            {TXMLSongsType::Tag, TXMLSongType::Tag, "song"},
+            {TXMLServantsType::Tag, TXMLServantType::Tag, "servant"},
+            {TXMLVesselsType::Tag, TXMLVesselType::Tag, "vessel"},
+            {TXMLArtifactsType::Tag, TXMLArtifactType::Tag, "artifact"},
+            {TXMLAttunementsType::Tag, TXMLAttunementType::Tag, "attunement"},
+            {TXMLDiscordsType::Tag, TXMLDiscordType::Tag, "discord"}};
+        for (const TKind& kind : kinds) {
+            if (std::strcmp(group.name(), kind.Group) != 0) continue;
+            for (pugi::xml_node item = group.child(kind.Item); item; item = item.next_sibling(kind.Item)) {
+                const std::string name = XmlSafeText(item.attribute("description").value());
+                Skip(item, (std::strcmp(kind.Item, TXMLSongType::Tag) == 0
+                                ? SongEntry(name, XmlSafeText(item.attribute("realm").value()))
+                                : Entry(kind.Name, name)) +
+                               why);
+            }
+        }
     }
 
     void ReadSkills(const TXMLSkillsType& skills) {
         for (const TXMLSkillType item : skills) {
             const TSkill* entry = FindSkill(item.Get_Description());
-            if (entry == nullptr) continue;
+            if (entry == nullptr) {
+                Skip(item.Node(), Entry("skill", item.Get_Description()));
+                continue;
+            }
             auto skill = TSkill::CreateCopy(*entry);
             skill->Level = item.Get_Level();
             if (skill->SpecificationRequired) skill->Specification = item.Get_Specification();
@@ -359,7 +638,10 @@ private:
     void ReadSongs(const TXMLSongsType& songs) {
         for (const TXMLSongType item : songs) {
             const TSong* entry = FindSong(item.Get_Description(), item.Get_Realm());
-            if (entry == nullptr) continue;
+            if (entry == nullptr) {
+                Skip(item.Node(), SongEntry(item.Get_Description(), item.Get_Realm()));
+                continue;
+            }
             auto song = TSong::CreateCopy(*entry);
             song->Level = item.Get_Level();
             c_.Resources.Add(std::move(song));
@@ -401,6 +683,8 @@ private:
             vessel->Granted = true;
             c_.Resources.Add(std::move(vessel));
             mortalVesselRead_ = true;
+            for (auto item = std::next(first); item != vessels.end(); ++item)
+                Skip((*item).Node(), Entry("vessel", (*item).Get_Description()) + " (a mortal has one vessel)");
             return;
         }
         for (const TXMLVesselType item : vessels) c_.Resources.Add(ReadVessel(item));
@@ -417,10 +701,15 @@ private:
                 const TXMLSkillType skill = item.Get_Skill();
                 artifact->Skill = FindSkill(skill.Get_Description());
                 artifact->Level = skill.Get_Level();
+                if (artifact->Skill == nullptr && !skill.Get_Description().empty())
+                    Skip(item.Node(), Entry("skill", skill.Get_Description()) + " of " + Entry("artifact", artifact->Name));
             } else {
                 const TXMLSongType song = item.Get_Song();
                 artifact->Song = FindSong(song.Get_Description(), song.Get_Realm());
                 artifact->Level = song.Get_Level();
+                if (artifact->Song == nullptr && !song.Get_Description().empty())
+                    Skip(item.Node(), SongEntry(song.Get_Description(), song.Get_Realm()) + " of " +
+                                          Entry("artifact", artifact->Name));
                 artifact->ReliquaryType = ReadRow(item, item.Get_ReliquaryType(), "reliquaryType", 3,
                                                   "a reliquary type");
             }
@@ -442,6 +731,7 @@ private:
 
         for (const TXMLAttunementType item : attunements) {
             const std::string name = item.Get_Description();
+            const std::int32_t found = c_.Resources.Count();
             // Without a matched superior there are no choir attunements to
             // find; the servitor attunements are still found by side.
             if (superior != nullptr)
@@ -461,13 +751,17 @@ private:
                     if (servitor != nullptr && servitor->Name == name)
                         c_.Resources.Add(TServitorAttunement::CreateCopy(*servitor));
                 }
+            if (c_.Resources.Count() == found) Skip(item.Node(), Entry("attunement", name));
         }
     }
 
     void ReadDiscords(const TXMLDiscordsType& discords) {
         for (const TXMLDiscordType item : discords) {
             const TDiscord* entry = FindDiscord(item.Get_Description());
-            if (entry == nullptr) continue;
+            if (entry == nullptr) {
+                Skip(item.Node(), Entry("discord", item.Get_Description()));
+                continue;
+            }
             auto discord = TDiscord::CreateCopy(*entry);
             discord->Specification = item.Get_Specification();
             discord->Level = item.Get_Level();
@@ -476,6 +770,7 @@ private:
     }
 
     THalvaneCharacter& c_;
+    std::vector<TSkippedEntry>& skipped_;
     bool celestial_ = false;
     bool mortalVesselRead_ = false;
     bool grantedGiven_ = false;
@@ -486,7 +781,9 @@ std::string Location(std::string_view text, std::ptrdiff_t offset) {
     if (offset < 0 || static_cast<std::size_t>(offset) > text.size()) return {};
     std::size_t line = 1;
     std::size_t column = 1;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(offset); ++i) {
+    // A byte order mark is no character of the first line.
+    const std::size_t start = text.substr(0, 3) == "\xEF\xBB\xBF" && offset >= 3 ? 3 : 0;
+    for (std::size_t i = start; i < static_cast<std::size_t>(offset); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '\n') {
             ++line;
@@ -521,6 +818,8 @@ void THalvaneXMLDAO::SaveToStream(const THalvaneCharacter& character, std::ostre
 }
 
 void THalvaneXMLDAO::Save(const THalvaneCharacter& character) {
+    if (FileName.empty())
+        throw ECharacterFileError("Cannot save a character file: no file was named; nothing was written.");
     const std::string text = SaveToString(character);
     try {
         ReplaceFileSafely(FileName, text);
@@ -530,6 +829,8 @@ void THalvaneXMLDAO::Save(const THalvaneCharacter& character) {
 }
 
 std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::Load() {
+    skipped_.clear();
+    if (FileName.empty()) throw ECharacterFileError("Cannot load a character file: no file was named.");
     std::string data;
     try {
         data = ReadFileLimited(FileName, MaxFileSize);
@@ -540,6 +841,7 @@ std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::Load() {
 }
 
 std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::LoadFromStream(std::istream& in) const {
+    skipped_.clear();
     std::string data;
     std::array<char, 65536> chunk{};
     while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
@@ -554,39 +856,48 @@ std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::LoadFromStream(std::istream& 
 }
 
 std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::LoadFromBuffer(std::string_view data) const {
+    skipped_.clear();
     if (data.size() > MaxFileSize)
         throw ECharacterFileError("Cannot load " + Subject() + ": it is larger than " +
                                   std::to_string(MaxFileSize / (1024 * 1024)) +
                                   " MiB, far beyond any character; it was not parsed.");
-    bool utf8 = true;
+    // Messages count lines and columns in the UTF-8 text, whatever the
+    // file's own encoding.
+    const std::optional<std::string> converted = ToUtf8(data);
+    const std::string_view text = converted ? std::string_view(*converted) : data;
+    // pugixml parses this copy in place, so values point into it.
+    std::string buffer(text);
     try {
-        pugi::xml_document document;
-        const pugi::xml_parse_result parsed = document.load_buffer(
-            data.data(), data.size(),
-            pugi::parse_default | pugi::parse_declaration | pugi::parse_fragment,
-            pugi::encoding_auto);
-        utf8 = parsed.encoding == pugi::encoding_utf8;
-        if (!parsed)
-            throw EXMLNodeError(std::string("the file is not well-formed XML: ") +
-                                    parsed.description() + " (pugixml status " +
-                                    std::to_string(static_cast<int>(parsed.status)) + ")",
-                                parsed.offset);
         // pugixml stops at a NUL byte and may report success on what came
-        // before it; XML allows no NUL at all.
-        if (utf8)
-            if (const void* nul = std::memchr(data.data(), 0, data.size()))
-                throw EXMLNodeError("the file is not well-formed XML: it holds a NUL byte",
-                                    static_cast<const char*>(nul) - data.data());
-        CheckWellFormed(document);
+        // before it, or a mismatch of tags; XML allows no NUL at all.
+        if (const void* nul = std::memchr(text.data(), 0, text.size()))
+            NotWellFormed("it holds a NUL byte", static_cast<const char*>(nul) - text.data());
+        pugi::xml_document document;
+        // References are decoded by the check below, which refuses what the
+        // parser would let through.
+        const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+            buffer.data(), buffer.size(),
+            (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_declaration | pugi::parse_fragment,
+            pugi::encoding_utf8);
+        if (!parsed)
+            NotWellFormed(ParseErrorInWords(parsed, text),
+                          EndsWithOpenElements(parsed, text) ? static_cast<std::ptrdiff_t>(text.size()) : parsed.offset);
+        TWellFormedCheck(buffer).Run(document);
 
         auto character = std::make_unique<THalvaneCharacter>();
-        TCharacterReader(*character).Read(GetCharacter(document));
+        std::vector<TSkippedEntry> skipped;
+        TCharacterReader(*character, skipped).Read(GetCharacter(document));
+        std::stable_sort(skipped.begin(), skipped.end(),
+                         [](const TSkippedEntry& a, const TSkippedEntry& b) { return a.Offset < b.Offset; });
+        for (TSkippedEntry& entry : skipped) skipped_.push_back(std::move(entry.Text));
         return character;
     } catch (const EXMLNodeError& e) {
-        const std::string where = utf8 ? Location(data, e.Offset()) : std::string();
+        const std::string where = Location(text, e.Offset());
         throw ECharacterFileError("Cannot load " + Subject() + (where.empty() ? "" : ", " + where) +
                                   ": " + e.what() + ".");
     }
 }
+
+const std::vector<std::string>& THalvaneXMLDAO::Skipped() const noexcept { return skipped_; }
 
 } // namespace halvane

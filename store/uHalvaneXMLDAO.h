@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace halvane {
 
@@ -43,8 +44,18 @@ public:
     std::unique_ptr<THalvaneCharacter> LoadFromBuffer(std::string_view data) const;
     std::unique_ptr<THalvaneCharacter> LoadFromStream(std::istream& in) const;
 
+    // What the last load left out of the record, in file order: entries whose
+    // names match no catalogue entry, and entries the format ignores for the
+    // character (a mortal's attunements, its vessels after the first, items of
+    // a second group of one kind). Saving the record does not keep them. Each
+    // is a short text such as: skill "Juggling", song "Foo" (Ethereal).
+    // Emptied when a load starts; filled only when it succeeds.
+    const std::vector<std::string>& Skipped() const noexcept;
+
 private:
     std::string Subject() const;
+
+    mutable std::vector<std::string> skipped_;
 };
 
 } // namespace halvane

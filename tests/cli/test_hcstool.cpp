@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,8 +45,21 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    TRun Run(const std::vector<std::string>& args) {
-        std::string command = Quote(HCSTOOL_PATH);
+    // Arguments before the command's own that start with "--setpriv" or
+    // "--prlimit" run hcstool under that tool, with the options that follow
+    // up to the first argument not starting with "--".
+    TRun Run(std::vector<std::string> args) {
+        std::string command;
+        if (!args.empty() && (args[0] == "--setpriv" || args[0] == "--prlimit")) {
+            command = args[0].substr(2);
+            args.erase(args.begin());
+            while (!args.empty() && args[0].rfind("--", 0) == 0) {
+                command += " " + Quote(args[0]);
+                args.erase(args.begin());
+            }
+            command += " ";
+        }
+        command += Quote(HCSTOOL_PATH);
         for (const auto& a : args) command += " " + Quote(a);
         command += " >" + Quote((dir_ / "out").string()) + " 2>" + Quote((dir_ / "err").string());
         const int raw = std::system(command.c_str());
@@ -67,11 +81,20 @@ TEST_F(Hcstool, InfoPrintsTheCharacterAsJson) {
     EXPECT_EQ(j["resourcePoints"], 36);
     EXPECT_EQ(j["remainingResourcePoints"], 28);
     ASSERT_EQ(j["resources"].size(), 5u);
-    EXPECT_EQ(j["resources"][0], (nlohmann::json{{"class", "TChoirAttunement"}, {"name", "Seraphim of Dreams"},
+    EXPECT_EQ(j["resources"][4], (nlohmann::json{{"class", "TChoirAttunement"}, {"name", "Seraphim of Dreams"},
                                                  {"level", 0}, {"granted", true}, {"cost", 0},
                                                  {"superior", "Blandine"}, {"celestialKind", 0}}));
-    EXPECT_EQ(j["resources"][2]["specification"], "Dream lore");
-    EXPECT_EQ(j["resources"][4]["role"], (nlohmann::json{{"name", ""}, {"level", 0}, {"status", 0}}));
+    EXPECT_EQ(j["resources"][0]["specification"], "Dream lore");
+    EXPECT_EQ(j["resources"][3]["role"], (nlohmann::json{{"name", ""}, {"level", 0}, {"status", 0}}));
+    EXPECT_EQ(j["skipped"], nlohmann::json::array());
+}
+
+TEST_F(Hcstool, InfoListsWhatTheLoadLeftOut) {
+    const TRun run = Run({"info", Data("match/mortal-two-vessels.hcs")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(nlohmann::json::parse(run.Out)["skipped"],
+              (nlohmann::json{"attunement \"Dream Walking\" (a mortal has no attunements)",
+                              "vessel \"Second body\" (a mortal has one vessel)"}));
 }
 
 TEST_F(Hcstool, InfoShowsNullsAndEveryArtifactForm) {
@@ -99,7 +122,7 @@ TEST_F(Hcstool, ResaveWritesTheStoresDocument) {
     const TRun run = Run({"resave", Data("example-indented.hcs"), out});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out + run.Err, "");
-    EXPECT_EQ(Slurp(out), Slurp(Data("example.hcs")));
+    EXPECT_EQ(Slurp(out), Slurp(Data("example-fixed-order.hcs")));
 }
 
 TEST_F(Hcstool, FailuresGoToStderrWithStatusOne) {
@@ -118,6 +141,40 @@ TEST_F(Hcstool, FailuresGoToStderrWithStatusOne) {
     const TRun noFolder = Run({"resave", Data("example.hcs"), (dir_ / "missing" / "x.hcs").string()});
     EXPECT_EQ(noFolder.Status, 1);
     EXPECT_NE(noFolder.Err.find("Cannot save character file"), std::string::npos) << noFolder.Err;
+}
+
+// A save respects the file it would replace, also when the program is run by
+// an ordinary user (CI runs as root, for whom every file is writable).
+TEST_F(Hcstool, ResaveLeavesAWriteProtectedFileAsItWas) {
+    const std::string target = (dir_ / "protected.hcs").string();
+    std::ofstream(target) << "old";
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    std::vector<std::string> command = {"resave", Data("example.hcs"), target};
+    if (::geteuid() == 0) {
+        // The folder is the user's own: only the file's mode protects it.
+        std::filesystem::permissions(dir_, std::filesystem::perms::all);
+        ASSERT_EQ(std::system(("chown 65534:65534 " + Quote(dir_.string()) + " " + Quote(target)).c_str()), 0);
+        command.insert(command.begin(), {"--setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
+    const TRun run = Run(command);
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    EXPECT_EQ(run.Err, "Cannot save character file \"" + target +
+                           "\": you may not write to this file (Permission denied), so it was not replaced.\n");
+    EXPECT_EQ(Slurp(target), "old");
+}
+
+TEST_F(Hcstool, AFileSizeLimitGivesAMessageNotASignal) {
+    const std::string target = (dir_ / "big.hcs").string();
+    std::ofstream(target) << "old";
+    // The limit binds hcstool's stderr file as well: room for the message,
+    // not for the document.
+    const TRun run = Run({"--prlimit", "--fsize=400", "resave", Data("example.hcs"), target});
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    EXPECT_EQ(run.Err, "Cannot save character file \"" + target + "\": cannot write the temporary file: File too large.\n");
+    EXPECT_EQ(Slurp(target), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 3)
+        << "big.hcs, out and err only";
 }
 
 TEST_F(Hcstool, WrongUsageGivesStatusTwo) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,16 +55,17 @@ TEST_P(StoreExample, LoadsAndSavesBackToTheSameDocument) {
     EXPECT_EQ(c->ResourcePoints, 36);
     EXPECT_EQ(c->Distinctions.Count(), 0);
 
+    // Grouped by kind in a fixed order, whatever the order in the file.
     ASSERT_EQ(c->Resources.Count(), 5);
-    const auto& choir = As<TChoirAttunement>(*c, 0);
+    EXPECT_EQ(As<TSkill>(*c, 0).Specification, "Dream lore");
+    EXPECT_EQ(As<TSkill>(*c, 1).Specification, "History");
+    EXPECT_EQ(As<TSkill>(*c, 1).Level, 1);
+    EXPECT_EQ(As<TSong>(*c, 2).Level, 2);
+    EXPECT_EQ(As<TVessel>(*c, 3).Level, 1);
+    const auto& choir = As<TChoirAttunement>(*c, 4);
     EXPECT_EQ(choir.Name, "Seraphim of Dreams");
     EXPECT_TRUE(choir.Granted);  // it came with the superior: it costs nothing
     EXPECT_NE(&choir, CatalogueSuperior("Blandine").ChoirAttunements.Items(0));
-    EXPECT_EQ(As<TSong>(*c, 1).Level, 2);
-    EXPECT_EQ(As<TSkill>(*c, 2).Specification, "Dream lore");
-    EXPECT_EQ(As<TSkill>(*c, 3).Specification, "History");
-    EXPECT_EQ(As<TSkill>(*c, 3).Level, 1);
-    EXPECT_EQ(As<TVessel>(*c, 4).Level, 1);
     EXPECT_EQ(c->ResourcePoints - c->TotalResourceCost(), 36 - (0 + 2 + 2 + 1 + 3));
 
     // The catalogue entry behind the copies is left as it was.
@@ -71,12 +75,14 @@ TEST_P(StoreExample, LoadsAndSavesBackToTheSameDocument) {
             EXPECT_EQ(skill->Specification, "");
         }
 
+    // Saved with its groups in that order; a file already in it comes back
+    // byte for byte, so loading and saving again changes nothing.
     THalvaneXMLDAO store;
-    EXPECT_EQ(store.SaveToString(*c), ReadFile(DataPath("example.hcs")));
+    EXPECT_EQ(store.SaveToString(*c), ReadFile(DataPath("example-fixed-order.hcs")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StoreExample,
-                         ::testing::Values("example.hcs", "example-indented.hcs"));
+                         ::testing::Values("example.hcs", "example-indented.hcs", "example-fixed-order.hcs"));
 
 // ------------------------------------------------------------ reading rules
 
@@ -235,6 +241,8 @@ TEST_P(StoreLoadFailure, NamesTheFileAndWhatIsWrongAndReturnsNothing) {
         const std::string text = e.what();
         EXPECT_EQ(text.rfind("Cannot load character file \"" + store.FileName + "\"", 0), 0u) << text;
         for (const std::string& part : f.Message) EXPECT_NE(text.find(part), std::string::npos) << text;
+        EXPECT_EQ(text.find("pugixml"), std::string::npos) << text;
+        EXPECT_EQ(text.find(" status "), std::string::npos) << text;
     }
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->Name, "Current");
@@ -243,7 +251,7 @@ TEST_P(StoreLoadFailure, NamesTheFileAndWhatIsWrongAndReturnsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, StoreLoadFailure,
     ::testing::Values(
-        TFailureCase{"bad/tags-mismatch.hcs", {"line 1, column ", "not well-formed XML: Start-end tags mismatch (pugixml status"}},
+        TFailureCase{"bad/tags-mismatch.hcs", {"line 1, column 483: the file is not well-formed XML: an end tag does not match the element it closes"}},
         TFailureCase{"bad/second-root.hcs", {"a second element <Character> follows the root element"}},
         TFailureCase{"bad/text-after-root.hcs", {"text stands outside the root element"}},
         TFailureCase{"bad/duplicate-attribute.hcs", {"element <Resources> has the attribute \"value\" twice"}},
@@ -285,6 +293,217 @@ TEST(StoreLoad, RefusesHugeFilesBeforeReadingThem) {
     std::istringstream stream(std::string(THalvaneXMLDAO::MaxFileSize + 1, ' '));
     EXPECT_THROW(store.LoadFromStream(stream), ECharacterFileError);
 }
+
+// ------------------------------------------------------------ messages
+
+const std::string Forces =
+    "<Forces><CorporealForces value='1'><Attribute value='1'/><Attribute value='1'/></CorporealForces>"
+    "<EtherealForces value='1'><Attribute value='1'/><Attribute value='1'/></EtherealForces>"
+    "<CelestialForces value='1'><Attribute value='1'/><Attribute value='1'/></CelestialForces></Forces>";
+
+std::string Utf16(std::string_view ascii, bool little) {
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : ascii) {
+        out += little ? c : '\0';
+        out += little ? '\0' : c;
+    }
+    return out;
+}
+
+struct TMessageCase {
+    const char* What;
+    std::string Text;
+    std::string Message;  // the whole message
+};
+
+class StoreLoadMessage : public ::testing::TestWithParam<TMessageCase> {};
+
+TEST_P(StoreLoadMessage, SaysWhatAndWhereInPlainWords) {
+    try {
+        THalvaneXMLDAO().LoadFromBuffer(GetParam().Text);
+        FAIL() << "loaded";
+    } catch (const ECharacterFileError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().Message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreLoadMessage,
+    ::testing::Values(
+        TMessageCase{"NulBetweenElements", std::string("<Character>\0<Forces/></Character>", 33),
+                     "Cannot load character data, line 1, column 12: the file is not well-formed XML: it holds a "
+                     "NUL byte."},
+        TMessageCase{"NulReference", "<Character name='a&#0;b' concept='0'/>",
+                     "Cannot load character data, line 1, column 19: the file is not well-formed XML: the character "
+                     "reference \"&#0;\" stands for a NUL character, which XML does not allow."},
+        TMessageCase{"HexNulReferenceInText", "<Character concept='5'>\n  x&#x00;</Character>",
+                     "Cannot load character data, line 2, column 4: the file is not well-formed XML: the character "
+                     "reference \"&#x00;\" stands for a NUL character, which XML does not allow."},
+        TMessageCase{"UndeclaredEntity", "<Character concept='0'>\n<Superior name='&blandine;'/></Character>",
+                     "Cannot load character data, line 2, column 17: the file is not well-formed XML: the entity "
+                     "\"&blandine;\" is not declared; a character file knows only &amp; &lt; &gt; &quot; &apos; and "
+                     "character references."},
+        TMessageCase{"BareAmpersand", "<Character name='Salt & Pepper' concept='0'/>",
+                     "Cannot load character data, line 1, column 23: the file is not well-formed XML: an \"&\" starts "
+                     "no reference; the character itself is written \"&amp;\"."},
+        TMessageCase{"ReferenceBeyondUnicode", "<Character name='&#x110000;' concept='0'/>",
+                     "Cannot load character data, line 1, column 18: the file is not well-formed XML: the character "
+                     "reference \"&#x110000;\" names no character."},
+        TMessageCase{"AttributeCutOff", "<Character concept='0' name='Ari",
+                     "Cannot load character data, line 1, column 30: the file is not well-formed XML: an attribute "
+                     "is cut off or malformed."},
+        TMessageCase{"FileCutOff", "<Character concept='0'><Forces>",
+                     "Cannot load character data, line 1, column 32: the file is not well-formed XML: the file ends "
+                     "before every element is closed; it may be cut off."},
+        TMessageCase{"Utf16LittleEndian",
+                     Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Character concept=\"x\"/>", true),
+                     "Cannot load character data, line 2, column 2: element Character: attribute \"concept\" holds "
+                     "\"x\", which is not a decimal integer."},
+        TMessageCase{"Utf16BigEndian", Utf16("<Character concept='0'>\n\n  <Forces></Character>", false),
+                     "Cannot load character data, line 3, column 13: the file is not well-formed XML: an end tag "
+                     "does not match the element it closes."},
+        TMessageCase{"Latin1",
+                     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- \xE9\xE9 --><Character concept=\"x\"/>",
+                     "Cannot load character data, line 2, column 13: element Character: attribute \"concept\" holds "
+                     "\"x\", which is not a decimal integer."}),
+    [](const ::testing::TestParamInfo<TMessageCase>& info) { return std::string(info.param.What); });
+
+TEST(StoreLoad, AnEmptyFileNameSaysThatNoFileWasNamed) {
+    THalvaneXMLDAO store;
+    try {
+        store.Load();
+        FAIL();
+    } catch (const ECharacterFileError& e) {
+        EXPECT_STREQ(e.what(), "Cannot load a character file: no file was named.");
+    }
+}
+
+// ------------------------------------------------------------ left out
+
+TEST(StoreLoad, ReportsWhatItLeftOutInFileOrder) {
+    THalvaneXMLDAO store;
+    store.FileName = DataPath("match/angel-reading-rules.hcs");
+    store.Load();
+    EXPECT_EQ(store.Skipped(),
+              (std::vector<std::string>{"skill \"Basket Weaving\"", "skill \"knowledge\"", "song \"Dreams\" (Mundane)",
+                                        "song \"Dreams\" (celestial)", "skill \"Lore of Nothing\" of artifact \"Book\"",
+                                        "song \"Dreams\" (Mundane) of artifact \"Urn\"", "attunement \"Terror\"",
+                                        "attunement \"Nothing at all\"", "discord \"Hiccups\""}));
+
+    // What the format ignores for the character is left out as well, and
+    // the list is in file order although the kinds are read in a fixed one.
+    const std::string text =
+        "<Character concept='5'>" + Forces +
+        "<Resources value='0'><Discords><Discord description='Hiccups' level='1'/></Discords>"
+        "<Attunements><Attunement description='Dream Walking'/></Attunements>"
+        "<Vessels><Vessel description='Body' level='1'><Charisma level='0'/><Role level='0' status='0'/></Vessel>"
+        "<Vessel description='Spare'/></Vessels><Skills><Skill description='Dodge' level='1'/></Skills>"
+        "<Skills><Skill description='Fighting' level='1'/></Skills>"
+        "<Songs><Song description='Dreams' realm='Celestial' level='1'/></Songs>"
+        "<Songs><Song description='Dreams' realm='Ethereal' level='1'/></Songs></Resources></Character>";
+    const auto c = store.LoadFromBuffer(text);
+    EXPECT_EQ(c->Resources.Count(), 3);  // body, Dodge, Dreams
+    EXPECT_EQ(store.Skipped(),
+              (std::vector<std::string>{"discord \"Hiccups\"", "attunement \"Dream Walking\" (a mortal has no attunements)",
+                                        "vessel \"Spare\" (a mortal has one vessel)",
+                                        "skill \"Fighting\" (in a second <Skills>)",
+                                        "song \"Dreams\" (Ethereal) (in a second <Songs>)"}));
+
+    // Emptied by the next load, and left empty by a load that fails.
+    store.LoadFromBuffer(ReadFile(DataPath("example.hcs")));
+    EXPECT_TRUE(store.Skipped().empty());
+    store.LoadFromBuffer(text);
+    EXPECT_THROW(store.LoadFromBuffer("<Character/>"), ECharacterFileError);
+    EXPECT_TRUE(store.Skipped().empty());
+}
+
+// ------------------------------------------------------------ large files
+
+// Files near the size limit, shaped to make a careless check slow. Each must
+// load or fail within a few seconds.
+struct TLargeCase {
+    const char* What;
+    std::string (*Make)();
+    std::string Failure;  // empty: it loads
+};
+
+std::string Repeat(std::size_t count, const std::function<std::string(std::size_t)>& piece) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += piece(i);
+    return out;
+}
+
+const std::string MortalBody =
+    "<Vessels><Vessel description='Body' level='1'><Charisma level='0'/><Role level='0' status='0'/></Vessel></Vessels>";
+
+std::string ManyAttributes(std::size_t count) {
+    return Repeat(count, [](std::size_t i) { return " a" + std::to_string(i) + "=''"; });
+}
+
+class StoreLoadLarge : public ::testing::TestWithParam<TLargeCase> {};
+
+TEST_P(StoreLoadLarge, LoadsOrFailsWithinItsBound) {
+    const std::string text = GetParam().Make();
+    ASSERT_LE(text.size(), THalvaneXMLDAO::MaxFileSize);
+    ASSERT_GE(text.size(), THalvaneXMLDAO::MaxFileSize / 2);
+    const auto start = std::chrono::steady_clock::now();
+    std::string failure;
+    try {
+        THalvaneXMLDAO().LoadFromBuffer(text);
+    } catch (const ECharacterFileError& e) {
+        failure = e.what();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (GetParam().Failure.empty()) EXPECT_EQ(failure, "");
+    else EXPECT_NE(failure.find(GetParam().Failure), std::string::npos) << failure;
+#ifdef NDEBUG
+    const double bound = 3.0;
+#else
+    const double bound = 60.0;  // unoptimised and sanitized builds
+#endif
+    EXPECT_LT(seconds, bound) << text.size() << " bytes";
+    RecordProperty("seconds", std::to_string(seconds));
+    std::printf("%s: %zu bytes in %.3f s\n", GetParam().What, text.size(), seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreLoadLarge,
+    ::testing::Values(
+        TLargeCase{"OneElementWithManyAttributesThenManySmallOnes",
+                   [] {
+                       return "<Character concept='5'" + ManyAttributes(700000) + ">" + Forces + "<Resources value='0'>" +
+                              MortalBody + Repeat(700000, [](std::size_t) { return std::string("<x a=''/>"); }) +
+                              "</Resources></Character>";
+                   },
+                   ""},
+        TLargeCase{"ManyAttributesTheLastOneTwice",
+                   [] { return "<Character concept='5'" + ManyAttributes(1200000) + " a0=''/>"; },
+                   "element <Character> has the attribute \"a0\" twice"},
+        TLargeCase{"ManySkillsNoCatalogueKnows",
+                   [] {
+                       return "<Character concept='5'>" + Forces + "<Resources value='0'>" + MortalBody + "<Skills>" +
+                              Repeat(350000,
+                                     [](std::size_t) { return std::string("<Skill description='Juggling' level='1'/>"); }) +
+                              "</Skills></Resources></Character>";
+                   },
+                   ""},
+        TLargeCase{"ManyAttunementsSearchedInEveryCatalogue",
+                   [] {
+                       return "<Character concept='0' celestialKind='0'>" + Forces +
+                              "<Superior name='Blandine'/><Resources value='0'><Attunements>" +
+                              Repeat(300000, [](std::size_t) { return std::string("<Attunement description='Nothing'/>"); }) +
+                              "</Attunements></Resources></Character>";
+                   },
+                   ""},
+        TLargeCase{"DeepNesting",
+                   [] {
+                       return "<Character concept='5'>" + Forces + "<Resources value='0'>" + MortalBody +
+                              Repeat(2200000, [](std::size_t) { return std::string("<a>"); }) +
+                              Repeat(2200000, [](std::size_t) { return std::string("</a>"); }) +
+                              "</Resources></Character>";
+                   },
+                   ""}),
+    [](const ::testing::TestParamInfo<TLargeCase>& info) { return std::string(info.param.What); });
 
 TEST(StoreLoad, RefusesANulByteThatWouldHideTheRest) {
     std::string text = ReadFile(DataPath("example.hcs"));

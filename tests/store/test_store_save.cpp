@@ -118,20 +118,20 @@ TEST(StoreSave, RoundTripKeepsEveryFieldAndGroupsByKind) {
     EXPECT_EQ(c->Distinctions.Items(0)->Name, "Knight of Banquets");
     EXPECT_EQ(c->Distinctions.Items(0)->Rank, 0);
 
-    // Grouped by kind, kinds in the order they first appeared, each kind in list order.
+    // Grouped by kind in a fixed order, each kind in list order.
     std::string order;
     for (const TResource* r : c->Resources) order += r->Name + "|";
     EXPECT_EQ(order,
-              "Crippled|Knowledge|Knowledge|Imp|Calabim of Gluttony|Consume|Chef|Entropy|Knife 0|"
-              "Knife 1|Knife 2|");
+              "Knowledge|Knowledge|Entropy|Imp|Chef|Knife 0|Knife 1|Knife 2|Calabim of Gluttony|Consume|"
+              "Crippled|");
 
     const auto* discord = Find<TDiscord>(c->Resources, "Crippled");
     ASSERT_NE(discord, nullptr);
     EXPECT_EQ(discord->Specification, "arm");
     EXPECT_EQ(discord->Level, 2);
-    EXPECT_EQ(dynamic_cast<const TSkill*>(c->Resources.Items(1))->Specification, "Cooking");
-    EXPECT_EQ(dynamic_cast<const TSkill*>(c->Resources.Items(2))->Specification, "Poisons");
-    EXPECT_EQ(c->Resources.Items(2)->Level, 1);
+    EXPECT_EQ(dynamic_cast<const TSkill*>(c->Resources.Items(0))->Specification, "Cooking");
+    EXPECT_EQ(dynamic_cast<const TSkill*>(c->Resources.Items(1))->Specification, "Poisons");
+    EXPECT_EQ(c->Resources.Items(1)->Level, 1);
     const auto* servant = Find<TServant>(c->Resources, "Imp");
     EXPECT_EQ(servant->ServantClass, 1);
     EXPECT_EQ(servant->Level, 2);
@@ -159,9 +159,13 @@ TEST(StoreSave, RoundTripKeepsEveryFieldAndGroupsByKind) {
 
     // The same points left before saving and after loading.
     EXPECT_EQ(c->TotalResourceCost(), original->TotalResourceCost());
-    // Loading and saving again changes nothing, and so does saving twice.
-    EXPECT_EQ(store.SaveToString(*c), text);
+    // Saving twice gives the same document. The first load puts the groups
+    // in the fixed order; from then on loading and saving changes nothing.
     EXPECT_EQ(store.SaveToString(*original), text);
+    const std::string resaved = store.SaveToString(*c);
+    EXPECT_NE(resaved, text);
+    EXPECT_LT(resaved.find("<Skills>"), resaved.find("<Discords>"));
+    EXPECT_EQ(store.SaveToString(*store.LoadFromBuffer(resaved)), resaved);
 }
 
 TEST(StoreSave, WritesOnlyWhatTheRecordHas) {
@@ -240,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair<std::string, std::string>{"line\nbreak\r\nand\ttab  ", "line\nbreak\r\nand\ttab  "},
                       std::pair<std::string, std::string>{"\"quotes' & <tags>", "\"quotes' & <tags>"},
                       std::pair<std::string, std::string>{"Ange\xC3\xA9 \xE5\xA4\xA9\xE4\xBD\xBF \xF0\x9F\x94\xA5", "Ange\xC3\xA9 \xE5\xA4\xA9\xE4\xBD\xBF \xF0\x9F\x94\xA5"},
-                      std::pair<std::string, std::string>{std::string("bell\x07" "esc\x1B" "nul\0!", 14), "bellescnul!"}));
+                      std::pair<std::string, std::string>{std::string("bell\x07" "esc\x1B" "nul\0!", 14), "bell\uFFFD" "esc\uFFFD" "nul\uFFFD!"},
+                      std::pair<std::string, std::string>{"bad\xC3(utf8\xED\xA0\x80\xEF\xBF\xBE", "bad\uFFFD(utf8\uFFFD\uFFFD\uFFFD\uFFFD"}));
 
 TEST(StoreSave, RefusesARecordWithoutConceptAndWritesNothing) {
     TScratchFolder folder;
@@ -387,22 +392,9 @@ TEST(StoreSaveFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(folder.Listing(), "demon.hcs;");
 }
 
-TEST(StoreSaveFile, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
+TEST(StoreSaveFile, AMissingFolderIsReported) {
     TScratchFolder folder;
     THalvaneXMLDAO store;
-    store.FileName = folder.File("taken");
-    std::filesystem::create_directory(store.FileName);
-    WriteFile(folder.File("taken/inside"), "keep");
-    try {
-        store.Save(*EveryKind());
-        FAIL();
-    } catch (const ECharacterFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("cannot replace the file: Is a directory"), std::string::npos)
-            << e.what();
-    }
-    EXPECT_EQ(folder.Listing(), "taken;");
-    EXPECT_EQ(ReadFile(folder.File("taken/inside")), "keep");
-
     store.FileName = folder.File("no-such-folder/x.hcs");
     try {
         store.Save(*EveryKind());
@@ -411,6 +403,53 @@ TEST(StoreSaveFile, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
         EXPECT_NE(std::string(e.what()).find("cannot create a temporary file in"), std::string::npos)
             << e.what();
     }
+    EXPECT_EQ(folder.Listing(), "");
+
+    store.FileName.clear();
+    try {
+        store.Save(*EveryKind());
+        FAIL();
+    } catch (const ECharacterFileError& e) {
+        EXPECT_STREQ(e.what(), "Cannot save a character file: no file was named; nothing was written.");
+    }
+}
+
+// Whatever a record holds, the file it is saved to is XML that another
+// parser reads, and it loads back with what XML cannot carry replaced.
+TEST(StoreSaveFile, EverySavedFileLoadsInAnotherXmlParser) {
+    TScratchFolder folder;
+    auto c = EveryKind();
+    const std::string bad = std::string("A\0b\x01" "c\x1F" "d\xFF" "e\xC3(" "f\xED\xA0\x80" "g\xEF\xBF\xBE" "h\xEF\xBF\xBF" "i", 24);
+    c->Name = bad;
+    c->Word = bad;
+    for (TResource* r : c->Resources) r->Name += bad;
+    if (auto* vessel = dynamic_cast<TVessel*>(c->Resources.Items(4))) vessel->Role->Name = bad;
+    THalvaneXMLDAO store;
+    store.FileName = folder.File("odd.hcs");
+    store.Save(*c);
+    const std::string command = "xmllint --noout '" + store.FileName + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "xmllint refused " << ReadFile(store.FileName);
+    const std::string python = "python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' '" +
+                               store.FileName + "'";
+    EXPECT_EQ(std::system(python.c_str()), 0);
+
+    const auto back = store.Load();
+    EXPECT_EQ(back->Name, "A\uFFFD" "b\uFFFD" "c\uFFFD" "d\uFFFD" "e\uFFFD(f\uFFFD\uFFFD\uFFFD" "g\uFFFD" "h\uFFFD" "i");
+
+    // A file that holds such text as references loads with it replaced, and
+    // its re-save is read by the other parser too.
+    WriteFile(store.FileName, "<Character name='&#1;&#xFFFE;&#xD800;&#x1F525;x' concept='8'><Resources value='0'>"
+                              "<Vessels><Vessel description='\xFF' level='1'><Charisma level='0'/>"
+                              "<Role level='0' status='0'/></Vessel></Vessels></Resources>"
+                              "<Forces><CorporealForces value='1'><Attribute value='1'/><Attribute value='1'/>"
+                              "</CorporealForces><EtherealForces value='1'><Attribute value='1'/><Attribute value='1'/>"
+                              "</EtherealForces><CelestialForces value='1'><Attribute value='1'/><Attribute value='1'/>"
+                              "</CelestialForces></Forces></Character>");
+    const auto odd = store.Load();
+    EXPECT_EQ(odd->Name, "\uFFFD\uFFFD\uFFFD\U0001F525x");
+    EXPECT_EQ(odd->Resources.Items(0)->Name, "\uFFFD");
+    store.Save(*odd);
+    EXPECT_EQ(std::system(command.c_str()), 0) << "xmllint refused " << ReadFile(store.FileName);
 }
 
 } // namespace

@@ -80,12 +80,39 @@ TEST(XmlInterface, MissingTextReadsEmptyAndSettersKeepAttributeOrder) {
     EXPECT_EQ(role.Get_Level(), -2);
 }
 
-TEST(XmlInterface, SettersDropCharactersXmlCannotCarry) {
+TEST(XmlInterface, TextXmlCannotCarryIsReplacedWhenWrittenAndWhenRead) {
     pugi::xml_document document;
     const TXMLCharacterType root = GetCharacter(document);
     root.Set_Name(std::string("a\x01" "b\tc\nd\re\x1F" "f\x7F", 12));
-    EXPECT_EQ(root.Get_Name(), "ab\tc\nd\ref\x7F");
+    EXPECT_STREQ(root.Node().attribute("name").value(), "a\uFFFD" "b\tc\nd\re\uFFFD" "f\x7F");
+    // A value that came into the document some other way is read clean.
+    root.Node().attribute("name").set_value("x\xFFy\x02");
+    EXPECT_EQ(root.Get_Name(), "x\uFFFDy\uFFFD");
 }
+
+struct TTextCase {
+    const char* What;
+    std::string In;
+    std::string Out;
+};
+
+class XmlSafe : public ::testing::TestWithParam<TTextCase> {};
+
+TEST_P(XmlSafe, ReplacesEachIllFormedPieceOnce) { EXPECT_EQ(XmlSafeText(GetParam().In), GetParam().Out); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, XmlSafe,
+    ::testing::Values(
+        TTextCase{"Plain", "Nathaniel \t\n\r", "Nathaniel \t\n\r"},
+        TTextCase{"ValidUtf8", "\xC3\xA9\xE5\xA4\xA9\xF0\x9F\x94\xA5\xEF\xBF\xBD", "\xC3\xA9\xE5\xA4\xA9\xF0\x9F\x94\xA5\xEF\xBF\xBD"},
+        TTextCase{"Controls", std::string("\0\x01\x1F\x7F", 4), "\uFFFD\uFFFD\uFFFD\x7F"},
+        TTextCase{"LoneBytes", "a\xFF" "b\x80" "c\xC0\xAF", "a\uFFFDb\uFFFDc\uFFFD\uFFFD"},
+        TTextCase{"CutSequence", "ab\xE5\xA4", "ab\uFFFD"},
+        TTextCase{"CutSequenceThenText", "\xF0\x9F\x94x", "\uFFFDx"},
+        TTextCase{"Surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        TTextCase{"NonCharacters", "\xEF\xBF\xBE\xEF\xBF\xBF", "\uFFFD\uFFFD"},
+        TTextCase{"BeyondUnicode", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}),
+    [](const ::testing::TestParamInfo<TTextCase>& info) { return std::string(info.param.What); });
 
 TEST(XmlInterface, MissingChildIsMadeAsLastChild) {
     pugi::xml_document document = Parse("<Character><Resources/></Character>");
