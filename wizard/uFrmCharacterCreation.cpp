@@ -55,7 +55,7 @@ constexpr TStepName StepNames[] = {
 };
 
 // The list of entries a load left out, as a warning shows it.
-[[maybe_unused]] QString SkippedText(const std::vector<std::string>& skipped) {
+QString SkippedText(const std::vector<std::string>& skipped) {
     constexpr std::size_t Shown = 10;
     QString text = QStringLiteral("Some entries of the file are unknown to this program and were left out:\n");
     for (std::size_t i = 0; i < skipped.size() && i < Shown; ++i) text += QStringLiteral("\n    ") + Q(skipped[i]);
@@ -334,6 +334,7 @@ void TfrmCharacterCreation::LoadCharacterFile(const QString& fileName, bool anno
     rules_->ReplaceCharacter(store.Load());
     history_.Reset(rules_->Character());
     if (announce) dialogs_.ShowInformation(this, QStringLiteral("File loaded sucessfully!"));
+    if (!store.Skipped().empty()) dialogs_.ShowWarning(this, SkippedText(store.Skipped()));
 }
 
 void TfrmCharacterCreation::OpenCharacterFile(const QString& fileName) {

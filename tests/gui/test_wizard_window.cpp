@@ -776,6 +776,38 @@ private slots:
         QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
     }
 
+    void loadTellsWhatItLeftOut() {
+        QFile sample(QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QByteArray text = sample.readAll();
+        QByteArray unknown;
+        for (int i = 1; i <= 12; ++i)
+            unknown += "<Skill description=\"Juggling " + QByteArray::number(i) + "\" specification=\"\" level=\"1\"/>";
+        text.replace("<Skills>", "<Skills>" + unknown);
+        const QString file = folder->filePath(QStringLiteral("unknown.hcs"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text);
+        out.close();
+
+        dialogs->nextOpenFile = file;
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->informations, QStringList{QStringLiteral("File loaded sucessfully!")});
+        QCOMPARE(dialogs->warnings.size(), 1);
+        const QString warning = dialogs->warnings.first();
+        QVERIFY2(warning.contains(QStringLiteral("skill \"Juggling 1\"")), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("skill \"Juggling 10\"")), qPrintable(warning));
+        QVERIFY2(!warning.contains(QStringLiteral("Juggling 11")), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("and 2 more")), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("Saving the character will not keep them.")), qPrintable(warning));
+        QCOMPARE(Record().Name, "Nathaniel");
+
+        // A file with nothing unknown loads without a warning.
+        dialogs->nextOpenFile = QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs");
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->warnings.size(), 1);
+    }
+
     void exportPdfThroughTheSaveDialog() {
         window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
         QCOMPARE(dialogs->errors,

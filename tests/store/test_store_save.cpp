@@ -289,6 +289,27 @@ TEST(StoreSave, RefusesRecordsThatCouldNotBeLoadedBack) {
     }
 }
 
+TEST(StoreSave, RefusesAFileTooLargeToBeLoadedAgain) {
+    TScratchFolder folder;
+    THalvaneXMLDAO store;
+    store.FileName = folder.File("huge.hcs");
+    THalvaneCharacter record;
+    record.Concept = 0;
+    record.CelestialKind = 0;
+    record.Name.assign(THalvaneXMLDAO::MaxFileSize, 'n');
+    try {
+        store.Save(record);
+        ADD_FAILURE() << "a file larger than the load limit was written";
+    } catch (const ECharacterFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than the 16 MiB a character file may hold"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(folder.Listing(), "");
+    record.Name.resize(THalvaneXMLDAO::MaxFileSize - 4096);  // just under the limit: saved and loaded again
+    store.Save(record);
+    EXPECT_EQ(store.Load()->Name.size(), THalvaneXMLDAO::MaxFileSize - 4096);
+}
+
 // A stream buffer that takes N bytes and then fails, like a full disk.
 class TFailingBuffer : public std::streambuf {
 public:
