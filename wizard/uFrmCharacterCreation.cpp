@@ -40,6 +40,8 @@ const QString PrintNeedsConcept = QStringLiteral("You must choose a concept befo
 const QString SaveChangesQuestion =
     QStringLiteral("Your character has changes that are not saved yet. Do you want to save them first?");
 
+constexpr const char* LeaveStep = "Leave Step";
+
 // How an undo step is named after the control that made the change.
 struct TStepName {
     const char* Control;
@@ -85,10 +87,12 @@ TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent)
 // the program), so it is not released here.
 TfrmCharacterCreation::~TfrmCharacterCreation() = default;
 
-void TfrmCharacterCreation::AfterCommand(QObject* origin) {
-    std::string name = "Change";
+void TfrmCharacterCreation::AfterCommand(QObject* origin, const char* stepName) {
+    std::string name = stepName != nullptr ? stepName : "Change";
     std::string mergeKey;
-    if (auto* button = qobject_cast<QAbstractButton*>(origin)) {
+    if (stepName != nullptr) {
+        // Named by the command itself.
+    } else if (auto* button = qobject_cast<QAbstractButton*>(origin)) {
         name = S(button->text().remove(QLatin1Char('&')));
     } else if (origin != nullptr) {
         for (const TStepName& step : StepNames)
@@ -238,12 +242,14 @@ void TfrmCharacterCreation::BuildMenu() {
     auto* nextPage = new QAction(this);
     nextPage->setObjectName(QStringLiteral("actNextPage"));
     nextPage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    connect(nextPage, &QAction::triggered, this, [this] { pcCharacterCreationSteps->SelectNextPage(); });
+    connect(nextPage, &QAction::triggered, this,
+            [this] { Guarded([this] { pcCharacterCreationSteps->SelectNextPage(); }, LeaveStep); });
     addAction(nextPage);
     auto* previousPage = new QAction(this);
     previousPage->setObjectName(QStringLiteral("actPreviousPage"));
     previousPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
-    connect(previousPage, &QAction::triggered, this, [this] { pcCharacterCreationSteps->SelectPreviousPage(); });
+    connect(previousPage, &QAction::triggered, this,
+            [this] { Guarded([this] { pcCharacterCreationSteps->SelectPreviousPage(); }, LeaveStep); });
     addAction(previousPage);
 
     miEdit = bar->addMenu(QStringLiteral("&Edit"));
@@ -302,11 +308,14 @@ bool TfrmCharacterCreation::pcCharacterCreationStepsChanging(int from, int) {
             rules_->CanLeaveStep(from, [this](const std::string& question) { return dialogs_.AskYesNo(this, Q(question)); });
         if (!result.Allowed) ShowRefusal(result.Error);
         allowed = result.Allowed;
-    });
+    }, LeaveStep);
     return allowed;
 }
 
-void TfrmCharacterCreation::btNextClick() { pcCharacterCreationSteps->SelectNextPage(); }
+// Leaving a step may settle the resource points: that is a step to undo.
+void TfrmCharacterCreation::btNextClick() {
+    Guarded([this] { pcCharacterCreationSteps->SelectNextPage(); }, LeaveStep);
+}
 
 void TfrmCharacterCreation::miQuitClick() { close(); }
 

@@ -162,9 +162,10 @@ private:
 
     // Runs a command and shows anything it throws in an error box. The
     // outermost command then becomes an undo step if it changed the record.
+    // A step is named after the control that started it, or stepName.
     template <class F>
-    void Guarded(F&& command);
-    void AfterCommand(QObject* origin);
+    void Guarded(F&& command, const char* stepName = nullptr);
+    void AfterCommand(QObject* origin, const char* stepName);
     void UpdateEditActions();
     // Puts the state before (back) or after the current one in place.
     void StepThroughHistory(bool back);

@@ -908,6 +908,22 @@ private slots:
         QVERIFY(dialogs->errors.isEmpty());
     }
 
+    void leavingTheForcesStepIsAStepToo() {
+        MakeSeraphOfBlandine();
+        Click("btNext1");
+        SpendNineForces();
+        const std::int32_t before = Record().ResourcePoints;
+        Click("btNext2");  // settles the resource points from the forces
+        QCOMPARE(Page(), StepAttunements);
+        QVERIFY(Record().ResourcePoints != before);
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Leave Step"));
+        Find<QAction>("miUndo")->trigger();
+        QCOMPARE(Record().ResourcePoints, before);
+        QCOMPARE(Page(), StepAttunements);
+        QCOMPARE(Find<QGroupBox>("gbAttunements")->title(),
+                 QStringLiteral("Resources: %1").arg(window->Rules().RemainingResourcePoints()));
+    }
+
     void historyFollowsSaveAndLoad() {
         auto* undo = Find<QAction>("miUndo");
         MakeSeraphOfBlandine();

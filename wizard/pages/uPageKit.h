@@ -134,13 +134,13 @@ inline void LiftLengthLimit(std::initializer_list<QLineEdit*> fields) {
 } // namespace wizard_kit
 
 template <class F>
-void TfrmCharacterCreation::Guarded(F&& command) {
+void TfrmCharacterCreation::Guarded(F&& command, const char* stepName) {
     // The control whose signal started the outermost command names its step.
     QObject* origin = guardDepth_ == 0 ? sender() : nullptr;
     ++guardDepth_;
     RunGuarded(dialogs_, this, std::forward<F>(command));
     --guardDepth_;
-    if (guardDepth_ == 0) RunGuarded(dialogs_, this, [&] { AfterCommand(origin); });
+    if (guardDepth_ == 0) RunGuarded(dialogs_, this, [&] { AfterCommand(origin, stepName); });
 }
 
 } // namespace halvane
