@@ -34,6 +34,8 @@ QPlainTextEdit* ReadOnlyMemo(QWidget* parent, const char* name, const QString& t
     memo->setObjectName(QString::fromLatin1(name));
     memo->setPlainText(text);
     memo->setReadOnly(true);
+    // Without scroll bars or a caret there is nothing to reach by Tab.
+    memo->setFocusPolicy(Qt::NoFocus);
     memo->setFrameStyle(QFrame::NoFrame);
     memo->setBackgroundRole(QPalette::Button);
     memo->viewport()->setAutoFillBackground(false);

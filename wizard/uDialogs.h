@@ -4,10 +4,14 @@
 // window. The program uses TStandardDialogs; tests put in their own answers
 // and file names, so they drive the real window without ever blocking.
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <memory>
 
 namespace halvane {
@@ -18,7 +22,10 @@ struct TFileDialogSpec {
     QString Title;
     QString Filter;
     QString DefaultSuffix;
+    QString ProposedName;  // the file name a save dialog starts with, if any
 };
+
+enum class TSaveChangesAnswer { Save, Discard, Cancel };
 
 class IDialogs {
 public:
@@ -26,14 +33,20 @@ public:
 
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
     virtual void ShowInformation(QWidget* parent, const QString& text) = 0;
+    virtual void ShowWarning(QWidget* parent, const QString& text) = 0;
     // A question with Yes and No; true means Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& question) = 0;
+    // Whether to save changes before they would be dropped: Save, Discard or Cancel.
+    virtual TSaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& question) = 0;
     // The chosen file, or an empty text when the dialog was cancelled.
     virtual QString OpenFileName(QWidget* parent, const TFileDialogSpec& spec) = 0;
     virtual QString SaveFileName(QWidget* parent, const TFileDialogSpec& spec) = 0;
     // Shows the filled sheet's print preview without blocking and hands back
     // the preview window, which owns the sheet and releases both on close.
     virtual QWidget* OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) = 0;
+    // Puts a freshly filled sheet in place of the one the open preview shows,
+    // repaints it and brings the preview forward, restored if minimised.
+    virtual void RefillPrintPreview(QWidget* preview, std::unique_ptr<TfrmCharacterSheet> sheet) = 0;
     virtual void ShowAbout(QWidget* parent) = 0;
 };
 
@@ -41,11 +54,45 @@ class TStandardDialogs : public IDialogs {
 public:
     void ShowError(QWidget* parent, const QString& text) override;
     void ShowInformation(QWidget* parent, const QString& text) override;
+    void ShowWarning(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& question) override;
+    TSaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& question) override;
     QString OpenFileName(QWidget* parent, const TFileDialogSpec& spec) override;
     QString SaveFileName(QWidget* parent, const TFileDialogSpec& spec) override;
     QWidget* OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) override;
+    void RefillPrintPreview(QWidget* preview, std::unique_ptr<TfrmCharacterSheet> sheet) override;
     void ShowAbout(QWidget* parent) override;
 };
+
+// Runs command and shows whatever it throws in an error box, so that no
+// exception ever reaches the toolkit's event dispatch. False when it threw.
+template <class F>
+bool RunGuarded(IDialogs& dialogs, QWidget* parent, F&& command) noexcept {
+    try {
+        command();
+        return true;
+    } catch (const std::exception& error) {
+        try {
+            dialogs.ShowError(parent, QString::fromUtf8(error.what()));
+        } catch (...) {
+        }
+    } catch (...) {
+        try {
+            dialogs.ShowError(parent, QStringLiteral("An unexpected error occurred."));
+        } catch (...) {
+        }
+    }
+    return false;
+}
+
+// Where a top-level window whose frame (title bar included) has frameSize
+// should stand so that it is wholly inside available: at wanted when it fits
+// there, else moved the least way in; a frame larger than the screen keeps
+// its top-left corner (and so its title bar) on screen.
+QPoint FitOnScreen(const QRect& available, const QSize& frameSize, const QPoint& wanted);
+
+// The room a window manager's frame and title bar usually take, for windows
+// whose frame is not known yet.
+inline constexpr QSize DecorationAllowance{16, 48};
 
 } // namespace halvane

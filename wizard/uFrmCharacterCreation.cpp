@@ -1,10 +1,13 @@
 #include "uFrmCharacterCreation.h"
 
 #include "uArtwork.h"
+#include "uChoiceBox.h"
 #include "uFrmCharacterSheet.h"
 #include "uHalvaneXMLDAO.h"
 #include "uWidgets.h"
+#include "uWizardStyle.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,9 +24,11 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include <exception>
+#include <limits>
 
 namespace halvane {
 
@@ -54,8 +59,9 @@ QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int width) {
     return edit;
 }
 
-QComboBox* DropDown(QWidget* parent, const char* name, int x, int y, int width) {
-    auto* list = Make<QComboBox>(parent, name);
+template <class Box = QComboBox>
+Box* DropDown(QWidget* parent, const char* name, int x, int y, int width) {
+    auto* list = Make<Box>(parent, name);
     list->setEditable(false);
     list->setGeometry(x, y, width, 21);
     return list;
@@ -141,9 +147,53 @@ public:
 QString ResourcesCaption(std::int64_t points) { return QStringLiteral("Resources: %1").arg(points); }
 
 const TFileDialogSpec LoadDialog{QStringLiteral("Load your character sheet..."),
-                                 QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs")};
+                                 QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs"), {}};
 const TFileDialogSpec SaveDialog{QStringLiteral("Save you character sheet..."),
-                                 QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs")};
+                                 QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs"), {}};
+
+const QString PrintNeedsConcept = QStringLiteral("You must choose a concept before printing the character sheet.");
+const QString SaveChangesQuestion =
+    QStringLiteral("Your character has changes that are not saved yet. Do you want to save them first?");
+
+// How an undo step is named after the control that made the change.
+struct TStepName {
+    const char* Control;
+    const char* Name;
+};
+constexpr TStepName StepNames[] = {
+    {"cbCharacterConcept", "Choose Concept"}, {"cbCelestialKind", "Choose Kind"},
+    {"cbSuperior", "Choose Superior"},        {"edName", "Edit Name"},
+    {"edWord", "Edit Word"},                  {"edMortalSuperior", "Edit Superior"},
+    {"edCorporealForces", "Edit Forces"},     {"edEtherealForces", "Edit Forces"},
+    {"edCelestialForces", "Edit Forces"},     {"edAttribute1", "Edit Characteristics"},
+    {"edAttribute2", "Edit Characteristics"},
+};
+
+// Text fields hold whatever a player types; the file has no length limit
+// of its own, and a silent cut would lose the end of the text.
+void LiftLengthLimit(std::initializer_list<QLineEdit*> fields) {
+    for (QLineEdit* field : fields) field->setMaxLength(std::numeric_limits<int>::max());
+}
+
+// The list of entries a load left out, as a warning shows it.
+[[maybe_unused]] QString SkippedText(const std::vector<std::string>& skipped) {
+    constexpr std::size_t Shown = 10;
+    QString text = QStringLiteral("Some entries of the file are unknown to this program and were left out:\n");
+    for (std::size_t i = 0; i < skipped.size() && i < Shown; ++i) text += QStringLiteral("\n    ") + Q(skipped[i]);
+    if (skipped.size() > Shown) text += QStringLiteral("\n    and %1 more").arg(skipped.size() - Shown);
+    text += QStringLiteral("\n\nSaving the character will not keep them.");
+    return text;
+}
+
+// A file name made of the character's name: no folder separators or
+// control characters, and a fallback for an empty name.
+QString PdfNameFor(const std::string& name) {
+    QString base = Q(name).simplified();
+    for (QChar& c : base)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
+    if (base.isEmpty() || base == QStringLiteral(".") || base == QStringLiteral("..")) base = QStringLiteral("character");
+    return base + QStringLiteral(".pdf");
+}
 
 } // namespace
 
@@ -160,13 +210,67 @@ TfrmCharacterCreation::~TfrmCharacterCreation() = default;
 
 template <class F>
 void TfrmCharacterCreation::Guarded(F&& command) {
-    try {
-        command();
-    } catch (const std::exception& error) {
-        dialogs_.ShowError(this, QString::fromUtf8(error.what()));
-    } catch (...) {
-        dialogs_.ShowError(this, QStringLiteral("An unexpected error occurred."));
+    // The control whose signal started the outermost command names its step.
+    QObject* origin = guardDepth_ == 0 ? sender() : nullptr;
+    ++guardDepth_;
+    RunGuarded(dialogs_, this, std::forward<F>(command));
+    --guardDepth_;
+    if (guardDepth_ == 0) RunGuarded(dialogs_, this, [&] { AfterCommand(origin); });
+}
+
+void TfrmCharacterCreation::AfterCommand(QObject* origin) {
+    std::string name = "Change";
+    std::string mergeKey;
+    if (auto* button = qobject_cast<QAbstractButton*>(origin)) {
+        name = S(button->text().remove(QLatin1Char('&')));
+    } else if (origin != nullptr) {
+        for (const TStepName& step : StepNames)
+            if (origin->objectName() == QLatin1String(step.Control)) name = step.Name;
+        // Typing in one field is one step however many keys it takes.
+        if (qobject_cast<QLineEdit*>(origin) != nullptr) mergeKey = S(origin->objectName());
     }
+    history_.Record(rules_->Character(), name, mergeKey);
+    UpdateEditActions();
+}
+
+void TfrmCharacterCreation::UpdateEditActions() {
+    if (miUndo == nullptr) return;  // signals of controls built before the menu
+    const auto caption = [](const char* verb, const std::string& step) {
+        return step.empty() ? QString::fromLatin1(verb) : QString::fromLatin1(verb) + QLatin1Char(' ') + Q(step);
+    };
+    miUndo->setEnabled(history_.CanUndo());
+    miUndo->setText(caption("&Undo", history_.UndoName()));
+    miRedo->setEnabled(history_.CanRedo());
+    miRedo->setText(caption("&Redo", history_.RedoName()));
+    setWindowModified(HasUnsavedChanges());
+}
+
+void TfrmCharacterCreation::RefreshFromRecord() {
+    ApplyConceptLayout();
+    const int current = pcCharacterCreationSteps->CurrentIndex();
+    if (!pcCharacterCreationSteps->IsTabVisible(current))
+        pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
+    else
+        PageShown(current);
+    RefreshResourcePoints();
+}
+
+void TfrmCharacterCreation::miUndoClick() {
+    Guarded([this] {
+        if (auto record = history_.Undo()) {
+            rules_->ReplaceCharacter(std::move(record));
+            RefreshFromRecord();
+        }
+    });
+}
+
+void TfrmCharacterCreation::miRedoClick() {
+    Guarded([this] {
+        if (auto record = history_.Redo()) {
+            rules_->ReplaceCharacter(std::move(record));
+            RefreshFromRecord();
+        }
+    });
 }
 
 void TfrmCharacterCreation::ShowRefusal(const std::string& message) {
@@ -175,7 +279,8 @@ void TfrmCharacterCreation::ShowRefusal(const std::string& message) {
 
 void TfrmCharacterCreation::FormCreate() {
     setObjectName(QStringLiteral("frmCharacterCreation"));
-    setWindowTitle(QStringLiteral("Halvane Character Generator"));
+    // The placeholder shows the platform's marker while changes are unsaved.
+    setWindowTitle(QStringLiteral("Halvane Character Generator[*]"));
     QFont font(QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")) ? QStringLiteral("MS Sans Serif")
                                                                                    : QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
@@ -209,6 +314,15 @@ void TfrmCharacterCreation::FormCreate() {
         }
         if (!Steps[i].NextButton.empty()) AddNextButton(page, static_cast<int>(i) + 1);
     }
+    // Frames and choices get the metrics the pages' places were made for.
+    auto* style = new TWizardStyle;
+    style->setParent(this);
+    for (QGroupBox* box : findChildren<QGroupBox*>()) box->setStyle(style);
+    for (TRadioGroup* group : findChildren<TRadioGroup*>()) {
+        const int chosen = group->ItemIndex();
+        group->SetItems(group->Items());
+        group->SetItemIndex(chosen);
+    }
     pcCharacterCreationSteps->Changing = [this](int from, int to) { return pcCharacterCreationStepsChanging(from, to); };
     connect(pcCharacterCreationSteps, &TPageControl::CurrentChanged, this, &TfrmCharacterCreation::PageShown);
 
@@ -217,6 +331,17 @@ void TfrmCharacterCreation::FormCreate() {
 
     pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
     Guarded([this] { tsConceptShow(); });
+    history_.Reset(rules_->Character());
+    UpdateEditActions();
+}
+
+void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) {
+    QScreen* place = screen();
+    if (place == nullptr) return move(designed);
+    // Before the window manager has framed the window its frame is not known.
+    QSize frame = frameGeometry().size();
+    if (frame == size()) frame += DecorationAllowance;
+    move(FitOnScreen(place->availableGeometry(), frame, designed));
 }
 
 void TfrmCharacterCreation::BuildMenu() {
@@ -235,12 +360,16 @@ void TfrmCharacterCreation::BuildMenu() {
         addAction(action);  // shortcuts work while the menu is closed
         return action;
     };
+    // The File menu's commands run through the guard in their handlers; the
+    // Edit menu's run through it here.
     miLoad = item("miLoad", QStringLiteral("&Load"), QKeySequence(Qt::SHIFT | Qt::Key_F1), artwork::MenuLoad,
                   &TfrmCharacterCreation::miLoadClick);
     miSave = item("miSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), artwork::MenuSave,
                   &TfrmCharacterCreation::miSaveClick);
     miPrint = item("miPrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), artwork::MenuPrint,
                    &TfrmCharacterCreation::miPrintClick);
+    miExportPdf = item("miExportPdf", QStringLiteral("&Export PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E), "",
+                       &TfrmCharacterCreation::miExportPdfClick);
     miQuit = item("miQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), artwork::MenuQuit,
                   &TfrmCharacterCreation::miQuitClick);
     // Ctrl+Tab reaches the pages from wherever the focus is, through the same check as a tab click.
@@ -254,6 +383,24 @@ void TfrmCharacterCreation::BuildMenu() {
     previousPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     connect(previousPage, &QAction::triggered, this, [this] { pcCharacterCreationSteps->SelectPreviousPage(); });
     addAction(previousPage);
+
+    miEdit = bar->addMenu(QStringLiteral("&Edit"));
+    miEdit->setObjectName(QStringLiteral("miEdit"));
+    miUndo = miEdit->addAction(QStringLiteral("&Undo"));
+    miUndo->setObjectName(QStringLiteral("miUndo"));
+    miUndo->setShortcuts(QKeySequence::Undo);
+    miRedo = miEdit->addAction(QStringLiteral("&Redo"));
+    miRedo->setObjectName(QStringLiteral("miRedo"));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(keys)) redoKeys << keys;
+    miRedo->setShortcuts(redoKeys);
+    for (QAction* action : {miUndo, miRedo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(miUndo, &QAction::triggered, this, &TfrmCharacterCreation::miUndoClick);
+    connect(miRedo, &QAction::triggered, this, &TfrmCharacterCreation::miRedoClick);
 
     miAbout = bar->addAction(QStringLiteral("&About"));
     miAbout->setObjectName(QStringLiteral("miAbout"));
@@ -302,19 +449,45 @@ void TfrmCharacterCreation::btNextClick() { pcCharacterCreationSteps->SelectNext
 void TfrmCharacterCreation::miQuitClick() { close(); }
 
 void TfrmCharacterCreation::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    Guarded([&] { mayClose = ConfirmSetAside(); });
+    if (!mayClose) return event->ignore();
     if (preview_) preview_->close();
     event->accept();
 }
 
+bool TfrmCharacterCreation::ConfirmSetAside() {
+    if (!HasUnsavedChanges()) return true;
+    switch (dialogs_.AskSaveChanges(this, SaveChangesQuestion)) {
+    case TSaveChangesAnswer::Save: return SaveCharacter();
+    case TSaveChangesAnswer::Discard: return true;
+    case TSaveChangesAnswer::Cancel: break;
+    }
+    return false;
+}
+
+void TfrmCharacterCreation::LoadCharacterFile(const QString& fileName, bool announce) {
+    THalvaneXMLDAO store;
+    store.FileName = S(fileName);
+    rules_->ReplaceCharacter(store.Load());
+    history_.Reset(rules_->Character());
+    if (announce) dialogs_.ShowInformation(this, QStringLiteral("File loaded sucessfully!"));
+}
+
+void TfrmCharacterCreation::OpenCharacterFile(const QString& fileName) {
+    Guarded([&] {
+        LoadCharacterFile(fileName, false);
+        pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
+        RefreshFromRecord();
+    });
+}
+
 void TfrmCharacterCreation::miLoadClick() {
     Guarded([this] {
+        // Cancelling the question leaves the user where they were.
+        if (!ConfirmSetAside()) return;
         const QString file = dialogs_.OpenFileName(this, LoadDialog);
-        if (!file.isEmpty()) {
-            THalvaneXMLDAO store;
-            store.FileName = S(file);
-            rules_->ReplaceCharacter(store.Load());
-            dialogs_.ShowInformation(this, QStringLiteral("File loaded sucessfully!"));
-        }
+        if (!file.isEmpty()) LoadCharacterFile(file, true);
         if (pcCharacterCreationSteps->CurrentIndex() != StepConcept)
             pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
         else
@@ -322,33 +495,47 @@ void TfrmCharacterCreation::miLoadClick() {
     });
 }
 
+bool TfrmCharacterCreation::SaveCharacter() {
+    QString file = dialogs_.SaveFileName(this, SaveDialog);
+    if (file.isEmpty()) return false;
+    // Not every file dialog adds the extension to a bare name.
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".hcs");
+    THalvaneXMLDAO store;
+    store.FileName = S(file);
+    store.Save(rules_->Character());
+    history_.MarkSaved(rules_->Character());
+    dialogs_.ShowInformation(this, QStringLiteral("File saved sucessfully!"));
+    return true;
+}
+
 void TfrmCharacterCreation::miSaveClick() {
-    Guarded([this] {
-        QString file = dialogs_.SaveFileName(this, SaveDialog);
-        if (file.isEmpty()) return;
-        // Not every file dialog adds the extension to a bare name.
-        if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".hcs");
-        THalvaneXMLDAO store;
-        store.FileName = S(file);
-        store.Save(rules_->Character());
-        dialogs_.ShowInformation(this, QStringLiteral("File saved sucessfully!"));
-    });
+    Guarded([this] { SaveCharacter(); });
 }
 
 void TfrmCharacterCreation::miPrintClick() {
     Guarded([this] {
-        if (!rules_->Character().Concept) {
-            dialogs_.ShowError(this, QStringLiteral("You must choose a concept before printing the character sheet."));
-            return;
-        }
-        if (preview_) {
-            preview_->raise();
-            preview_->activateWindow();
-            return;
-        }
+        if (!rules_->Character().Concept) return dialogs_.ShowError(this, PrintNeedsConcept);
         auto sheet = std::make_unique<TfrmCharacterSheet>();
         sheet->FillCharacterSheet(rules_->Character());
+        // An open preview shows the character as it is now, not as it was.
+        if (preview_) return dialogs_.RefillPrintPreview(preview_, std::move(sheet));
         preview_ = dialogs_.OpenPrintPreview(this, std::move(sheet));
+    });
+}
+
+void TfrmCharacterCreation::miExportPdfClick() {
+    Guarded([this] {
+        const THalvaneCharacter& c = rules_->Character();
+        if (!c.Concept) return dialogs_.ShowError(this, PrintNeedsConcept);
+        TFileDialogSpec spec{QStringLiteral("Export the character sheet..."), QStringLiteral("PDF documents (*.pdf)"),
+                             QStringLiteral("pdf"), PdfNameFor(c.Name)};
+        QString file = dialogs_.SaveFileName(this, spec);
+        if (file.isEmpty()) return;
+        if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
+        TfrmCharacterSheet sheet;
+        sheet.FillCharacterSheet(c);
+        sheet.WritePdf(file);
+        dialogs_.ShowInformation(this, QStringLiteral("Character sheet exported to %1.").arg(QFileInfo(file).fileName()));
     });
 }
 
@@ -384,6 +571,7 @@ void TfrmCharacterCreation::BuildConceptPage(QWidget* page) {
     mmBriefDescription = Make<QPlainTextEdit>(groupBox1, "mmBriefDescription");
     mmBriefDescription->setGeometry(179, 31, 260, 71);
     mmBriefDescription->setReadOnly(true);
+    mmBriefDescription->setFocusPolicy(Qt::NoFocus);  // nothing to do there with the keyboard
     mmBriefDescription->setFrameStyle(QFrame::NoFrame);
     mmBriefDescription->setBackgroundRole(QPalette::Window);
     mmBriefDescription->viewport()->setAutoFillBackground(false);
@@ -391,14 +579,14 @@ void TfrmCharacterCreation::BuildConceptPage(QWidget* page) {
     QGroupBox* details = Group(page, "gbBasicDetails", QStringLiteral("Basic Details"), 5, 125, 455, 115);
     Label(details, "lbName", QStringLiteral("Name"), 16, 36);
     edName = Edit(details, "edName", 56, 32, 145);
-    connect(edName, &QLineEdit::textChanged, this, [this](const QString& t) { edNameChange(t); });
+    connect(edName, &QLineEdit::textChanged, this, [this](const QString& t) { Guarded([&] { edNameChange(t); }); });
     lbKind = Label(details, "lbKind", QStringLiteral("Kind"), 23, 76);
     cbCelestialKind = DropDown(details, "cbCelestialKind", 56, 72, 145);
     connect(cbCelestialKind, &QComboBox::activated, this,
             [this](int index) { Guarded([&] { cbCelestialKindChange(index); }); });
     lbWord = Label(details, "lbWord", QStringLiteral("Word"), 230, 36);
     edWord = Edit(details, "edWord", 280, 32, 145);
-    connect(edWord, &QLineEdit::textChanged, this, [this](const QString& t) { edWordChange(t); });
+    connect(edWord, &QLineEdit::textChanged, this, [this](const QString& t) { Guarded([&] { edWordChange(t); }); });
     lbSuperior = Label(details, "lbSuperior", QStringLiteral("Superior"), 224, 76);
     cbSuperior = DropDown(details, "cbSuperior", 280, 72, 145);
     connect(cbSuperior, &QComboBox::activated, this, [this](int index) { Guarded([&] { cbSuperiorChange(index); }); });
@@ -406,7 +594,9 @@ void TfrmCharacterCreation::BuildConceptPage(QWidget* page) {
     lbMortalSuperior->hide();
     edMortalSuperior = Edit(details, "edMortalSuperior", 280, 32, 145);
     edMortalSuperior->hide();
-    connect(edMortalSuperior, &QLineEdit::textChanged, this, [this](const QString& t) { edMortalSuperiorChange(t); });
+    connect(edMortalSuperior, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Guarded([&] { edMortalSuperiorChange(t); }); });
+    LiftLengthLimit({edName, edWord, edMortalSuperior});
 }
 
 void TfrmCharacterCreation::FillSuperiorList(QComboBox* list) {
@@ -432,24 +622,26 @@ void TfrmCharacterCreation::tsConceptShow() {
     for (std::string_view concept_ : Concepts) cbCharacterConcept->addItem(Q(concept_));
     cbCharacterConcept->setCurrentIndex(c.Concept ? *c.Concept : -1);
 
+    // Every control is refilled from the record (an undo may have taken the
+    // concept, the kind or the superior back).
     const std::vector<std::uint8_t> kinds = rules_->KindChoices();
-    if (!kinds.empty()) {
-        cbCelestialKind->clear();
-        int selected = -1;
-        for (std::size_t p = 0; p < kinds.size(); ++p) {
-            cbCelestialKind->addItem(Q(CelestialKinds[kinds[p]]));
-            if (c.CelestialKind == kinds[p]) selected = static_cast<int>(p);
-        }
-        cbCelestialKind->setCurrentIndex(selected);
+    cbCelestialKind->clear();
+    int selected = -1;
+    for (std::size_t p = 0; p < kinds.size(); ++p) {
+        cbCelestialKind->addItem(Q(CelestialKinds[kinds[p]]));
+        if (c.CelestialKind == kinds[p]) selected = static_cast<int>(p);
     }
-    if (!rules_->SuperiorChoices().empty()) FillSuperiorList(cbSuperior);
+    cbCelestialKind->setCurrentIndex(selected);
+    FillSuperiorList(cbSuperior);
     edName->setText(Q(c.Name));
     edWord->setText(Q(c.Word));
-    if (c.Concept) {
+    const bool mortalSuperior = c.Concept && IsMortalConcept(*c.Concept) && c.Superior() != nullptr;
+    edMortalSuperior->setText(mortalSuperior ? Q(c.Superior()->Name) : QString());
+    if (c.Concept)
         mmBriefDescription->setPlainText(Q(ConceptDescriptions.at(*c.Concept)));
-        ApplyConceptLayout();
-        if (IsMortalConcept(*c.Concept) && c.Superior() != nullptr) edMortalSuperior->setText(Q(c.Superior()->Name));
-    }
+    else
+        mmBriefDescription->clear();
+    ApplyConceptLayout();
     filling_ = false;
 }
 
@@ -700,7 +892,7 @@ void TfrmCharacterCreation::BuildSongsPage(QWidget* page) {
     connect(lbSongs, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { lbSongsDblClick(); }); });
     QGroupBox* available = Group(gbSongs, "gbAvailableSongs", QStringLiteral("Songs"), 222, 16, 225, 172);
     Label(available, "lbSongDescription", QStringLiteral("Song"), 10, 28);
-    cbAvailableSongs = DropDown(available, "cbAvailableSongs", 44, 24, 171);
+    cbAvailableSongs = DropDown<TChoiceBox>(available, "cbAvailableSongs", 44, 24, 171);
     connect(cbAvailableSongs, &QComboBox::activated, this, [this] { Guarded([this] { cbAvailableSongsChange(); }); });
     rgSongRealm = RadioGroup(available, "rgSongRealm", QString(), RealmItems(), 3, 6, 52, 213, 36);
     rgSongRealm->SetItemIndex(0);
@@ -777,6 +969,7 @@ void TfrmCharacterCreation::BuildSkillsPage(QWidget* page) {
     lbSkillSpecification = Label(available, "lbSkillSpecification", QStringLiteral("Specific."), 10, 55);
     lbSkillSpecification->hide();
     edSkillSpecification = Edit(available, "edSkillSpecification", 60, 51, 140);
+    LiftLengthLimit({edSkillSpecification});
     edSkillSpecification->hide();
     Label(available, "lbSkillAttribute", QStringLiteral("Attribute"), 10, 80);
     lbSkillAttribute2 = Label(available, "lbSkillAttribute2", QStringLiteral("-"), 60, 80);
@@ -996,9 +1189,9 @@ void TfrmCharacterCreation::BuildArtifactsPage(QWidget* page) {
         edArtifactLevel[r] = Edit(realmPages[r], levelEdits[r], 74, levelTop, 33);
     }
     Label(realmPages[1], "lbEtherealArtifactSkill", QStringLiteral("Skill"), 8, 42);
-    cbEtherealArtifactSkill = DropDown(realmPages[1], "cbEtherealArtifactSkill", 74, 38, 113);
+    cbEtherealArtifactSkill = DropDown<TChoiceBox>(realmPages[1], "cbEtherealArtifactSkill", 74, 38, 113);
     Label(realmPages[2], "lbCelestialArtifactSong", QStringLiteral("Song"), 8, 42);
-    cbCelestialArtifactSong = DropDown(realmPages[2], "cbCelestialArtifactSong", 74, 38, 113);
+    cbCelestialArtifactSong = DropDown<TChoiceBox>(realmPages[2], "cbCelestialArtifactSong", 74, 38, 113);
     cbCelestialArtifactReliquary = Make<QCheckBox>(realmPages[2], "cbCelestialArtifactReliquary");
     cbCelestialArtifactReliquary->setText(QStringLiteral("Is reliquary"));
     cbCelestialArtifactReliquary->setGeometry(8, 100, 84, 20);
@@ -1111,6 +1304,7 @@ void TfrmCharacterCreation::BuildDiscordsPage(QWidget* page) {
     lbDiscordSpecification = Label(inputs, "lbDiscordSpecification", QStringLiteral("Specific."), 10, 55);
     lbDiscordSpecification->hide();
     edDiscordSpecification = Edit(inputs, "edDiscordSpecification", 60, 51, 155);
+    LiftLengthLimit({edDiscordSpecification});
     edDiscordSpecification->hide();
     rgDiscordRealm = RadioGroup(inputs, "rgDiscordRealm", QString(), RealmItems(), 3, 6, 76, 213, 36);
     rgDiscordRealm->SetItemIndex(0);

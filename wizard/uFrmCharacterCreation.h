@@ -3,6 +3,7 @@
 // controls to the creation rules, shows their messages and asks their
 // questions; it keeps no character data of its own.
 
+#include "uCharacterHistory.h"
 #include "uCreationRules.h"
 #include "uDialogs.h"
 
@@ -38,6 +39,16 @@ public:
     TPageControl* PageControl() const noexcept { return pcCharacterCreationSteps; }
     // The preview of the last Print while it is open.
     QWidget* PrintPreview() const noexcept { return preview_.data(); }
+    const TCharacterHistory& History() const noexcept { return history_; }
+    // Whether the record differs from what was last loaded or saved.
+    bool HasUnsavedChanges() const { return history_.IsModified(rules_->Character()); }
+
+    // Loads a character file named outside the window (the command line, a
+    // file manager): as Load does, without the success box.
+    void OpenCharacterFile(const QString& fileName);
+    // Moves the window to its designed place, or as little as needed to be
+    // wholly on the screen.
+    void MoveOnScreen(const QPoint& designed);
 
 public slots:
     // Shell.
@@ -46,7 +57,10 @@ public slots:
     void miLoadClick();
     void miSaveClick();
     void miPrintClick();
+    void miExportPdfClick();
     void miQuitClick();
+    void miUndoClick();
+    void miRedoClick();
     void miAboutClick();
     void RefreshResourcePoints();
 
@@ -146,14 +160,26 @@ private:
     bool RemoveSelectedResource(QListWidget* list);
     int SelectedForcesGroup() const;
 
-    // Runs a command and shows anything it throws in an error box.
+    // Runs a command and shows anything it throws in an error box. The
+    // outermost command then becomes an undo step if it changed the record.
     template <class F>
     void Guarded(F&& command);
+    void AfterCommand(QObject* origin);
+    void UpdateEditActions();
+    // After the record was replaced: the tabs, the page shown and the points.
+    void RefreshFromRecord();
+    // Asks whether to save changes that would be dropped; true to go on.
+    bool ConfirmSetAside();
+    // Save with its file dialog; false when the dialog was cancelled.
+    bool SaveCharacter();
+    void LoadCharacterFile(const QString& fileName, bool announce);
     void ShowRefusal(const std::string& message);
 
     IDialogs& dialogs_;
     std::unique_ptr<TCreationRules> rules_;
     QPointer<QWidget> preview_;
+    TCharacterHistory history_;
+    int guardDepth_ = 0;
     bool filling_ = false;           // page filling in progress
     bool programArtifactPage_ = false;
 
@@ -171,7 +197,11 @@ private:
     QAction* miLoad = nullptr;
     QAction* miSave = nullptr;
     QAction* miPrint = nullptr;
+    QAction* miExportPdf = nullptr;
     QAction* miQuit = nullptr;
+    QMenu* miEdit = nullptr;
+    QAction* miUndo = nullptr;
+    QAction* miRedo = nullptr;
     QAction* miAbout = nullptr;
 
     // Concept.

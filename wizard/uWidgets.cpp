@@ -271,6 +271,8 @@ void TRadioGroup::SetItems(const QStringList& items) {
     index_ = -1;
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
+        // A style given to the group reaches its choices too, made now or later.
+        if (testAttribute(Qt::WA_SetStyle)) button->setStyle(style());
         group_->addButton(button, i);
         buttons_.push_back(button);
         button->show();

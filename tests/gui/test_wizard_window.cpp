@@ -1,6 +1,8 @@
 // Drives the real wizard window with the offscreen platform. Every message
 // box, question and file dialog goes through a scripted seam, so nothing blocks.
 
+#include "uCharacterHistory.h"
+#include "uChoiceBox.h"
 #include "uDialogs.h"
 #include "uFrmAbout.h"
 #include "uFrmCharacterCreation.h"
@@ -9,8 +11,10 @@
 #include "uWidgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,7 +24,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 #include <deque>
 #include <memory>
@@ -31,16 +38,28 @@ namespace {
 
 class TScriptedDialogs : public IDialogs {
 public:
-    QStringList errors, informations, questions;
+    QStringList errors, informations, warnings, questions, saveQuestions;
     std::deque<bool> answers;
+    std::deque<TSaveChangesAnswer> saveAnswers;
     QString nextOpenFile, nextSaveFile;
     TFileDialogSpec lastOpenSpec, lastSaveSpec;
-    int previewsOpened = 0, aboutsShown = 0;
+    int previewsOpened = 0, previewsRefilled = 0, aboutsShown = 0;
     std::unique_ptr<TfrmCharacterSheet> sheet;
     std::unique_ptr<QWidget> preview;
 
     void ShowError(QWidget*, const QString& text) override { errors << text; }
     void ShowInformation(QWidget*, const QString& text) override { informations << text; }
+    void ShowWarning(QWidget*, const QString& text) override { warnings << text; }
+    TSaveChangesAnswer AskSaveChanges(QWidget*, const QString& question) override {
+        saveQuestions << question;
+        if (saveAnswers.empty()) {
+            qWarning("unexpected question: %s", qPrintable(question));
+            return TSaveChangesAnswer::Cancel;
+        }
+        const TSaveChangesAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
     bool AskYesNo(QWidget*, const QString& question) override {
         questions << question;
         if (answers.empty()) {
@@ -64,6 +83,11 @@ public:
         sheet = std::move(filled);
         preview = std::make_unique<QWidget>();
         return preview.get();
+    }
+    void RefillPrintPreview(QWidget* shown, std::unique_ptr<TfrmCharacterSheet> filled) override {
+        QVERIFY(shown == preview.get());
+        ++previewsRefilled;
+        sheet = std::move(filled);
     }
     void ShowAbout(QWidget*) override { ++aboutsShown; }
 };
@@ -162,7 +186,7 @@ private slots:
     }
 
     void windowShapeAndControls() {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Halvane Character Generator"));
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator"));
         QCOMPARE(window->centralWidget()->size(), QSize(482, 335));
         QCOMPARE(Page(), StepConcept);
         QCOMPARE(Pages()->geometry(), QRect(5, 5, 473, 324));
@@ -179,6 +203,12 @@ private slots:
         QCOMPARE(Find<QComboBox>("cbCharacterConcept")->count(), 9);
         QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
         QVERIFY(Find<QLineEdit>("edMortalSuperior")->isHidden());
+        // Tab never stops in the read-only description, where nothing would show the focus.
+        Find<QComboBox>("cbCharacterConcept")->setFocus();
+        for (int i = 0; i < 12; ++i) {
+            QVERIFY(QApplication::focusWidget() != Find<QPlainTextEdit>("mmBriefDescription"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
         struct Shortcut {
             const char* action;
             QKeySequence keys;
@@ -193,6 +223,22 @@ private slots:
             QVERIFY2(!action->icon().isNull(), s.action);
         }
         QVERIFY(window->findChild<QAction*>(QStringLiteral("miAbout")) != nullptr);
+        QCOMPARE(Find<QAction>("miExportPdf")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QCOMPARE(Find<QAction>("miExportPdf")->text(), QStringLiteral("&Export PDF..."));
+
+        // File, Edit, About in that order; Export PDF right below Print.
+        QStringList bar;
+        for (QAction* a : window->menuBar()->actions()) bar << a->text();
+        QCOMPARE(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&About")}));
+        QStringList file;
+        for (QAction* a : Find<QMenu>("miFile")->actions()) file << a->objectName();
+        QCOMPARE(file.indexOf(QStringLiteral("miExportPdf")), file.indexOf(QStringLiteral("miPrint")) + 1);
+        QVERIFY(Find<QAction>("miUndo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+            QVERIFY(Find<QAction>("miRedo")->shortcuts().contains(keys));
+        QVERIFY(!Find<QAction>("miUndo")->isEnabled());
+        QVERIFY(!Find<QAction>("miRedo")->isEnabled());
     }
 
     void conceptStepRefusesEveryWayOut() {
@@ -501,6 +547,8 @@ private slots:
     void loadCancelledFailedAndSucceeded() {
         MakeSeraphOfBlandine();
         ClickTab(StepSkills);
+        // The changes are dropped knowingly each time.
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard, TSaveChangesAnswer::Discard, TSaveChangesAnswer::Discard};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();  // cancelled
         QCOMPARE(dialogs->lastOpenSpec.Title, QStringLiteral("Load your character sheet..."));
         QVERIFY(dialogs->lastOpenSpec.Filter.contains(QStringLiteral("*.hcs")));
@@ -554,10 +602,13 @@ private slots:
         QCOMPARE(dialogs->previewsOpened, 0);
         ChooseText("cbCharacterConcept", QStringLiteral("Undead"));
         window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
+        Type("edName", QStringLiteral("Azazel"));
         window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
-        QCOMPARE(dialogs->previewsOpened, 1);  // a second Print brings the open preview forward
+        QCOMPARE(dialogs->previewsOpened, 1);  // a second Print refills the open preview
+        QCOMPARE(dialogs->previewsRefilled, 1);
         QVERIFY(dialogs->sheet != nullptr);
         QCOMPARE(dialogs->sheet->Content().CelestialTypeImage, TSheetPicture::Demon);
+        QCOMPARE(dialogs->sheet->Element(QStringLiteral("qrlNameField"))->Text, QStringLiteral("Azazel"));
         dialogs->preview.reset();  // closed by the user
         window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
         QCOMPARE(dialogs->previewsOpened, 2);
@@ -573,6 +624,7 @@ private slots:
             auto* text = about.findChild<QPlainTextEdit*>(QString::fromLatin1(memo));
             QVERIFY(text != nullptr);
             QVERIFY(text->isReadOnly());
+            QCOMPARE(text->focusPolicy(), Qt::NoFocus);  // no invisible stop in the Tab chain
             const QString before = text->toPlainText();
             QTest::keyClicks(text, QStringLiteral("typed"));
             QCOMPARE(text->toPlainText(), before);
@@ -621,11 +673,312 @@ private slots:
         QCOMPARE(dialogs->sheet->Element(QStringLiteral("qrlEssencePointsField"))->Text, QStringLiteral("9"));
     }
 
-    void quitClosesAtOnce() {
+    // ------------------------------------------------ unsaved changes
+
+    void unsavedChangesAreNeverDroppedSilently_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        for (const char* command : {"quit", "close box", "load"})
+            for (const char* answer : {"cancel", "discard", "save", "save cancelled", "save fails"})
+                QTest::addRow("%s, %s", command, answer) << QString::fromLatin1(command) << QString::fromLatin1(answer);
+    }
+    void unsavedChangesAreNeverDroppedSilently() {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
         MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel"));
+        ClickTab(StepSkills);
+        QVERIFY(window->HasUnsavedChanges());
+
+        const QString saved = folder->filePath(QStringLiteral("uriel.hcs"));
+        dialogs->saveAnswers = {answer == QLatin1String("cancel")    ? TSaveChangesAnswer::Cancel
+                                : answer == QLatin1String("discard") ? TSaveChangesAnswer::Discard
+                                                                     : TSaveChangesAnswer::Save};
+        if (answer == QLatin1String("save")) dialogs->nextSaveFile = saved;
+        if (answer == QLatin1String("save fails")) dialogs->nextSaveFile = folder->filePath(QStringLiteral("no/such/dir/x.hcs"));
+        dialogs->nextOpenFile = QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs");
+
+        if (command == QLatin1String("quit")) window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        if (command == QLatin1String("close box")) window->close();
+        if (command == QLatin1String("load")) window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+
+        QCOMPARE(dialogs->saveQuestions.size(), 1);
+        const bool goesOn = answer == QLatin1String("discard") || answer == QLatin1String("save");
+        if (command == QLatin1String("load")) {
+            QCOMPARE(Record().Name, goesOn ? std::string("Nathaniel") : std::string("Uriel"));
+            QCOMPARE(Page(), goesOn ? StepConcept : StepSkills);  // a refusal leaves the user where they were
+        } else {
+            QCOMPARE(window->isVisible(), !goesOn);
+        }
+        QCOMPARE(QFile::exists(saved), answer == QLatin1String("save"));
+        if (answer == QLatin1String("save fails")) {
+            QCOMPARE(dialogs->errors.size(), 1);
+            QVERIFY2(dialogs->errors.first().contains(QStringLiteral("x.hcs")), qPrintable(dialogs->errors.first()));
+            QVERIFY(!dialogs->informations.contains(QStringLiteral("File saved sucessfully!")));
+            QVERIFY(window->HasUnsavedChanges());
+        } else {
+            QVERIFY(dialogs->errors.isEmpty());
+        }
+    }
+
+    void noQuestionAfterStartSaveOrLoadAndTheTitleFollows() {
+        const auto title = [this] { return window->windowHandle()->title(); };
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        MakeSeraphOfBlandine();
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator*"));
+        dialogs->nextSaveFile = folder->filePath(QStringLiteral("angel.hcs"));
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        QVERIFY(!window->isVisible());
+        window->show();
+
+        Type("edName", QStringLiteral("Raphael"));
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator*"));
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
+        dialogs->nextOpenFile = folder->filePath(QStringLiteral("angel.hcs"));
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(dialogs->saveQuestions.size(), 1);  // only for the typed name
+    }
+
+    void saveThatFailsKeepsTheRecordAndSaysSo() {
+        MakeSeraphOfBlandine();
+        const std::string before = CharacterFingerprint(Record());
+        const QString blocked = folder->filePath(QStringLiteral("taken"));
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("taken.hcs")));  // a folder where the file would go
+        dialogs->nextSaveFile = blocked;
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY2(dialogs->errors.first().contains(QStringLiteral("taken.hcs")), qPrintable(dialogs->errors.first()));
+        QVERIFY(dialogs->informations.isEmpty());
+        QCOMPARE(CharacterFingerprint(Record()), before);
+        QVERIFY(window->HasUnsavedChanges());
+    }
+
+    void fileNamedOnTheCommandLine() {
+        window->OpenCharacterFile(QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs"));
+        QVERIFY(dialogs->informations.isEmpty());  // the filled window is the confirmation
+        QVERIFY(dialogs->errors.isEmpty());
+        QCOMPARE(Page(), StepConcept);
+        QCOMPARE(Find<QLineEdit>("edName")->text(), QStringLiteral("Nathaniel"));
+        QVERIFY(!window->HasUnsavedChanges());
+        QVERIFY(!Find<QAction>("miUndo")->isEnabled());
+
+        cleanup();
+        init();
+        window->OpenCharacterFile(folder->filePath(QStringLiteral("missing.hcs")));
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY2(dialogs->errors.first().contains(QStringLiteral("missing.hcs")), qPrintable(dialogs->errors.first()));
+        QVERIFY(!Record().Concept);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
+    }
+
+    void exportPdfThroughTheSaveDialog() {
+        window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+        QCOMPARE(dialogs->errors,
+                 QStringList{QStringLiteral("You must choose a concept before printing the character sheet.")});
+        QVERIFY(dialogs->lastSaveSpec.Title.isEmpty());  // refused before any dialog
+
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel/of Dreams"));
+        dialogs->nextSaveFile = folder->filePath(QStringLiteral("sheet"));
+        window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+        QCOMPARE(dialogs->lastSaveSpec.ProposedName, QStringLiteral("Uriel_of Dreams.pdf"));
+        QVERIFY(dialogs->lastSaveSpec.Filter.contains(QStringLiteral("*.pdf")));
+        QFile pdf(folder->filePath(QStringLiteral("sheet.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(dialogs->errors.size(), 1);
+    }
+
+    void typedTextIsNeverCutSilently() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Angel"));
+        const QString longName(40000, QLatin1Char('n'));
+        Find<QLineEdit>("edName")->setText(longName);
+        QCOMPARE(Record().Name.size(), std::size_t{40000});
+        Find<QLineEdit>("edName")->insert(QStringLiteral("!"));
+        QCOMPARE(Record().Name.size(), std::size_t{40001});
+    }
+
+    // ------------------------------------------------------------ undo
+
+    void buyRemoveAndConceptChangeUndoneAndRedone() {
+        auto* undo = Find<QAction>("miUndo");
+        auto* redo = Find<QAction>("miRedo");
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Edit Name"));
+        ClickTab(StepSkills);
+        const QString pointsBefore = Find<QGroupBox>("gbSkills")->title();
+        ChooseText("cbAvailableSkills", QStringLiteral("Knowledge"));
+        Type("edSkillSpecification", QStringLiteral("Dream lore"));
+        Type("edSkillLevel", QStringLiteral("2"));
+        Click("btSkillBuy");
+        const QStringList bought{QStringLiteral("Knowledge (Dream lore) - Lvl: 2")};
+        const QString pointsAfter = Find<QGroupBox>("gbSkills")->title();
+        QVERIFY(pointsAfter != pointsBefore);
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Buy Skill"));
+        SelectLine("lbSkills", 0);
+        Click("btSkillRemove");
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Remove Skill"));
+
+        undo->trigger();
+        QCOMPARE(Page(), StepSkills);  // the active step stays
+        QCOMPARE(Lines("lbSkills"), bought);
+        QCOMPARE(Find<QGroupBox>("gbSkills")->title(), pointsAfter);
+        undo->trigger();
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        QCOMPARE(Find<QGroupBox>("gbDiscords")->title(), pointsBefore);
+        QCOMPARE(redo->text(), QStringLiteral("&Redo Buy Skill"));
+        redo->trigger();
+        QCOMPARE(Lines("lbSkills"), bought);
+        QCOMPARE(Find<QGroupBox>("gbSkills")->title(), pointsAfter);
+        redo->trigger();
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        QVERIFY(!redo->isEnabled());
+        undo->trigger();
+
+        // A concept change clears kind, superior, name and every resource; undo brings them all back.
+        ClickTab(StepConcept);
+        const std::string withAngel = CharacterFingerprint(Record());
+        ChooseText("cbCharacterConcept", QStringLiteral("Mundane"));
+        QVERIFY(!Pages()->IsTabVisible(StepSongs));
+        QCOMPARE(Record().Resources.Count(), 1);  // only the mortal's own vessel
+        QVERIFY(dynamic_cast<const TVessel*>(Record().Resources.Items(0)) != nullptr);
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Choose Concept"));
+        undo->trigger();
+        QCOMPARE(CharacterFingerprint(Record()), withAngel);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentText(), QStringLiteral("Angel"));
+        QCOMPARE(Find<QComboBox>("cbCelestialKind")->currentText(), QStringLiteral("Seraphim"));
+        QCOMPARE(Find<QComboBox>("cbSuperior")->currentText(), QStringLiteral("Blandine"));
+        QCOMPARE(Find<QLineEdit>("edName")->text(), QStringLiteral("Uriel"));
+        for (int step : {StepAttunements, StepSongs, StepArtifacts}) QVERIFY(Pages()->IsTabVisible(step));
+        ClickTab(StepAttunements);
+        QCOMPARE(Lines("lbAttunements"), QStringList{QStringLiteral("Seraphim of Dreams")});  // granted again
+        QCOMPARE(Find<QGroupBox>("gbAttunements")->title(), pointsAfter);
+        ClickTab(StepSkills);
+        QCOMPARE(Lines("lbSkills"), bought);
+
+        // Back to the very start: no concept, the controls as they were.
+        while (undo->isEnabled()) undo->trigger();
+        QVERIFY(!Record().Concept);
+        QCOMPARE(Page(), StepSkills);
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        ClickTab(StepConcept);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
+        QCOMPARE(Find<QComboBox>("cbCelestialKind")->count(), 0);
+        QVERIFY(Find<QPlainTextEdit>("mmBriefDescription")->toPlainText().isEmpty());
+        QVERIFY(!window->HasUnsavedChanges());
+        QVERIFY(dialogs->errors.isEmpty());
+    }
+
+    void historyFollowsSaveAndLoad() {
+        auto* undo = Find<QAction>("miUndo");
+        MakeSeraphOfBlandine();
+        dialogs->nextSaveFile = folder->filePath(QStringLiteral("angel.hcs"));
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QVERIFY(undo->isEnabled());  // saving keeps the history
+        Type("edWord", QStringLiteral("Dreams"));
+        QVERIFY(window->HasUnsavedChanges());
+        undo->trigger();
+        QVERIFY(!window->HasUnsavedChanges());  // back at the saved state: no marker, no question
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator"));
+        undo->trigger();
+        QVERIFY(window->HasUnsavedChanges());
+
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
+        dialogs->nextOpenFile = folder->filePath(QStringLiteral("angel.hcs"));
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QVERIFY(!undo->isEnabled());  // a loaded character starts a fresh history
+        QVERIFY(!Find<QAction>("miRedo")->isEnabled());
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(dialogs->saveQuestions.size(), 1);
+    }
+
+    void fieldUndoComesFirstInATextField() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Angel"));
+        auto* name = Find<QLineEdit>("edName");
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Uriel"));
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Edit Name"));
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(Record().Name, "");
+        // The typing is gone, so the step it made is gone too.
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Choose Concept"));
+    }
+
+    void longChoicesShowTheirTellingEnd() {
+        MakeSeraphOfBlandine();
+        ClickTab(StepSongs);
+        struct List {
+            int step;
+            const char* name;
+        };
+        int shortened = 0;
+        for (const List& list : {List{StepSongs, "cbAvailableSongs"}, List{StepArtifacts, "cbEtherealArtifactSkill"},
+                                 List{StepArtifacts, "cbCelestialArtifactSong"}}) {
+            ClickTab(list.step);
+            auto* box = Find<TChoiceBox>(list.name);
+            QVERIFY2(box->count() > 0, list.name);
+            int widest = 0;
+            for (int i = 0; i < box->count(); ++i) {
+                const QString whole = box->itemText(i);
+                widest = std::max(widest, box->fontMetrics().horizontalAdvance(whole));
+                box->setCurrentIndex(i);
+                QCOMPARE(box->toolTip(), whole);
+                const QString shown = box->DisplayedText();
+                QVERIFY2(box->fontMetrics().horizontalAdvance(shown) < box->width(), qPrintable(shown));
+                if (shown == whole) continue;
+                ++shortened;
+                // Shortened in the middle: the start and the telling end stay.
+                const QStringList parts = shown.split(QChar(0x2026));
+                QCOMPARE(parts.size(), 2);
+                QVERIFY2(whole.startsWith(parts[0]) && whole.endsWith(parts[1]) && parts[1].size() >= 4,
+                         qPrintable(shown + QStringLiteral(" for ") + whole));
+            }
+            QVERIFY2(box->PopupWidth() > widest, list.name);
+            QCOMPARE(box->geometry().height(), 21);  // place and size stay
+        }
+        QVERIFY(shortened > 0);  // the lists do hold entries longer than their boxes
+    }
+
+    void windowsStayWhollyOnTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("wanted");
+        QTest::addColumn<QPoint>("placed");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("fits where designed") << screen << QSize(498, 400) << QPoint(282, 186) << QPoint(282, 186);
+        // At twice the scale a 1280x1024 screen is 640x512 logical pixels.
+        QTest::newRow("scaled screen") << QRect(0, 0, 640, 512) << QSize(498, 400) << QPoint(282, 186)
+                                       << QPoint(142, 112);
+        QTest::newRow("panel on top") << QRect(0, 30, 1280, 994) << QSize(498, 400) << QPoint(282, 0)
+                                      << QPoint(282, 30);
+        QTest::newRow("left of the screen") << screen << QSize(498, 400) << QPoint(-50, -20) << QPoint(0, 0);
+        QTest::newRow("larger than the screen keeps its title bar")
+            << QRect(0, 0, 640, 480) << QSize(1016, 768) << QPoint(100, 100) << QPoint(0, 0);
+        QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << QSize(1016, 768) << QPoint(900, 200)
+                                       << QPoint(1280, 0);
+    }
+    void windowsStayWhollyOnTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, wanted);
+        QFETCH(QPoint, placed);
+        QCOMPARE(FitOnScreen(available, frame, wanted), placed);
+    }
+
+    void quitClosesAtOnceWithoutChanges() {
         window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
         QVERIFY(!window->isVisible());
         QVERIFY(dialogs->questions.isEmpty());
+        QVERIFY(dialogs->saveQuestions.isEmpty());
     }
 };
 
