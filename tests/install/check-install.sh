@@ -150,8 +150,8 @@ else
   [[ "$(meta "/component/content_rating/@type")" == oars-* ]] || fail "metainfo has no OARS content rating"
 fi
 
-# --- the manual pages: one per program, clean for man, and hcstool's page
-# describes every command its --help offers
+# --- the manual pages: one per program, clean for man, and describing every
+# option its --help lists (and, for hcstool, every command)
 hcstool="$programs/hcstool"
 for program in HalvaneCharacterSheet hcstool; do
   page="$share/man/man6/$program.6.gz"
@@ -163,15 +163,24 @@ for program in HalvaneCharacterSheet hcstool; do
     [[ -n "$report" ]]; then
     fail "man reports on $page: $report"
   fi
+  [[ -x "$programs/$program" ]] || continue
+  page_text="$(MANWIDTH=80 man -l "$page" 2>/dev/null)"
+  # Help needs no display, so none is offered.
+  help="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programs/$program" --help)" ||
+    fail "$program --help failed"
+  options="$(sed -n '/^Options:/,/^$/p' <<<"$help" | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,')"
+  [[ -n "$options" ]] || fail "$program --help lists no options"
+  while IFS= read -r option; do
+    grep -qE -- "(^|[ ,])$option(,|\$)" <<<"$page_text" || fail "$program's manual page does not describe $option"
+  done <<<"$options"
+  if [[ "$program" == hcstool ]]; then
+    commands="$(sed -n '/^Commands:/,/^$/p' <<<"$help" | sed -En 's/^  ([^ ].*[^ ])  +.*/\1/p')"
+    [[ -n "$commands" ]] || fail "hcstool --help lists no commands"
+    while IFS= read -r command; do
+      grep -qxF "       $command" <<<"$page_text" || fail "hcstool's manual page does not describe '$command'"
+    done <<<"$commands"
+  fi
 done
-if [[ -x "$hcstool" && -f "$share/man/man6/hcstool.6.gz" ]]; then
-  page_text="$(MANWIDTH=80 man -l "$share/man/man6/hcstool.6.gz" 2>/dev/null)"
-  commands="$("$hcstool" --help | sed -n '/^Commands:/,/^$/p' | sed -En 's/^  ([^ ].*[^ ])  +.*/\1/p')"
-  [[ -n "$commands" ]] || fail "hcstool --help lists no commands"
-  while IFS= read -r command; do
-    grep -qxF "       $command" <<<"$page_text" || fail "hcstool's manual page does not describe '$command'"
-  done <<<"$commands"
-fi
 
 # --- the installed hcstool reads a character file
 if json="$("$hcstool" info "$character_file")"; then
