@@ -5,7 +5,7 @@
 namespace halvane {
 namespace {
 
-struct SuperiorRow {
+struct SuperiorTableRow {
     std::string_view Word;
     std::optional<std::uint8_t> Kind;
     std::vector<std::string_view> Servitors;
@@ -14,8 +14,8 @@ struct SuperiorRow {
 
 using Ranks = std::array<std::string_view, 3>;
 
-const std::array<SuperiorRow, SuperiorCount>& Table() {
-    static const std::array<SuperiorRow, SuperiorCount> rows = {{
+const std::array<SuperiorTableRow, SuperiorCount>& Table() {
+    static const std::array<SuperiorTableRow, SuperiorCount> rows = {{
         {"Dreams", 1, {"Dream Walking", "Healing Dream"},
          Ranks{"Vassal of Dreams", "Friend of Sleepers", "Master of the Realms of Night"}},
         {"Stone", 4, {"Deep Gaze", "Cold Touch"},
@@ -98,7 +98,7 @@ void AddDistinctions(TSuperior& superior, const std::array<std::string_view, 3>&
 
 std::unique_ptr<TSuperior> CreateSuperior(std::uint8_t index) {
     if (index >= SuperiorCount) return nullptr;
-    const SuperiorRow& row = Table()[index];
+    const SuperiorTableRow& row = Table()[index];
 
     auto superior = std::make_unique<TSuperior>(std::string(row.Word));
     superior->CelestialKind = row.Kind;
@@ -109,7 +109,7 @@ std::unique_ptr<TSuperior> CreateSuperior(std::uint8_t index) {
     // The side is read from the kind and the name, so both must be set first.
     const bool angelic = superior->IsAngelic();
     for (std::uint8_t i = 0; i < 7; ++i) {
-        const std::uint8_t kind = angelic ? i : static_cast<std::uint8_t>(i + 8);
+        const auto kind = static_cast<std::uint8_t>((angelic ? KindRow::FirstChoir : KindRow::FirstBand) + i);
         auto attunement = std::make_unique<TChoirAttunement>();
         attunement->Superior = superior.get();
         attunement->CelestialKind = kind;

@@ -9,9 +9,52 @@
 
 namespace halvane {
 
-bool IsCelestialConcept(std::int64_t conceptRow) noexcept { return conceptRow >= 0 && conceptRow <= 4; }
+bool IsCelestialConcept(std::int64_t conceptRow) noexcept {
+    return conceptRow >= ConceptRow::Angel && conceptRow <= ConceptRow::Remnant;
+}
 bool IsMortalConcept(std::int64_t conceptRow) noexcept { return !IsCelestialConcept(conceptRow); }
-bool IsAngelicKind(std::int64_t kindRow) noexcept { return kindRow < 8; }
+bool IsAngelicKind(std::int64_t kindRow) noexcept { return kindRow < KindRow::FirstBand; }
+
+TSide SideOf(std::optional<std::uint8_t> conceptRow, std::optional<std::uint8_t> kindRow) noexcept {
+    if (!conceptRow) return TSide::None;
+    switch (*conceptRow) {
+    case ConceptRow::Angel: case ConceptRow::Outcast: case ConceptRow::SoldierOfGod: return TSide::Angelic;
+    case ConceptRow::Demon: case ConceptRow::Renegade: case ConceptRow::SoldierOfHell: case ConceptRow::Undead:
+        return TSide::Demonic;
+    case ConceptRow::Remnant:
+        if (!kindRow) return TSide::None;
+        return IsAngelicKind(*kindRow) ? TSide::Angelic : TSide::Demonic;
+    default: return TSide::None;
+    }
+}
+
+namespace {
+
+std::vector<std::uint8_t> RowsFromTo(std::uint8_t first, std::uint8_t last) {
+    std::vector<std::uint8_t> rows;
+    for (int row = first; row <= last; ++row) rows.push_back(static_cast<std::uint8_t>(row));
+    return rows;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> KindRowsOf(std::uint8_t conceptRow) {
+    switch (conceptRow) {
+    case ConceptRow::Angel: case ConceptRow::Outcast: return RowsFromTo(KindRow::FirstChoir, KindRow::Grigori);
+    case ConceptRow::Demon: case ConceptRow::Renegade: return RowsFromTo(KindRow::FirstBand, KindRow::LastBand);
+    case ConceptRow::Remnant: return RowsFromTo(KindRow::FirstChoir, KindRow::LastBand);
+    default: return {};
+    }
+}
+
+std::vector<std::uint8_t> SuperiorRowsOf(TSide side) {
+    switch (side) {
+    case TSide::Angelic: return RowsFromTo(SuperiorRow::FirstArchangel, SuperiorRow::LastArchangel);
+    case TSide::Demonic: return RowsFromTo(SuperiorRow::FirstDemonPrince, SuperiorRow::LastDemonPrince);
+    case TSide::None: break;
+    }
+    return {};
+}
 
 std::string JoinAttributeNames(std::uint8_t attributes, const std::array<std::string_view, 6>& names,
                                std::string_view separator) {
@@ -141,8 +184,19 @@ TServitorAttunement::CreateCopy(const TServitorAttunement& source) {
 }
 
 bool TSuperior::IsAngelic() const {
-    if (!CelestialKind) return Name == "Yves";
-    return *CelestialKind < 8;
+    if (!CelestialKind) return Name == SuperiorNames[SuperiorRow::LastArchangel];
+    return IsAngelicKind(*CelestialKind);
+}
+
+const TChoirAttunement* GrantedChoirAttunement(const TSuperior& superior, std::uint8_t kindRow) noexcept {
+    // A superior's choir attunements run through the choirs or the bands of
+    // its side in row order, the first of them at position 0.
+    const std::int32_t position = IsAngelicKind(kindRow) ? kindRow - KindRow::FirstChoir : kindRow - KindRow::FirstBand;
+    if (position < 0 || position >= superior.ChoirAttunements.Count()) return nullptr;
+    const auto* entry = dynamic_cast<const TChoirAttunement*>(superior.ChoirAttunements.Items(position));
+    // A superior of the other side has an entry at that position, but for another kind.
+    if (entry == nullptr || entry->CelestialKind != kindRow) return nullptr;
+    return entry;
 }
 
 // ---------------------------------------------------------------- catalogues

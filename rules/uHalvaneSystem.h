@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace halvane {
 
@@ -100,11 +101,73 @@ inline constexpr std::array<bool, 26> DiscordSpecificationRequired = {
     false, false, false, true,  false, true,  true,  false,               // 10-17
     false, false, false, false, false, false, true,  false};              // 18-25
 
+// The rows of the tables that rules single out, by name. Everything that
+// decides by a concept, kind or superior row goes through these names and the
+// functions below, so the rows are spelt in one place only.
+namespace ConceptRow {
+inline constexpr std::uint8_t Angel = 0;
+inline constexpr std::uint8_t Demon = 1;
+inline constexpr std::uint8_t Outcast = 2;
+inline constexpr std::uint8_t Renegade = 3;
+inline constexpr std::uint8_t Remnant = 4;
+inline constexpr std::uint8_t SoldierOfGod = 5;
+inline constexpr std::uint8_t SoldierOfHell = 6;
+inline constexpr std::uint8_t Undead = 7;
+inline constexpr std::uint8_t Mundane = 8;
+} // namespace ConceptRow
+
+namespace KindRow {
+inline constexpr std::uint8_t FirstChoir = 0;  // "Seraphim"
+inline constexpr std::uint8_t Grigori = 7;     // the last choir, with no superior's attunement
+inline constexpr std::uint8_t FirstBand = 8;   // "Balseraphs"
+inline constexpr std::uint8_t LastBand = 14;   // "Impudites"
+} // namespace KindRow
+
+namespace SuperiorRow {
+inline constexpr std::uint8_t FirstArchangel = 0;     // "Blandine"
+inline constexpr std::uint8_t LastArchangel = 12;     // "Yves"
+inline constexpr std::uint8_t FirstDemonPrince = 13;  // "Andrealphus"
+inline constexpr std::uint8_t LastDemonPrince = 26;   // "Lilith"
+} // namespace SuperiorRow
+
+static_assert(Concepts[ConceptRow::Angel] == "Angel" && Concepts[ConceptRow::Demon] == "Demon" &&
+              Concepts[ConceptRow::Outcast] == "Outcast" && Concepts[ConceptRow::Renegade] == "Renegade" &&
+              Concepts[ConceptRow::Remnant] == "Remnant" &&
+              Concepts[ConceptRow::SoldierOfGod] == "Soldier of God" &&
+              Concepts[ConceptRow::SoldierOfHell] == "Soldier of Hell" &&
+              Concepts[ConceptRow::Undead] == "Undead" && Concepts[ConceptRow::Mundane] == "Mundane" &&
+              ConceptRow::Mundane + 1 == Concepts.size());
+static_assert(CelestialKinds[KindRow::FirstChoir] == "Seraphim" && CelestialKinds[KindRow::Grigori] == "Grigori" &&
+              KindRow::Grigori + 1 == KindRow::FirstBand && CelestialKinds[KindRow::FirstBand] == "Balseraphs" &&
+              KindRow::LastBand + 1 == CelestialKinds.size());
+static_assert(SuperiorNames[SuperiorRow::LastArchangel] == "Yves" &&
+              SuperiorRow::LastArchangel + 1 == SuperiorRow::FirstDemonPrince &&
+              SuperiorNames[SuperiorRow::FirstDemonPrince] == "Andrealphus" &&
+              SuperiorRow::LastDemonPrince + 1 == SuperiorNames.size());
+
 // Concept rows 0 to 4 are celestial; any other value (mortal rows included) is not.
 bool IsCelestialConcept(std::int64_t conceptRow) noexcept;
 bool IsMortalConcept(std::int64_t conceptRow) noexcept;
 // Choirs (rows below 8, "Grigori" included) are angelic; the bands are not.
 bool IsAngelicKind(std::int64_t kindRow) noexcept;
+
+enum class TSide : std::uint8_t { None, Angelic, Demonic };
+
+// The side a character of this concept and kind stands on. Angels and
+// outcasts are angelic, demons and renegades demonic, and a remnant stands
+// where its kind does (nowhere before it has one). Mortals have no superior
+// of the catalogue, but serve a side all the same: a soldier of God the
+// angelic one, a soldier of Hell and an undead the demonic one; a mundane
+// and an unknown concept stand nowhere.
+TSide SideOf(std::optional<std::uint8_t> conceptRow, std::optional<std::uint8_t> kindRow) noexcept;
+
+// The celestial kinds a character of the concept chooses from, in row order:
+// the choirs for angels and outcasts, the bands for demons and renegades,
+// all of them for a remnant, none for a mortal.
+std::vector<std::uint8_t> KindRowsOf(std::uint8_t conceptRow);
+
+// The rows of the catalogue superiors of a side, in row order; none for no side.
+std::vector<std::uint8_t> SuperiorRowsOf(TSide side);
 
 // The names (from names, a table of characteristic rows) of the rows whose
 // bits are set in attributes, in ascending row order, joined by separator.
@@ -314,6 +377,11 @@ public:
 
     bool IsAngelic() const;
 };
+
+// The choir attunement the superior grants a character of the kind: its own
+// entry for that choir or band, or none when it offers none ("Grigori", or a
+// kind of the other side).
+const TChoirAttunement* GrantedChoirAttunement(const TSuperior& superior, std::uint8_t kindRow) noexcept;
 
 // ---------------------------------------------------------------- catalogues
 

@@ -14,17 +14,14 @@ constexpr std::uint8_t StrengthOrAgility = (1u << 0) | (1u << 3);
 constexpr std::uint8_t IntelligenceOrPrecision = (1u << 1) | (1u << 4);
 constexpr std::uint8_t WillOrPerception = (1u << 2) | (1u << 5);
 
+// A remnant that has not chosen its kind yet, like a mundane, shows no side.
 TSheetPicture Figure(const THalvaneCharacter& c) {
-    if (!c.Concept) return TSheetPicture::None;
-    switch (*c.Concept) {
-    case 0: case 2: case 5: return TSheetPicture::Angel;
-    case 1: case 3: case 6: case 7: return TSheetPicture::Demon;
-    case 4:
-        // A remnant that has not chosen its kind yet shows no side.
-        if (!c.CelestialKind) return TSheetPicture::None;
-        return IsAngelicKind(*c.CelestialKind) ? TSheetPicture::Angel : TSheetPicture::Demon;
-    default: return TSheetPicture::None;
+    switch (SideOf(c.Concept, c.CelestialKind)) {
+    case TSide::Angelic: return TSheetPicture::Angel;
+    case TSide::Demonic: return TSheetPicture::Demon;
+    case TSide::None: break;
     }
+    return TSheetPicture::None;
 }
 
 } // namespace

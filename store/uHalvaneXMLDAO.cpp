@@ -434,21 +434,11 @@ private:
     void ReadAttunements(const TXMLAttunementsType& attunements) {
         const TSuperior* superior = c_.Superior();
         const TResource* grantedEntry = nullptr;
-        if (superior != nullptr && c_.CelestialKind) {
-            const std::int32_t kind = *c_.CelestialKind;
-            const std::int32_t position = kind < 8 ? kind : kind - 8;
-            // As when the superior was chosen: a superior of the other side
-            // offers no attunement of this kind, and "Grigori" has none.
-            if (position < superior->ChoirAttunements.Count()) {
-                const auto* entry =
-                    dynamic_cast<const TChoirAttunement*>(superior->ChoirAttunements.Items(position));
-                if (entry != nullptr && entry->CelestialKind == c_.CelestialKind) grantedEntry = entry;
-            }
-        }
-        const bool angelic = *c_.Concept == 0 || *c_.Concept == 2 ||
-                             (*c_.Concept == 4 && IsAngelicKind(*c_.CelestialKind));
-        const std::size_t firstSuperior = angelic ? 0 : 13;
-        const std::size_t lastSuperior = angelic ? 13 : SuperiorCount;
+        // As when the superior was chosen: a superior of the other side
+        // offers no attunement of this kind, and "Grigori" has none.
+        if (superior != nullptr && c_.CelestialKind)
+            grantedEntry = GrantedChoirAttunement(*superior, *c_.CelestialKind);
+        const std::vector<std::uint8_t> sideSuperiors = SuperiorRowsOf(SideOf(c_.Concept, c_.CelestialKind));
 
         for (const TXMLAttunementType item : attunements) {
             const std::string name = item.Get_Description();
@@ -465,7 +455,7 @@ private:
                     }
                     c_.Resources.Add(std::move(copy));
                 }
-            for (std::size_t s = firstSuperior; s < lastSuperior; ++s)
+            for (const std::uint8_t s : sideSuperiors)
                 for (const TResource* entry : Superiors()[s]->ServitorAttunements) {
                     const auto* servitor = dynamic_cast<const TServitorAttunement*>(entry);
                     if (servitor != nullptr && servitor->Name == name)

@@ -166,39 +166,21 @@ bool TCreationRules::RemoveResource(const TResource* resource) {
 // --------------------------------------------------------------- concept
 
 std::vector<std::uint8_t> TCreationRules::KindChoices() const {
-    std::vector<std::uint8_t> rows;
     const auto& concept_ = character_->Concept;
-    if (!concept_) return rows;
-    std::uint8_t first = 0, last = 0;
-    switch (*concept_) {
-    case 0: case 2: first = 0; last = 7; break;
-    case 1: case 3: first = 8; last = 14; break;
-    case 4: first = 0; last = 14; break;
-    default: return rows;
-    }
-    for (int r = first; r <= last; ++r) rows.push_back(static_cast<std::uint8_t>(r));
-    return rows;
+    if (!concept_) return {};
+    return KindRowsOf(*concept_);
 }
 
 bool TCreationRules::IsAngelicSide() const noexcept {
+    // Only celestials choose a superior by side; a mortal's allegiance does not count here.
     const THalvaneCharacter& c = *character_;
-    if (!c.Concept) return false;
-    switch (*c.Concept) {
-    case 0: case 2: return true;
-    case 4: return c.CelestialKind.has_value() && IsAngelicKind(*c.CelestialKind);
-    default: return false;
-    }
+    return c.Concept && IsCelestialConcept(*c.Concept) && SideOf(c.Concept, c.CelestialKind) == TSide::Angelic;
 }
 
 std::vector<std::uint8_t> TCreationRules::SuperiorChoices() const {
-    std::vector<std::uint8_t> rows;
     const THalvaneCharacter& c = *character_;
-    if (!c.Concept || !IsCelestialConcept(*c.Concept)) return rows;
-    if (*c.Concept == 4 && !c.CelestialKind) return rows;
-    const int first = IsAngelicSide() ? 0 : 13;
-    const int last = IsAngelicSide() ? 12 : 26;
-    for (int r = first; r <= last; ++r) rows.push_back(static_cast<std::uint8_t>(r));
-    return rows;
+    if (!c.Concept || !IsCelestialConcept(*c.Concept)) return {};
+    return SuperiorRowsOf(SideOf(c.Concept, c.CelestialKind));
 }
 
 std::optional<std::int32_t> TCreationRules::SuperiorChoicePosition() const {
@@ -238,13 +220,10 @@ void TCreationRules::GrantChoirAttunement() {
     c.Resources.Clear();
     const TSuperior* superior = c.Superior();
     if (superior == nullptr) return;
-    const std::uint8_t kind = *c.CelestialKind;
-    const std::int32_t position = IsAngelicKind(kind) ? kind : kind - 8;
     // "Grigori" has no attunement of any superior, and a superior of the other
     // side offers none of this kind: then nothing is granted.
-    if (position < 0 || position >= superior->ChoirAttunements.Count()) return;
-    const auto* source = dynamic_cast<const TChoirAttunement*>(superior->ChoirAttunements.Items(position));
-    if (source == nullptr || source->CelestialKind != kind) return;
+    const TChoirAttunement* source = GrantedChoirAttunement(*superior, *c.CelestialKind);
+    if (source == nullptr) return;
     // The record's own copy carries the mark, so the catalogue entry stays as built.
     auto granted = TChoirAttunement::CreateCopy(*source);
     granted->Granted = true;
@@ -287,15 +266,14 @@ TConceptLayout TCreationRules::ConceptLayout() const noexcept {
     if (!concept_) return layout;
     layout.Designed = false;
     const std::uint8_t row = *concept_;
-    if (row <= 3) return layout;
-    if (row == 4) {
-        layout.WordShown = false;
+    if (IsCelestialConcept(row)) {
+        if (row == ConceptRow::Remnant) layout.WordShown = false;
         return layout;
     }
     layout.KindShown = layout.WordShown = layout.SuperiorShown = false;
     layout.MortalSuperiorShown = true;
     layout.AttunementsTab = false;
-    if (row == 8) layout.SongsTab = layout.ArtifactsTab = false;
+    if (row == ConceptRow::Mundane) layout.SongsTab = layout.ArtifactsTab = false;
     return layout;
 }
 

@@ -166,6 +166,8 @@ private:
     void Guarded(F&& command);
     void AfterCommand(QObject* origin);
     void UpdateEditActions();
+    // Puts the state before (back) or after the current one in place.
+    void StepThroughHistory(bool back);
     // After the record was replaced: the tabs, the page shown and the points.
     void RefreshFromRecord();
     // Asks whether to save changes that would be dropped; true to go on.
@@ -205,94 +207,113 @@ private:
     QAction* miAbout = nullptr;
 
     // Concept.
-    QComboBox* cbCharacterConcept = nullptr;
-    QPlainTextEdit* mmBriefDescription = nullptr;
-    QLineEdit* edName = nullptr;
-    QLabel* lbKind = nullptr;
-    QComboBox* cbCelestialKind = nullptr;
-    QLabel* lbWord = nullptr;
-    QLineEdit* edWord = nullptr;
-    QLabel* lbSuperior = nullptr;
-    QComboBox* cbSuperior = nullptr;
-    QLabel* lbMortalSuperior = nullptr;
-    QLineEdit* edMortalSuperior = nullptr;
-
+    struct TConceptControls {
+        QComboBox* cbCharacterConcept = nullptr;
+        QPlainTextEdit* mmBriefDescription = nullptr;
+        QLineEdit* edName = nullptr;
+        QLabel* lbKind = nullptr;
+        QComboBox* cbCelestialKind = nullptr;
+        QLabel* lbWord = nullptr;
+        QLineEdit* edWord = nullptr;
+        QLabel* lbSuperior = nullptr;
+        QComboBox* cbSuperior = nullptr;
+        QLabel* lbMortalSuperior = nullptr;
+        QLineEdit* edMortalSuperior = nullptr;
+    };
     // Forces.
-    QGroupBox* gbForces = nullptr;
-    TRadioGroup* rgForces = nullptr;
-    QLineEdit* edForces[3] = {};
-    QGroupBox* gbCharacteristics = nullptr;
-    QLabel* lbAttribute1 = nullptr;
-    QLabel* lbAttribute2 = nullptr;
-    QLineEdit* edAttribute1 = nullptr;
-    QLineEdit* edAttribute2 = nullptr;
-    QLabel* lbBodyHits = nullptr;
-    QLineEdit* edBodyHits = nullptr;
-    QLineEdit* edMindHits = nullptr;
-    QLineEdit* edSoulHits = nullptr;
-
+    struct TForcesControls {
+        QGroupBox* gbForces = nullptr;
+        TRadioGroup* rgForces = nullptr;
+        QLineEdit* edForces[3] = {};
+        QGroupBox* gbCharacteristics = nullptr;
+        QLabel* lbAttribute1 = nullptr;
+        QLabel* lbAttribute2 = nullptr;
+        QLineEdit* edAttribute1 = nullptr;
+        QLineEdit* edAttribute2 = nullptr;
+        QLabel* lbBodyHits = nullptr;
+        QLineEdit* edBodyHits = nullptr;
+        QLineEdit* edMindHits = nullptr;
+        QLineEdit* edSoulHits = nullptr;
+    };
     // Attunements.
-    QGroupBox* gbAttunements = nullptr;
-    QComboBox* cbChoirAttunements = nullptr;
-    QListWidget* lbAttunements = nullptr;
-    QComboBox* cbSuperior1 = nullptr;
-    QComboBox* cbServitorAttunements = nullptr;
-
+    struct TAttunementsControls {
+        QGroupBox* gbAttunements = nullptr;
+        QComboBox* cbChoirAttunements = nullptr;
+        QListWidget* lbAttunements = nullptr;
+        QComboBox* cbSuperior1 = nullptr;
+        QComboBox* cbServitorAttunements = nullptr;
+    };
     // Songs.
-    QGroupBox* gbSongs = nullptr;
-    QListWidget* lbSongs = nullptr;
-    QComboBox* cbAvailableSongs = nullptr;
-    TRadioGroup* rgSongRealm = nullptr;
-    QLineEdit* edSongLevel = nullptr;
-
+    struct TSongsControls {
+        QGroupBox* gbSongs = nullptr;
+        QListWidget* lbSongs = nullptr;
+        QComboBox* cbAvailableSongs = nullptr;
+        TRadioGroup* rgSongRealm = nullptr;
+        QLineEdit* edSongLevel = nullptr;
+    };
     // Skills.
-    QGroupBox* gbSkills = nullptr;
-    QListWidget* lbSkills = nullptr;
-    QComboBox* cbAvailableSkills = nullptr;
-    QLabel* lbSkillSpecification = nullptr;
-    QLineEdit* edSkillSpecification = nullptr;
-    QLabel* lbSkillAttribute2 = nullptr;
-    QLabel* lbSkillDefault2 = nullptr;
-    QLineEdit* edSkillLevel = nullptr;
-
+    struct TSkillsControls {
+        QGroupBox* gbSkills = nullptr;
+        QListWidget* lbSkills = nullptr;
+        QComboBox* cbAvailableSkills = nullptr;
+        QLabel* lbSkillSpecification = nullptr;
+        QLineEdit* edSkillSpecification = nullptr;
+        QLabel* lbSkillAttribute2 = nullptr;
+        QLabel* lbSkillDefault2 = nullptr;
+        QLineEdit* edSkillLevel = nullptr;
+    };
     // Vessels and servants.
-    QGroupBox* gbVesselsAndServants = nullptr;
-    QListWidget* lbVessels = nullptr;
-    QListWidget* lbServants = nullptr;
-    TRadioGroup* rgVesselOrServant = nullptr;
-    QLineEdit* edVesselOrServantDescription = nullptr;
-    QLabel* lbVesselOrServantLevel = nullptr;
-    QLineEdit* edVesselOrServantLevel = nullptr;
-    QLabel* lbVesselCharismaLevel = nullptr;
-    QLineEdit* edVesselCharismaLevel = nullptr;
-    QLabel* lbServantClass = nullptr;
-    QComboBox* cbServantClass = nullptr;
-    QLabel* lbVesselRoleLevel = nullptr;
-    QLineEdit* edVesselRoleLevel = nullptr;
-    QLabel* lbVesselStatus = nullptr;
-    QLineEdit* edVesselStatus = nullptr;
-    QPushButton* btVesselOrServantBuy = nullptr;
-    QPushButton* btVesselOrServantRemove = nullptr;
-
+    struct TVesselsControls {
+        QGroupBox* gbVesselsAndServants = nullptr;
+        QListWidget* lbVessels = nullptr;
+        QListWidget* lbServants = nullptr;
+        TRadioGroup* rgVesselOrServant = nullptr;
+        QLineEdit* edVesselOrServantDescription = nullptr;
+        QLabel* lbVesselOrServantLevel = nullptr;
+        QLineEdit* edVesselOrServantLevel = nullptr;
+        QLabel* lbVesselCharismaLevel = nullptr;
+        QLineEdit* edVesselCharismaLevel = nullptr;
+        QLabel* lbServantClass = nullptr;
+        QComboBox* cbServantClass = nullptr;
+        QLabel* lbVesselRoleLevel = nullptr;
+        QLineEdit* edVesselRoleLevel = nullptr;
+        QLabel* lbVesselStatus = nullptr;
+        QLineEdit* edVesselStatus = nullptr;
+        QPushButton* btVesselOrServantBuy = nullptr;
+        QPushButton* btVesselOrServantRemove = nullptr;
+    };
     // Artifacts.
-    QGroupBox* gbArtifacts = nullptr;
-    QListWidget* lbArtifacts = nullptr;
-    QTabWidget* pcArtifactRealm = nullptr;
-    QLineEdit* edArtifactDescription[3] = {};
-    QLineEdit* edArtifactLevel[3] = {};
-    QComboBox* cbEtherealArtifactSkill = nullptr;
-    QComboBox* cbCelestialArtifactSong = nullptr;
-    QCheckBox* cbCelestialArtifactReliquary = nullptr;
-    QCheckBox* cbCelestialArtifactCanBeDrawned = nullptr;
-
+    struct TArtifactsControls {
+        QGroupBox* gbArtifacts = nullptr;
+        QListWidget* lbArtifacts = nullptr;
+        QTabWidget* pcArtifactRealm = nullptr;
+        QLineEdit* edArtifactDescription[3] = {};
+        QLineEdit* edArtifactLevel[3] = {};
+        QComboBox* cbEtherealArtifactSkill = nullptr;
+        QComboBox* cbCelestialArtifactSong = nullptr;
+        QCheckBox* cbCelestialArtifactReliquary = nullptr;
+        QCheckBox* cbCelestialArtifactCanBeDrawned = nullptr;
+    };
     // Discords.
-    QGroupBox* gbDiscords = nullptr;
-    QListWidget* lbDiscords = nullptr;
-    QComboBox* cbAvailableDiscords = nullptr;
-    QLabel* lbDiscordSpecification = nullptr;
-    QLineEdit* edDiscordSpecification = nullptr;
-    TRadioGroup* rgDiscordRealm = nullptr;
-    QLineEdit* edDiscordLevel = nullptr;
+    struct TDiscordsControls {
+        QGroupBox* gbDiscords = nullptr;
+        QListWidget* lbDiscords = nullptr;
+        QComboBox* cbAvailableDiscords = nullptr;
+        QLabel* lbDiscordSpecification = nullptr;
+        QLineEdit* edDiscordSpecification = nullptr;
+        TRadioGroup* rgDiscordRealm = nullptr;
+        QLineEdit* edDiscordLevel = nullptr;
+    };
+
+    // Each page's controls, made by its Build...Page.
+    TConceptControls concept_;
+    TForcesControls forces_;
+    TAttunementsControls attunements_;
+    TSongsControls songs_;
+    TSkillsControls skills_;
+    TVesselsControls vessels_;
+    TArtifactsControls artifacts_;
+    TDiscordsControls discords_;
 };
 
 } // namespace halvane
