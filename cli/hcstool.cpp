@@ -3,6 +3,7 @@
 //                            "skipped": the entries the load left out
 //   hcstool resave IN OUT    loads IN and saves it to OUT
 //   hcstool pdf IN OUT.pdf   loads IN and paints its character sheet into OUT.pdf
+//   hcstool --help | --version
 // Exit status: 0 done, 1 a file could not be loaded or saved (the reason is
 // on stderr), 2 wrong usage.
 
@@ -12,10 +13,12 @@
 #include "uSheetPdf.h"
 #endif
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,23 +69,52 @@ struct TCommand {
     std::string_view Name;
     std::string_view Arguments;
     std::size_t ArgumentCount;
+    std::string_view Summary;
     int (*Run)(std::span<char*> args);
 };
 
 // One row per command; a new command is a new row and its function.
 constexpr TCommand Commands[] = {
-    {"info", "FILE", 1, Info},
-    {"resave", "IN OUT", 2, Resave},
+    {"info", "FILE", 1, "print the character in FILE as one JSON object", Info},
+    {"resave", "IN OUT", 2, "load IN and save it to OUT", Resave},
 #ifdef HALVANE_HCSTOOL_PDF
-    {"pdf", "IN OUT.pdf", 2, Pdf},
+    {"pdf", "IN OUT.pdf", 2, "paint IN's character sheet into OUT.pdf", Pdf},
 #endif
 };
 
-int Usage() {
-    std::cerr << "usage:\n";
+void PrintCommandLines(std::ostream& out) {
     for (const TCommand& command : Commands)
-        std::cerr << "  hcstool " << command.Name << ' ' << command.Arguments << '\n';
+        out << "  hcstool " << command.Name << ' ' << command.Arguments << '\n';
+    out << "  hcstool --help | --version\n";
+}
+
+// Wrong usage: what was wrong, then the short usage.
+int Usage(const std::string& problem) {
+    std::cerr << "hcstool: " << problem << "\nusage:\n";
+    PrintCommandLines(std::cerr);
     return ExitUsage;
+}
+
+int Help() {
+    std::cout << "Usage: hcstool COMMAND ARGUMENTS...\n"
+                 "Check and convert Halvane character files (*.hcs) without the window.\n\n"
+                 "Commands:\n";
+    for (const TCommand& command : Commands) {
+        std::string line = "  " + std::string(command.Name) + ' ' + std::string(command.Arguments);
+        line.resize(std::max<std::size_t>(line.size() + 2, 20), ' ');
+        std::cout << line << command.Summary << '\n';
+    }
+    std::cout << "\nOptions:\n"
+                 "  -h, --help        show this help and exit\n"
+                 "  -v, --version     show the version and exit\n\n"
+                 "Exit status: 0 done, 1 a file could not be loaded or saved (the reason is\n"
+                 "on stderr), 2 wrong usage.\n";
+    return ExitOk;
+}
+
+int Version() {
+    std::cout << "hcstool (Halvane Character Sheet) " HALVANE_VERSION "\n";
+    return ExitOk;
 }
 
 } // namespace
@@ -92,10 +124,22 @@ int main(int argc, char** argv) {
     // the signal ending the program with nothing said.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::span<char*> args(argv, static_cast<std::size_t>(argc));
-    if (args.size() < 2) return Usage();
+    if (args.size() < 2) return Usage("no command given");
+    const std::string_view first = args[1];
+    if (first == "-h" || first == "--help" || first == "-v" || first == "--version") {
+        if (args.size() != 2) return Usage(std::string(first) + " takes no arguments");
+        const int status = first == "-h" || first == "--help" ? Help() : Version();
+        std::cout.flush();
+        if (!std::cout) {
+            std::cerr << "hcstool: cannot write the output\n";
+            return ExitFailure;
+        }
+        return status;
+    }
     for (const TCommand& command : Commands) {
-        if (command.Name != args[1]) continue;
-        if (args.size() - 2 != command.ArgumentCount) return Usage();
+        if (command.Name != first) continue;
+        if (args.size() - 2 != command.ArgumentCount)
+            return Usage(std::string(command.Name) + " takes " + std::string(command.Arguments));
         try {
             const int status = command.Run(args.subspan(2));
             std::cout.flush();
@@ -109,5 +153,5 @@ int main(int argc, char** argv) {
             return ExitFailure;
         }
     }
-    return Usage();
+    return Usage((first.starts_with('-') ? "unknown option " : "unknown command ") + std::string(first));
 }

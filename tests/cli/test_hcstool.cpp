@@ -177,14 +177,51 @@ TEST_F(Hcstool, AFileSizeLimitGivesAMessageNotASignal) {
         << "big.hcs, out and err only";
 }
 
-TEST_F(Hcstool, WrongUsageGivesStatusTwo) {
-    const std::vector<std::vector<std::string>> cases = {
-        {}, {"info"}, {"info", "a", "b"}, {"resave", "a"}, {"print", "a"}, {"--help"}};
-    for (const auto& args : cases) {
-        const TRun run = Run(args);
-        EXPECT_EQ(run.Status, 2) << (args.empty() ? "" : args[0]);
-        EXPECT_NE(run.Err.find("usage:"), std::string::npos);
-        EXPECT_EQ(run.Out, "");
+TEST_F(Hcstool, HelpAndVersionAnswerOnStdout) {
+    for (const std::string option : {"--help", "-h"}) {
+        const TRun help = Run({option});
+        EXPECT_EQ(help.Status, 0) << option;
+        EXPECT_EQ(help.Err, "") << option;
+        EXPECT_EQ(help.Out.rfind("Usage: hcstool COMMAND", 0), 0u) << help.Out;
+        // Every command that runs is described, so the help cannot fall behind the table.
+        std::vector<std::string> commands = {"info FILE", "resave IN OUT"};
+#ifdef HALVANE_HCSTOOL_PDF
+        commands.push_back("pdf IN OUT.pdf");
+#endif
+        for (const std::string& command : commands)
+            EXPECT_NE(help.Out.find("\n  " + command + " "), std::string::npos) << command << " in\n" << help.Out;
+    }
+    for (const std::string option : {"--version", "-v"}) {
+        const TRun version = Run({option});
+        EXPECT_EQ(version.Status, 0) << option;
+        EXPECT_EQ(version.Err, "") << option;
+        EXPECT_EQ(version.Out, "hcstool (Halvane Character Sheet) " HALVANE_VERSION "\n");
+    }
+}
+
+TEST_F(Hcstool, WrongUsageGivesStatusTwoAndAShortUsage) {
+    struct TCase {
+        std::vector<std::string> Args;
+        std::string Problem;
+    };
+    const std::vector<TCase> cases = {
+        {{}, "no command given"},
+        {{"info"}, "info takes FILE"},
+        {{"info", "a", "b"}, "info takes FILE"},
+        {{"resave", "a"}, "resave takes IN OUT"},
+        {{"print", "a"}, "unknown command print"},
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"--help", "info"}, "--help takes no arguments"},
+        {{"--version", "x"}, "--version takes no arguments"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.Args);
+        EXPECT_EQ(run.Status, 2) << c.Problem;
+        EXPECT_EQ(run.Out, "") << c.Problem;
+        EXPECT_EQ(run.Err.rfind("hcstool: " + c.Problem + "\nusage:\n  hcstool info FILE\n", 0), 0u) << run.Err;
+        // The short usage ends with the way to the long help, and is not the help itself.
+        EXPECT_TRUE(run.Err.ends_with("\n  hcstool --help | --version\n")) << run.Err;
+        EXPECT_EQ(run.Err.find("Exit status"), std::string::npos) << run.Err;
     }
 }
 

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR under /usr and checks the tree the
 # way a desktop would use it: the launcher, the file type of character files,
-# every icon, and the installed hcstool reading a character file.
-#   check-install.sh CMAKE BUILD_DIR CHARACTER_FILE
-# Needs no display and never touches the real /usr.
+# every icon, the AppStream metadata, the manual pages and the installed
+# hcstool reading a character file. Then builds the Debian package and fails
+# on any lintian error or warning.
+#   check-install.sh CMAKE CPACK BUILD_DIR PROGRAM_DIR CHARACTER_FILE
+# PROGRAM_DIR is where the programs go under the prefix (games). Needs no
+# display and never touches the real /usr.
 set -euo pipefail
 
 cmake_command="$1"
-build_dir="$2"
-character_file="$3"
+cpack_command="$2"
+build_dir="$3"
+program_dir="$4"
+character_file="$5"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -29,10 +34,11 @@ DESTDIR="$dest" "$cmake_command" --install "$build_dir" --prefix /usr >"$scratch
 stray="$(find "$dest" -mindepth 1 -maxdepth 1 ! -name usr)"
 [[ -z "$stray" ]] || fail "installed outside the prefix: $stray"
 
+programs="$dest/usr/$program_dir"
 for program in HalvaneCharacterSheet hcstool; do
-  binary="$dest/usr/bin/$program"
+  binary="$programs/$program"
   if [[ ! -x "$binary" ]]; then
-    fail "$program is not installed in bin/"
+    fail "$program is not installed in $program_dir/"
     continue
   fi
   # An installed program must not load libraries from the build tree.
@@ -56,10 +62,11 @@ else
   [[ "$(key Name)" == "Halvane Character Generator" ]] || fail "launcher Name is '$(key Name)'"
   [[ "$(key Type)" == "Application" ]] || fail "launcher Type is '$(key Type)'"
   [[ ";$(key Categories)" == *";Game;"* ]] || fail "launcher is not in the Game category"
-  # The program takes no arguments, so the command line has no field codes.
+  # A file opened from a file manager reaches the program as its one argument.
   exec_line="$(key Exec)"
-  [[ "$exec_line" == "HalvaneCharacterSheet" ]] || fail "launcher Exec is '$exec_line'"
-  [[ -x "$dest/usr/bin/$exec_line" ]] || fail "launcher Exec '$exec_line' is not an installed program"
+  [[ "$exec_line" == "HalvaneCharacterSheet %f" ]] || fail "launcher Exec is '$exec_line'"
+  [[ -x "$programs/${exec_line%% *}" ]] || fail "launcher Exec '$exec_line' is not an installed program"
+  launcher_types="$(key MimeType)"
   app_icon="$(key Icon)"
   [[ "$(basename "$launcher" .desktop)" == "$app_icon" ]] ||
     fail "launcher file and icon should both carry the application id, got $launcher and '$app_icon'"
@@ -96,6 +103,8 @@ else
     detected="$(XDG_DATA_HOME="$scratch/none" XDG_DATA_DIRS="$share:/usr/share" \
       gio info -a standard::content-type "$scratch/nathaniel.hcs" | sed -n 's/^ *standard::content-type: //p')"
     [[ "$detected" == "$mime_type" ]] || fail "a *.hcs file is detected as '$detected', not '$mime_type'"
+    [[ "${launcher_types:-}" == "$mime_type;" ]] ||
+      fail "the launcher opens '${launcher_types:-}', not the character file type '$mime_type;'"
   fi
 fi
 
@@ -120,15 +129,82 @@ for name_context in "$app_icon:apps" "$file_icon:mimetypes"; do
   fi
 done
 
+# --- the AppStream metadata: valid, and naming the launcher and file type
+metainfos=("$share"/metainfo/*.metainfo.xml)
+if [[ ${#metainfos[@]} -ne 1 || ! -f "${metainfos[0]}" ]]; then
+  fail "expected one metainfo file in share/metainfo, found: ${metainfos[*]}"
+else
+  metainfo="${metainfos[0]}"
+  if ! report="$(appstreamcli validate --no-net "$metainfo" 2>&1)"; then
+    fail "appstreamcli validate: $report"
+  fi
+  meta() { xmllint --xpath "string($1)" "$metainfo"; }
+  component_id="$(meta /component/id)"
+  [[ "$(basename "$metainfo")" == "$component_id.metainfo.xml" ]] ||
+    fail "metainfo file $(basename "$metainfo") does not carry its id '$component_id'"
+  [[ "$(meta "/component/launchable[@type='desktop-id']")" == "$(basename "${launcher:-none}")" ]] ||
+    fail "metainfo launches '$(meta "/component/launchable")', not the installed launcher"
+  [[ "$(meta /component/provides/mediatype)" == "${mime_type:-none}" ]] ||
+    fail "metainfo provides '$(meta /component/provides/mediatype)', not '${mime_type:-none}'"
+  [[ -n "$(meta /component/project_license)" ]] || fail "metainfo names no project licence"
+  [[ "$(meta "/component/content_rating/@type")" == oars-* ]] || fail "metainfo has no OARS content rating"
+fi
+
+# --- the manual pages: one per program, clean for man, and describing every
+# option its --help lists (and, for hcstool, every command)
+hcstool="$programs/hcstool"
+for program in HalvaneCharacterSheet hcstool; do
+  page="$share/man/man6/$program.6.gz"
+  if [[ ! -f "$page" ]]; then
+    fail "missing manual page $page"
+    continue
+  fi
+  if ! report="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)" ||
+    [[ -n "$report" ]]; then
+    fail "man reports on $page: $report"
+  fi
+  [[ -x "$programs/$program" ]] || continue
+  page_text="$(MANWIDTH=80 man -l "$page" 2>/dev/null)"
+  # Help needs no display, so none is offered.
+  help="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programs/$program" --help)" ||
+    fail "$program --help failed"
+  options="$(sed -n '/^Options:/,/^$/p' <<<"$help" | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,')"
+  [[ -n "$options" ]] || fail "$program --help lists no options"
+  while IFS= read -r option; do
+    grep -qE -- "(^|[ ,])$option(,|\$)" <<<"$page_text" || fail "$program's manual page does not describe $option"
+  done <<<"$options"
+  if [[ "$program" == hcstool ]]; then
+    commands="$(sed -n '/^Commands:/,/^$/p' <<<"$help" | sed -En 's/^  ([^ ].*[^ ])  +.*/\1/p')"
+    [[ -n "$commands" ]] || fail "hcstool --help lists no commands"
+    while IFS= read -r command; do
+      grep -qxF "       $command" <<<"$page_text" || fail "hcstool's manual page does not describe '$command'"
+    done <<<"$commands"
+  fi
+done
+
 # --- the installed hcstool reads a character file
-if json="$("$dest/usr/bin/hcstool" info "$character_file")"; then
+if json="$("$hcstool" info "$character_file")"; then
   [[ "$json" == '{"name":"Nathaniel",'* ]] || fail "hcstool info printed: $json"
 else
   fail "the installed hcstool could not read $character_file"
+fi
+
+# --- the Debian package: no lintian error or warning (informational tags are
+# shown, not counted)
+if "$cpack_command" -G DEB -B "$scratch/package" --config "$build_dir/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1; then
+  debs=("$scratch"/package/*.deb)
+  if [[ ${#debs[@]} -ne 1 || ! -f "${debs[0]}" ]]; then
+    fail "cpack made no single package: ${debs[*]}"
+  elif ! lintian --fail-on error,warning --display-info "${debs[0]}"; then
+    fail "lintian reports errors or warnings on $(basename "${debs[0]}")"
+  fi
+else
+  cat "$scratch/cpack.log" >&2
+  fail "cpack -G DEB"
 fi
 
 if ((failures)); then
   echo "$failures check(s) failed" >&2
   exit 1
 fi
-echo "install tree OK"
+echo "install tree and package OK"
