@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QProxyStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace halvane {
@@ -34,9 +35,12 @@ void TfrmCharacterCreation::BuildArtifactsPage(QWidget* page) {
     // Three realm tabs must fit the editor's width without scroll buttons.
     artifacts_.pcArtifactRealm->setUsesScrollButtons(false);
     artifacts_.pcArtifactRealm->setElideMode(Qt::ElideNone);
+    // The tab bar draws the tabs, so it is the one that needs the style; a
+    // style given to the tab widget does not reach it.
     auto* compact = new TCompactTabStyle;
     compact->setParent(artifacts_.pcArtifactRealm);
     artifacts_.pcArtifactRealm->setStyle(compact);
+    artifacts_.pcArtifactRealm->tabBar()->setStyle(compact);
     const char* pageNames[3] = {"tsCorporealArtifact", "tsEtherealArtifact", "tsCelestialArtifact"};
     const char* descriptionLabels[3] = {"lbCorporealArtifactDescription", "lbEtherealArtifactDescription",
                                         "lbCelestialArtifactDescription"};
