@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QPointer>
+#include <QScreen>
 #include <QWindow>
 
 #include <deque>
@@ -994,6 +996,36 @@ private slots:
             QCOMPARE(box->geometry().height(), 21);  // place and size stay
         }
         QVERIFY(shortened > 0);  // the lists do hold entries longer than their boxes
+    }
+
+    // The program's own preview, not the scripted one: a refill replaces the
+    // sheet it shows and brings it back from the task bar.
+    void standardPreviewIsRefilledAndRestored() {
+        TStandardDialogs standard;
+        auto sheetOf = [](const char* name) {
+            THalvaneCharacter record;
+            record.Concept = 0;
+            record.Name = name;
+            auto sheet = std::make_unique<TfrmCharacterSheet>();
+            sheet->FillCharacterSheet(record);
+            return sheet;
+        };
+        QPointer<QWidget> preview = standard.OpenPrintPreview(window.get(), sheetOf("Before"));
+        QVERIFY(preview != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(preview.data()));
+        const QRect screen = preview->screen()->availableGeometry();
+        QVERIFY2(screen.contains(preview->geometry()), "the preview opens wholly on the screen");
+        preview->showMinimized();
+        QTRY_VERIFY(preview->isMinimized());
+
+        standard.RefillPrintPreview(preview, sheetOf("After"));
+        const auto sheets = preview->findChildren<TfrmCharacterSheet*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(sheets.front()->Element(QStringLiteral("qrlNameField"))->Text, QStringLiteral("After"));
+        QTRY_VERIFY(!preview->isMinimized());
+        QVERIFY(preview->isVisible());
+        preview->close();  // deletes itself, with its sheet and printer
+        QTRY_VERIFY(preview.isNull());
     }
 
     void windowsStayWhollyOnTheScreen_data() {
