@@ -440,6 +440,9 @@ std::string ManyAttributes(std::size_t count) {
     return Repeat(count, [](std::size_t i) { return " a" + std::to_string(i) + "=''"; });
 }
 
+// Test listings name a case, not its bytes.
+void PrintTo(const TLargeCase& c, std::ostream* out) { *out << c.What; }
+
 class StoreLoadLarge : public ::testing::TestWithParam<TLargeCase> {};
 
 TEST_P(StoreLoadLarge, LoadsOrFailsWithinItsBound) {
