@@ -71,8 +71,6 @@ bool AnswersAtOnce(int argc, char* argv[], int& exitCode) {
 int main(int argc, char* argv[]) {
     // A file-size limit must fail a save with a message, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication::setApplicationName(QStringLiteral("HalvaneCharacterSheet"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(HALVANE_VERSION));
     if (int exitCode = 0; AnswersAtOnce(argc, argv, exitCode)) return exitCode;
 
     QApplication app(argc, argv);

@@ -240,11 +240,11 @@ std::string CharacterFingerprint(const THalvaneCharacter& c) {
 
 TCharacterHistory::TCharacterHistory(std::size_t limit) : limit_(limit < 1 ? 1 : limit) {}
 
-TCharacterHistory::TState TCharacterHistory::Take(const THalvaneCharacter& current, std::string name,
-                                                  std::string mergeKey) {
+TCharacterHistory::TState TCharacterHistory::Take(const THalvaneCharacter& current, std::string fingerprint,
+                                                  std::string name, std::string mergeKey) {
     TState state;
     state.Record = CopyCharacter(current);
-    state.Fingerprint = CharacterFingerprint(current);
+    state.Fingerprint = std::move(fingerprint);
     state.Name = std::move(name);
     state.MergeKey = std::move(mergeKey);
     return state;
@@ -252,7 +252,7 @@ TCharacterHistory::TState TCharacterHistory::Take(const THalvaneCharacter& curre
 
 void TCharacterHistory::Reset(const THalvaneCharacter& current) {
     states_.clear();
-    states_.push_back(Take(current, {}, {}));
+    states_.push_back(Take(current, CharacterFingerprint(current), {}, {}));
     index_ = 0;
     mergeOpen_ = false;
     savedFingerprint_ = states_.front().Fingerprint;
@@ -278,12 +278,7 @@ bool TCharacterHistory::Record(const THalvaneCharacter& current, const std::stri
         states_[index_].Record = CopyCharacter(current);
         states_[index_].Fingerprint = std::move(fingerprint);
     } else {
-        TState state;
-        state.Record = CopyCharacter(current);
-        state.Fingerprint = std::move(fingerprint);
-        state.Name = name;
-        state.MergeKey = mergeKey;
-        states_.push_back(std::move(state));
+        states_.push_back(Take(current, std::move(fingerprint), name, mergeKey));
         ++index_;
         if (states_.size() > limit_ + 1) {
             states_.erase(states_.begin());

@@ -67,7 +67,8 @@ private:
         std::string Name;  // of the step that led to this state
         std::string MergeKey;
     };
-    static TState Take(const THalvaneCharacter& current, std::string name, std::string mergeKey);
+    static TState Take(const THalvaneCharacter& current, std::string fingerprint, std::string name,
+                       std::string mergeKey);
 
     std::size_t limit_;
     std::vector<TState> states_;  // states_[0] is the oldest kept

@@ -68,19 +68,19 @@ public:
 // exception ever reaches the toolkit's event dispatch. False when it threw.
 template <class F>
 bool RunGuarded(IDialogs& dialogs, QWidget* parent, F&& command) noexcept {
+    QString message;
     try {
         command();
         return true;
     } catch (const std::exception& error) {
-        try {
-            dialogs.ShowError(parent, QString::fromUtf8(error.what()));
-        } catch (...) {
-        }
+        message = QString::fromUtf8(error.what());
     } catch (...) {
-        try {
-            dialogs.ShowError(parent, QStringLiteral("An unexpected error occurred."));
-        } catch (...) {
-        }
+        message = QStringLiteral("An unexpected error occurred.");
+    }
+    try {
+        dialogs.ShowError(parent, message);
+    } catch (...) {
+        // Nothing is left to tell the user with.
     }
     return false;
 }

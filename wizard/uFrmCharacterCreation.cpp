@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include <exception>
@@ -90,11 +91,11 @@ TfrmCharacterCreation::~TfrmCharacterCreation() = default;
 void TfrmCharacterCreation::AfterCommand(QObject* origin, const char* stepName) {
     std::string name = stepName != nullptr ? stepName : "Change";
     std::string mergeKey;
-    if (stepName != nullptr) {
-        // Named by the command itself.
+    if (stepName != nullptr || origin == nullptr) {
+        // Named by the command itself, or by nothing in particular.
     } else if (auto* button = qobject_cast<QAbstractButton*>(origin)) {
         name = S(button->text().remove(QLatin1Char('&')));
-    } else if (origin != nullptr) {
+    } else {
         for (const TStepName& step : StepNames)
             if (origin->objectName() == QLatin1String(step.Control)) name = step.Name;
         // Typing in one field is one step however many keys it takes.
@@ -184,11 +185,7 @@ void TfrmCharacterCreation::FormCreate() {
     auto* style = new TWizardStyle;
     style->setParent(this);
     for (QGroupBox* box : findChildren<QGroupBox*>()) box->setStyle(style);
-    for (TRadioGroup* group : findChildren<TRadioGroup*>()) {
-        const int chosen = group->ItemIndex();
-        group->SetItems(group->Items());
-        group->SetItemIndex(chosen);
-    }
+    for (QRadioButton* choice : findChildren<QRadioButton*>()) choice->setStyle(style);
     pcCharacterCreationSteps->Changing = [this](int from, int to) { return pcCharacterCreationStepsChanging(from, to); };
     connect(pcCharacterCreationSteps, &TPageControl::CurrentChanged, this, &TfrmCharacterCreation::PageShown);
 
