@@ -809,9 +809,9 @@ std::string THalvaneXMLDAO::SaveToString(const THalvaneCharacter& character) con
     document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     // A file Load would refuse for its size would be a character lost.
     if (writer.Text.size() > MaxFileSize)
-        throw ECharacterFileError("Cannot save " + Subject() + ": its file would be larger than the " +
-                                  std::to_string(MaxFileSize / (1024 * 1024)) +
-                                  " MiB a character file may hold (shorten its longest texts); nothing was written.");
+        throw ECharacterFileTooLarge("Cannot save " + Subject() + ": its file would be larger than the " +
+                                     std::to_string(MaxFileSize / (1024 * 1024)) +
+                                     " MiB a character file may hold (shorten its longest texts); nothing was written.");
     return std::move(writer.Text);
 }
 

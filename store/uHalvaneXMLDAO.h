@@ -24,6 +24,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A save refused only because the file would be larger than MaxFileSize, which
+// Load would refuse. The record itself is sound: one loaded from a file just
+// under the limit can grow past it, as saving writes some characters longer
+// than a file may hold them (a quote inside an attribute becomes &quot;).
+// Callers that need not tell it apart catch it as ECharacterFileError.
+class ECharacterFileTooLarge : public ECharacterFileError {
+public:
+    using ECharacterFileError::ECharacterFileError;
+};
+
 class THalvaneXMLDAO : public IHalvaneDAO {
 public:
     // Larger files are refused before they are parsed: no character comes

@@ -284,6 +284,8 @@ TEST(StoreSave, RefusesRecordsThatCouldNotBeLoadedBack) {
         } catch (const ECharacterFileError& e) {
             EXPECT_EQ(std::string(e.what()),
                       "Cannot save character file \"" + store.FileName + "\": " + c.why + "; nothing was written.");
+            // The fuzz target lets a too-large record pass; these must not.
+            EXPECT_EQ(dynamic_cast<const ECharacterFileTooLarge*>(&e), nullptr);
         }
         EXPECT_EQ(folder.Listing(), "");
     }
@@ -300,7 +302,7 @@ TEST(StoreSave, RefusesAFileTooLargeToBeLoadedAgain) {
     try {
         store.Save(record);
         ADD_FAILURE() << "a file larger than the load limit was written";
-    } catch (const ECharacterFileError& e) {
+    } catch (const ECharacterFileTooLarge& e) {
         EXPECT_NE(std::string(e.what()).find("larger than the 16 MiB a character file may hold"), std::string::npos)
             << e.what();
     }
@@ -308,6 +310,19 @@ TEST(StoreSave, RefusesAFileTooLargeToBeLoadedAgain) {
     record.Name.resize(THalvaneXMLDAO::MaxFileSize - 4096);  // just under the limit: saved and loaded again
     store.Save(record);
     EXPECT_EQ(store.Load()->Name.size(), THalvaneXMLDAO::MaxFileSize - 4096);
+}
+
+TEST(StoreSave, RefusesAsTooLargeALoadedFileThatGrowsPastTheLimit) {
+    // A quote inside a single-quoted attribute takes one byte; saved, it is
+    // written as &quot; in a double-quoted one: 3 MiB of them load, and would
+    // save as 18 MiB.
+    std::string text = ReadFile(DataPath("example.hcs"));
+    const std::string name = "name=\"Nathaniel\"";
+    ASSERT_NE(text.find(name), std::string::npos);
+    text.replace(text.find(name), name.size(), "name='" + std::string(3 * 1024 * 1024, '"') + "'");
+    THalvaneXMLDAO store;
+    const auto record = store.LoadFromBuffer(text);
+    EXPECT_THROW(store.SaveToString(*record), ECharacterFileTooLarge);
 }
 
 // A stream buffer that takes N bytes and then fails, like a full disk.
