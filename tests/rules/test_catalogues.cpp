@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "uHalvaneSuperiors.h"
 #include "uHalvaneSystem.h"
 
@@ -11,6 +12,12 @@ namespace {
 
 const TChoirAttunement& Choir(const TSuperior& superior, int position) {
     return dynamic_cast<const TChoirAttunement&>(*superior.ChoirAttunements.Items(position));
+}
+
+// Catalogue cases are named by the entry they look at: "13_Andrealphus".
+template <class TFacts>
+std::string PositionAndName(const ::testing::TestParamInfo<TFacts>& info) {
+    return test::CaseName(std::to_string(info.param.position) + " " + info.param.name);
 }
 
 } // namespace
@@ -55,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         SuperiorFacts{19, "Kobal", "Dark Humor", 14, false, 1, true, "Balseraphs of Dark Humor", 8},
         SuperiorFacts{25, "Vapula", "Technology", 11, false, 1, true, "Balseraphs of Technology", 8},
         SuperiorFacts{26, "Lilith", "Freedom", std::nullopt, false, 0, false,
-                      "Balseraphs of Freedom", 8}));
+                      "Balseraphs of Freedom", 8}),
+    PositionAndName<SuperiorFacts>);
 
 TEST(SuperiorCatalogueWhole, EveryEntryFollowsTheBuildingRules) {
     int withoutDistinctions = 0;
@@ -123,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, SongCatalogue,
                                            SongFacts{2, "Attraction", 2}, SongFacts{3, "Charm", 0},
                                            SongFacts{41, "Tongues", 2},
                                            SongFacts{42, "Numinous Corpus (Acid)", 0},
-                                           SongFacts{49, "Numinous Corpus (Wings)", 0}));
+                                           SongFacts{49, "Numinous Corpus (Wings)", 0}),
+                         PositionAndName<SongFacts>);
 
 TEST(Catalogues, NuminousCorpusIsCorporealOnly) {
     int forms = 0;
@@ -160,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SkillFacts{0, "Acrobatics", 8, -3, false}, SkillFacts{7, "Driving", 32, -2, true},
                       SkillFacts{8, "Eletronics", 18, -5, false}, SkillFacts{13, "Fighting", 5, -1, true},
                       SkillFacts{18, "Lying", 34, -2, false}, SkillFacts{22, "Running", 9, -1, false},
-                      SkillFacts{27, "Survival", 36, -4, true}, SkillFacts{31, "Tracking", 32, -2, false}));
+                      SkillFacts{27, "Survival", 36, -4, true}, SkillFacts{31, "Tracking", 32, -2, false}),
+    PositionAndName<SkillFacts>);
 
 struct DiscordFacts {
     std::size_t position;
@@ -186,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, DiscordCatalogue,
                                            DiscordFacts{17, "Paranoia", 1, false},
                                            DiscordFacts{18, "Celestial Blindness", 2, false},
                                            DiscordFacts{24, "Need", 2, true},
-                                           DiscordFacts{25, "Slothful", 2, false}));
+                                           DiscordFacts{25, "Slothful", 2, false}),
+                         PositionAndName<DiscordFacts>);
 
 TEST(Catalogues, EntriesStartBlankAndEightOfEachNeedASpecification) {
     int skillsRequiring = 0;

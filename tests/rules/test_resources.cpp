@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "uHalvaneSystem.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         CostCase{"discord at min level", [] { return Discord(Min32); }, -3 * TCost{Min32}},
         CostCase{"bought vessel at extremes",
                  [] { return std::unique_ptr<TResource>(Vessel(Max32, Max32, Max32, Max32, false)); },
-                 3 * TCost{Max32} + 2 * TCost{Max32} + (TCost{Max32} * Max32 + 1) / 2}));
+                 3 * TCost{Max32} + 2 * TCost{Max32} + (TCost{Max32} * Max32 + 1) / 2}),
+    test::NameCasesBy(&CostCase::what));
 
 TEST(RoleCosts, GrantedVesselChargesStatusOnly) {
     EXPECT_EQ(RoleCost(3, 5, false), 8);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace halvane;
 
 TEST(Vocabulary, RowsThatFilesAndListsDependOn) {
@@ -65,4 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Predicates,
                          ::testing::Values(PredicateCase{0, true, true}, PredicateCase{4, true, true},
                                            PredicateCase{5, false, true}, PredicateCase{7, false, true},
                                            PredicateCase{8, false, false}, PredicateCase{14, false, false},
-                                           PredicateCase{255, false, false}));
+                                           PredicateCase{255, false, false}),
+                         [](const ::testing::TestParamInfo<PredicateCase>& info) {
+                             return "Row" + std::to_string(info.param.row);
+                         });

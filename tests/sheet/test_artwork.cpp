@@ -1,6 +1,7 @@
 // The embedded artwork decodes at the sizes the sheet and the windows lay
 // out for, and the JPEG adapter reports damaged data instead of returning a
 // grey or partial picture.
+#include "CaseNames.h"
 #include "uArtwork.h"
 #include "uJpegImage.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 using namespace halvane;
 
@@ -57,6 +59,12 @@ const TExpectedPicture OtherPictures[] = {
 
 void PrintTo(const TExpectedPicture& picture, std::ostream* out) { *out << picture.path; }
 
+// Cases are named by the picture's file: ":/artwork/qriLogo.jpg" gives "qriLogo_jpg".
+std::string PictureName(const char* path) {
+    const std::string_view text(path);
+    return test::CaseName(text.substr(text.rfind('/') + 1));
+}
+
 QByteArray ReadResource(const char* path) {
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -88,7 +96,8 @@ TEST_P(ArtworkJpeg, DecodesThroughLibjpegAtItsSize) {
     EXPECT_EQ(image.height(), expected.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, ArtworkJpeg, testing::ValuesIn(JpegPictures));
+INSTANTIATE_TEST_SUITE_P(Pictures, ArtworkJpeg, testing::ValuesIn(JpegPictures),
+                         test::NameCasesBy([](const TExpectedPicture& p) { return PictureName(p.path); }));
 
 class ArtworkOther : public testing::TestWithParam<TExpectedPicture> {};
 
@@ -99,7 +108,8 @@ TEST_P(ArtworkOther, LoadsAtItsSize) {
     EXPECT_EQ(image.height(), expected.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, ArtworkOther, testing::ValuesIn(OtherPictures));
+INSTANTIATE_TEST_SUITE_P(Pictures, ArtworkOther, testing::ValuesIn(OtherPictures),
+                         test::NameCasesBy([](const TExpectedPicture& p) { return PictureName(p.path); }));
 
 TEST(Artwork, DissonanceEmblemIsA24BitBitmap) {
     const QByteArray bmp = ReadResource(":/artwork/qriDissonance.bmp");
@@ -184,7 +194,7 @@ TEST(PrintCopy, TellsNeighbouringCirclesApart) {
             << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PrintCopy, testing::ValuesIn(SheetPictures));
+INSTANTIATE_TEST_SUITE_P(Pictures, PrintCopy, testing::ValuesIn(SheetPictures), test::NameCasesBy(PictureName));
 
 TEST(JpegDecoder, DecodesASampleWithItsColours) {
     const QImage image = DecodeJpeg(SampleJpeg());
@@ -237,13 +247,7 @@ TEST_P(JpegDamage, IsReportedAsAnError) {
     EXPECT_THROW(DecodeJpeg(bad), EJpegError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JpegDamage, testing::ValuesIn(Damages),
-                         [](const testing::TestParamInfo<TDamage>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, JpegDamage, testing::ValuesIn(Damages), test::NameCasesBy(&TDamage::name));
 
 TEST(JpegDecoder, ErrorCarriesLibjpegMessage) {
     try {

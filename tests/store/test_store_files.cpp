@@ -1,6 +1,7 @@
 // The store against the file system: what a save does to the file it
 // replaces, and loads that must not wait or take long.
 
+#include "CaseNames.h"
 #include "StoreTestSupport.h"
 #include "uHalvaneFiles.h"
 #include "uHalvaneCharacterSheetXMLInterface.h"
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(S_ISCHR(StatusOf("/dev/null").st_mode));
                         EXPECT_EQ(f.Listing(), "null.hcs;");
                     }}),
-    [](const ::testing::TestParamInfo<TTargetCase>& info) { return std::string(info.param.What); });
+    test::NameCasesBy(&TTargetCase::What));
 
 // ------------------------------------------------------------ write protection
 
@@ -398,6 +399,6 @@ INSTANTIATE_TEST_SUITE_P(
                                       }},
                       TNotRegularCase{"Device", [](TScratchFolder&) { return std::string("/dev/zero"); }},
                       TNotRegularCase{"Folder", [](TScratchFolder& f) { return f.File(""); }}),
-    [](const ::testing::TestParamInfo<TNotRegularCase>& info) { return std::string(info.param.What); });
+    test::NameCasesBy(&TNotRegularCase::What));
 
 } // namespace

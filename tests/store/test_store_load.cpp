@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "StoreTestSupport.h"
 #include "uHalvaneXMLDAO.h"
 
@@ -82,7 +83,8 @@ TEST_P(StoreExample, LoadsAndSavesBackToTheSameDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StoreExample,
-                         ::testing::Values("example.hcs", "example-indented.hcs", "example-fixed-order.hcs"));
+                         ::testing::Values("example.hcs", "example-indented.hcs", "example-fixed-order.hcs"),
+                         test::NameCasesBy([](const char* file) { return file; }));
 
 // ------------------------------------------------------------ reading rules
 
@@ -193,7 +195,10 @@ INSTANTIATE_TEST_SUITE_P(Sides, StoreSide,
                          ::testing::Values(TSideCase{0, 0, "Blandine"}, TSideCase{2, 8, "Blandine"},
                                            TSideCase{1, 8, "Beleth"}, TSideCase{3, 0, "Beleth"},
                                            TSideCase{4, 0, "Blandine"}, TSideCase{4, 7, "Blandine"},
-                                           TSideCase{4, 8, "Beleth"}));
+                                           TSideCase{4, 8, "Beleth"}),
+                         test::NameCasesBy([](const TSideCase& s) {
+                             return "concept " + std::to_string(s.Concept) + " kind " + std::to_string(s.Kind);
+                         }));
 
 TEST(StoreLoad, OnlyTheChoirAttunementOfTheCharactersOwnKindComesBackGranted) {
     const std::string forces =
@@ -275,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"bad/mortal-empty-vessels.hcs", {"a mortal character needs a <Vessel>"}},
         TFailureCase{"bad/mortal-role-without-status.hcs", {"Vessel/Role: attribute \"status\" is missing"}},
         TFailureCase{"bad/no-such-file.hcs", {"cannot open the file: No such file or directory"}},
-        TFailureCase{"bad", {"it is not a regular file"}}));
+        TFailureCase{"bad", {"it is not a regular file"}}),
+    test::NameCasesBy(&TFailureCase::File));
 
 TEST(StoreLoad, RefusesHugeFilesBeforeReadingThem) {
     test::TScratchFolder folder;
@@ -366,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- \xE9\xE9 --><Character concept=\"x\"/>",
                      "Cannot load character data, line 2, column 13: element Character: attribute \"concept\" holds "
                      "\"x\", which is not a decimal integer."}),
-    [](const ::testing::TestParamInfo<TMessageCase>& info) { return std::string(info.param.What); });
+    test::NameCasesBy(&TMessageCase::What));
 
 TEST(StoreLoad, AnEmptyFileNameSaysThatNoFileWasNamed) {
     THalvaneXMLDAO store;
@@ -506,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "</Resources></Character>";
                    },
                    ""}),
-    [](const ::testing::TestParamInfo<TLargeCase>& info) { return std::string(info.param.What); });
+    test::NameCasesBy(&TLargeCase::What));
 
 TEST(StoreLoad, RefusesANulByteThatWouldHideTheRest) {
     std::string text = ReadFile(DataPath("example.hcs"));

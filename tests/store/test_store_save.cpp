@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "StoreTestSupport.h"
 #include "uHalvaneXMLDAO.h"
 
@@ -216,10 +217,17 @@ TEST(StoreSave, ArtifactsWithoutTheirReferenceComeBackTheSame) {
     EXPECT_EQ(store.SaveToString(*loaded), text);
 }
 
-class StoreTextRoundTrip : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
+struct TRoundTripCase {
+    const char* What;
+    std::string Typed;
+    std::string Loaded;
+};
+
+class StoreTextRoundTrip : public ::testing::TestWithParam<TRoundTripCase> {};
 
 TEST_P(StoreTextRoundTrip, NamesComeBackExactlyOrWithoutWhatXmlCannotCarry) {
-    const auto& [typed, loaded] = GetParam();
+    const std::string& typed = GetParam().Typed;
+    const std::string& loaded = GetParam().Loaded;
     THalvaneCharacter c;
     c.Concept = 8;
     c.Name = typed;
@@ -240,12 +248,13 @@ TEST_P(StoreTextRoundTrip, NamesComeBackExactlyOrWithoutWhatXmlCannotCarry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StoreTextRoundTrip,
-    ::testing::Values(std::pair<std::string, std::string>{"", ""},
-                      std::pair<std::string, std::string>{"line\nbreak\r\nand\ttab  ", "line\nbreak\r\nand\ttab  "},
-                      std::pair<std::string, std::string>{"\"quotes' & <tags>", "\"quotes' & <tags>"},
-                      std::pair<std::string, std::string>{"Ange\xC3\xA9 \xE5\xA4\xA9\xE4\xBD\xBF \xF0\x9F\x94\xA5", "Ange\xC3\xA9 \xE5\xA4\xA9\xE4\xBD\xBF \xF0\x9F\x94\xA5"},
-                      std::pair<std::string, std::string>{std::string("bell\x07" "esc\x1B" "nul\0!", 14), "bell\uFFFD" "esc\uFFFD" "nul\uFFFD!"},
-                      std::pair<std::string, std::string>{"bad\xC3(utf8\xED\xA0\x80\xEF\xBF\xBE", "bad\uFFFD(utf8\uFFFD\uFFFD\uFFFD\uFFFD"}));
+    ::testing::Values(TRoundTripCase{"Empty", "", ""},
+                      TRoundTripCase{"LineBreaksAndTabs", "line\nbreak\r\nand\ttab  ", "line\nbreak\r\nand\ttab  "},
+                      TRoundTripCase{"QuotesAndTags", "\"quotes' & <tags>", "\"quotes' & <tags>"},
+                      TRoundTripCase{"BeyondAscii", "Ange\xC3\xA9 \xE5\xA4\xA9\xE4\xBD\xBF \xF0\x9F\x94\xA5", "Ange\xC3\xA9 \xE5\xA4\xA9\xE4\xBD\xBF \xF0\x9F\x94\xA5"},
+                      TRoundTripCase{"ControlCharacters", std::string("bell\x07" "esc\x1B" "nul\0!", 14), "bell\uFFFD" "esc\uFFFD" "nul\uFFFD!"},
+                      TRoundTripCase{"IllFormedUtf8", "bad\xC3(utf8\xED\xA0\x80\xEF\xBF\xBE", "bad\uFFFD(utf8\uFFFD\uFFFD\uFFFD\uFFFD"}),
+    test::NameCasesBy(&TRoundTripCase::What));
 
 TEST(StoreSave, RefusesARecordWithoutConceptAndWritesNothing) {
     TScratchFolder folder;
@@ -365,7 +374,12 @@ TEST_P(StoreStreamFailure, AWriteThatFailsPartWayIsReported) {
     EXPECT_EQ(buffer.Written.size(), room);
 }
 
-INSTANTIATE_TEST_SUITE_P(Room, StoreStreamFailure, ::testing::Values(0u, 1u, 100u));
+// The parameter is how many bytes short of the whole file the room is; 0 stands for no room at all.
+INSTANTIATE_TEST_SUITE_P(Room, StoreStreamFailure, ::testing::Values(0u, 1u, 100u),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return info.param == 0 ? std::string("NoRoom")
+                                                    : std::to_string(info.param) + "BytesShort";
+                         });
 
 // ------------------------------------------------------------ the file door
 

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "uHalvaneCharacterSheetXMLInterface.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ std::string Raw(const pugi::xml_node& node) {
 // ------------------------------------------------------------ integer reading
 
 struct TIntegerCase {
+    const char* What;
     const char* Element;
     bool Ok;
     std::int32_t Value;
@@ -53,19 +55,20 @@ TEST_P(XmlIntegerAttribute, ReadsOnlyPlainDecimal32Bit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, XmlIntegerAttribute,
     ::testing::Values(
-        TIntegerCase{"<Binding level='0'/>", true, 0, ""},
-        TIntegerCase{"<Binding level='-2'/>", true, -2, ""},
-        TIntegerCase{"<Binding level='2147483647'/>", true, 2147483647, ""},
-        TIntegerCase{"<Binding level='-2147483648'/>", true, -2147483647 - 1, ""},
-        TIntegerCase{"<Binding/>", false, 0, "attribute \"level\" is missing"},
-        TIntegerCase{"<Binding level=''/>", false, 0, "attribute \"level\" is empty"},
-        TIntegerCase{"<Binding level='x'/>", false, 0, "holds \"x\", which is not a decimal integer"},
-        TIntegerCase{"<Binding level='+5'/>", false, 0, "not a decimal integer"},
-        TIntegerCase{"<Binding level=' 5'/>", false, 0, "not a decimal integer"},
-        TIntegerCase{"<Binding level='5x'/>", false, 0, "holds \"5x\", which is not a decimal"},
-        TIntegerCase{"<Binding level='0x10'/>", false, 0, "not a decimal integer"},
-        TIntegerCase{"<Binding level='2147483648'/>", false, 0, "outside the 32-bit range"},
-        TIntegerCase{"<Binding level='-2147483649'/>", false, 0, "outside the 32-bit range"}));
+        TIntegerCase{"Zero", "<Binding level='0'/>", true, 0, ""},
+        TIntegerCase{"Negative", "<Binding level='-2'/>", true, -2, ""},
+        TIntegerCase{"Largest", "<Binding level='2147483647'/>", true, 2147483647, ""},
+        TIntegerCase{"Smallest", "<Binding level='-2147483648'/>", true, -2147483647 - 1, ""},
+        TIntegerCase{"Missing", "<Binding/>", false, 0, "attribute \"level\" is missing"},
+        TIntegerCase{"Empty", "<Binding level=''/>", false, 0, "attribute \"level\" is empty"},
+        TIntegerCase{"Letter", "<Binding level='x'/>", false, 0, "holds \"x\", which is not a decimal integer"},
+        TIntegerCase{"PlusSign", "<Binding level='+5'/>", false, 0, "not a decimal integer"},
+        TIntegerCase{"LeadingSpace", "<Binding level=' 5'/>", false, 0, "not a decimal integer"},
+        TIntegerCase{"TrailingLetter", "<Binding level='5x'/>", false, 0, "holds \"5x\", which is not a decimal"},
+        TIntegerCase{"Hexadecimal", "<Binding level='0x10'/>", false, 0, "not a decimal integer"},
+        TIntegerCase{"AboveTheRange", "<Binding level='2147483648'/>", false, 0, "outside the 32-bit range"},
+        TIntegerCase{"BelowTheRange", "<Binding level='-2147483649'/>", false, 0, "outside the 32-bit range"}),
+    test::NameCasesBy(&TIntegerCase::What));
 
 // ------------------------------------------------------------ accessors
 
@@ -112,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"Surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
         TTextCase{"NonCharacters", "\xEF\xBF\xBE\xEF\xBF\xBF", "\uFFFD\uFFFD"},
         TTextCase{"BeyondUnicode", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}),
-    [](const ::testing::TestParamInfo<TTextCase>& info) { return std::string(info.param.What); });
+    test::NameCasesBy(&TTextCase::What));
 
 TEST(XmlInterface, MissingChildIsMadeAsLastChild) {
     pugi::xml_document document = Parse("<Character><Resources/></Character>");

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "uCreationRules.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                              r.SelectSuperior(0);
                              r.SelectKind(9);
                          },
-                         true, ""}));
+                         true, ""}),
+    test::NameCasesBy(&ConceptLeaveCase::what));
 
 TEST(LeavingForces, QuestionsAnswersAndTheBudget) {
     struct Case {
@@ -605,7 +607,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"discord level 7 before specification",
                     [](TCreationRules& r) { return r.BuyDiscord(0, 1, "7", ""); }, DiscordLevel},
         RefusalCase{"discord without specification", [](TCreationRules& r) { return r.BuyDiscord(0, 1, "2", ""); },
-                    DiscordSpec}));
+                    DiscordSpec}),
+    test::NameCasesBy(&RefusalCase::what));
 
 TEST(Refusals, MortalVesselCharismaKeepsTheBodyAsItWas) {
     TCreationRules rules;
