@@ -33,52 +33,73 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 
 using namespace halvane;
 
 namespace {
 
+// Stands in for every box and file dialog, so that a test meets only the
+// ones it expects. A question or a file dialog takes the answer the test
+// queued before the command; one that comes with none queued fails the test
+// at once (and is answered No, Cancel or cancelled). Message boxes are
+// recorded; the test takes the ones it expects (TakeErrors and the like), and
+// a box it never took, like an answer it queued but nothing asked for, fails
+// the test when it ends (Leftovers, checked in cleanup).
 class TScriptedDialogs : public IDialogs {
 public:
-    QStringList errors, informations, warnings, questions, saveQuestions;
+    // Shown and not yet taken by the test.
+    QStringList errors, informations, warnings;
+    // Every question asked, in order.
+    QStringList questions, saveQuestions;
+    // The answers, queued before the command that asks; an empty file name
+    // cancels its dialog.
     std::deque<bool> answers;
     std::deque<TSaveChangesAnswer> saveAnswers;
-    QString nextOpenFile, nextSaveFile;
+    std::deque<QString> openFiles, saveFiles;
     TFileDialogSpec lastOpenSpec, lastSaveSpec;
     int previewsOpened = 0, previewsRefilled = 0, aboutsShown = 0;
     std::unique_ptr<TfrmCharacterSheet> sheet;
     std::unique_ptr<QWidget> preview;
+
+    QStringList TakeErrors() { return std::exchange(errors, {}); }
+    QStringList TakeInformations() { return std::exchange(informations, {}); }
+    QStringList TakeWarnings() { return std::exchange(warnings, {}); }
+
+    QStringList Leftovers() const {
+        QStringList left;
+        for (const QString& text : errors) left << QStringLiteral("error box never checked: ") + text;
+        for (const QString& text : informations) left << QStringLiteral("information box never checked: ") + text;
+        for (const QString& text : warnings) left << QStringLiteral("warning box never checked: ") + text;
+        const auto unused = [&left](std::size_t count, const char* what) {
+            if (count > 0)
+                left << QStringLiteral("%1 %2 queued but never asked for").arg(count).arg(QLatin1String(what));
+        };
+        unused(answers.size(), "yes/no answer(s)");
+        unused(saveAnswers.size(), "save-changes answer(s)");
+        unused(openFiles.size(), "file(s) to open");
+        unused(saveFiles.size(), "file(s) to save to");
+        return left;
+    }
 
     void ShowError(QWidget*, const QString& text) override { errors << text; }
     void ShowInformation(QWidget*, const QString& text) override { informations << text; }
     void ShowWarning(QWidget*, const QString& text) override { warnings << text; }
     TSaveChangesAnswer AskSaveChanges(QWidget*, const QString& question) override {
         saveQuestions << question;
-        if (saveAnswers.empty()) {
-            qWarning("unexpected question: %s", qPrintable(question));
-            return TSaveChangesAnswer::Cancel;
-        }
-        const TSaveChangesAnswer answer = saveAnswers.front();
-        saveAnswers.pop_front();
-        return answer;
+        return Next(saveAnswers, TSaveChangesAnswer::Cancel, QStringLiteral("question"), question);
     }
     bool AskYesNo(QWidget*, const QString& question) override {
         questions << question;
-        if (answers.empty()) {
-            qWarning("unexpected question: %s", qPrintable(question));
-            return false;
-        }
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return Next(answers, false, QStringLiteral("question"), question);
     }
     QString OpenFileName(QWidget*, const TFileDialogSpec& spec) override {
         lastOpenSpec = spec;
-        return std::exchange(nextOpenFile, QString());
+        return Next(openFiles, QString(), QStringLiteral("open dialog"), spec.Title);
     }
     QString SaveFileName(QWidget*, const TFileDialogSpec& spec) override {
         lastSaveSpec = spec;
-        return std::exchange(nextSaveFile, QString());
+        return Next(saveFiles, QString(), QStringLiteral("save dialog"), spec.Title);
     }
     QWidget* OpenPrintPreview(QWidget*, std::unique_ptr<TfrmCharacterSheet> filled) override {
         ++previewsOpened;
@@ -92,6 +113,18 @@ public:
         sheet = std::move(filled);
     }
     void ShowAbout(QWidget*) override { ++aboutsShown; }
+
+private:
+    template <class T>
+    static T Next(std::deque<T>& queued, T refusal, const QString& what, const QString& text) {
+        if (queued.empty()) {
+            QTest::qFail(qPrintable(QStringLiteral("unexpected %1: %2").arg(what, text)), __FILE__, __LINE__);
+            return refusal;
+        }
+        T answer = std::move(queued.front());
+        queued.pop_front();
+        return answer;
+    }
 };
 
 const QString ForcesQuestion = QStringLiteral("You didn't spend all your force points. Do you want to proceed anyway?");
@@ -183,8 +216,12 @@ private slots:
     }
     void cleanup() {
         window.reset();
+        const QStringList leftovers = dialogs->Leftovers();
         dialogs.reset();
         folder.reset();
+        // A test that failed already leaves its queue as it stopped.
+        if (!QTest::currentTestFailed())
+            QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
     }
 
     void windowShapeAndControls() {
@@ -248,14 +285,13 @@ private slots:
         Click("btNext1");
         QTest::keyClick(Pages()->Strip(), Qt::Key_Right);
         QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(dialogs->errors, QStringList(4, QStringLiteral("You must choose a character concept!")));
+        QCOMPARE(dialogs->TakeErrors(), QStringList(4, QStringLiteral("You must choose a character concept!")));
         QCOMPARE(Page(), StepConcept);
 
-        dialogs->errors.clear();
         ChooseText("cbCharacterConcept", QStringLiteral("Angel"));
         ChooseText("cbCelestialKind", QStringLiteral("Seraphim"));
         Click("btNext1");
-        QCOMPARE(dialogs->errors, QStringList{QStringLiteral("You must choose a superior!")});
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You must choose a superior!")});
         ChooseText("cbSuperior", QStringLiteral("Blandine"));
         ClickTab(StepSkills);  // steps may be skipped
         QCOMPARE(Page(), StepSkills);
@@ -344,13 +380,13 @@ private slots:
 
         Choose("cbChoirAttunements", 0);
         Click("btAddChoirAttunement");
-        QCOMPARE(dialogs->errors, QStringList{QStringLiteral("You already have this choir attunement.")});
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You already have this choir attunement.")});
         Choose("cbChoirAttunements", 1);
         Click("btAddChoirAttunement");
         QCOMPARE(Find<QGroupBox>("gbAttunements")->title(), QStringLiteral("Resources: -5"));
         SelectLine("lbAttunements", 0);
         Click("btRemoveAttunement");
-        QCOMPARE(dialogs->errors.last(), QStringLiteral("You cannot remove this attunement."));
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You cannot remove this attunement.")});
         QCOMPARE(Record().Resources.Count(), 2);
 
         ChooseText("cbSuperior1", QStringLiteral("Gabriel"));
@@ -370,7 +406,7 @@ private slots:
         ChooseText("cbAvailableSongs", QStringLiteral("Celestial Song of Light"));
         Type("edSongLevel", QStringLiteral("0"));
         Click("btSongBuy");
-        QCOMPARE(dialogs->errors, QStringList{QStringLiteral("The song level must be greater than 0.")});
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("The song level must be greater than 0.")});
         QCOMPARE(Record().Resources.Count(), 1);
         QCOMPARE(Find<QLineEdit>("edSongLevel")->text(), QStringLiteral("0"));  // inputs keep what was typed
         Type("edSongLevel", QStringLiteral("3"));
@@ -401,7 +437,7 @@ private slots:
         Type("edSkillLevel", QStringLiteral("2"));
         Type("edSkillSpecification", QStringLiteral("   "));
         Click("btSkillBuy");
-        QCOMPARE(dialogs->errors, QStringList{QStringLiteral("You must detail a specification for this skill.")});
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You must detail a specification for this skill.")});
         QCOMPARE(Record().Resources.Count(), 1);  // only the mortal vessel
         Type("edSkillSpecification", QStringLiteral(" History "));
         Click("btSkillBuy");
@@ -433,7 +469,7 @@ private slots:
         Type("edVesselRoleLevel", QStringLiteral("3"));
         Type("edVesselStatus", QStringLiteral("1"));
         Click("btVesselOrServantBuy");
-        QCOMPARE(dialogs->errors,
+        QCOMPARE(dialogs->TakeErrors(),
                  QStringList{QStringLiteral("You cannot take more than 3 and less than -2 points on charisma.")});
         QCOMPARE(Record().Resources.Count(), 1);
         Type("edVesselCharismaLevel", QStringLiteral("1"));
@@ -446,7 +482,7 @@ private slots:
         Type("edVesselOrServantDescription", QStringLiteral("Igor"));
         Type("edVesselOrServantLevel", QStringLiteral("3"));
         Click("btVesselOrServantBuy");
-        QCOMPARE(dialogs->errors.last(), QStringLiteral("You must choose a servant class!"));
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You must choose a servant class!")});
         Choose("cbServantClass", 2);
         Click("btVesselOrServantBuy");
         QCOMPARE(Lines("lbServants"), QStringList{QStringLiteral("Igor - Lvl: 3 / Cls: 3")});
@@ -488,7 +524,7 @@ private slots:
         Type("edEtherealArtifactDescription", QStringLiteral("Pen"));
         Type("edEtherealArtifactLevel", QStringLiteral("1"));
         Click("btArtifactBuy");
-        QCOMPARE(dialogs->errors, QStringList{QStringLiteral("You must choose a skill.")});
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You must choose a skill.")});
         QCOMPARE(Find<QLineEdit>("edEtherealArtifactDescription")->text(), QStringLiteral("Pen"));
 
         realms->setCurrentIndex(2);  // a switch by the user empties every editor
@@ -527,7 +563,7 @@ private slots:
         Type("edDiscordLevel", QStringLiteral("7"));
         Type("edDiscordSpecification", QStringLiteral("Heights"));
         Click("btDiscordBuy");
-        QCOMPARE(dialogs->errors,
+        QCOMPARE(dialogs->TakeErrors(),
                  QStringList{QStringLiteral("The discord level must be greater than 0 and lesser than 6 (included).")});
         Type("edDiscordLevel", QStringLiteral("2"));
         Click("btDiscordBuy");
@@ -551,6 +587,7 @@ private slots:
         ClickTab(StepSkills);
         // The changes are dropped knowingly each time.
         dialogs->saveAnswers = {TSaveChangesAnswer::Discard, TSaveChangesAnswer::Discard, TSaveChangesAnswer::Discard};
+        dialogs->openFiles = {QString()};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();  // cancelled
         QCOMPARE(dialogs->lastOpenSpec.Title, QStringLiteral("Load your character sheet..."));
         QVERIFY(dialogs->lastOpenSpec.Filter.contains(QStringLiteral("*.hcs")));
@@ -564,17 +601,18 @@ private slots:
         file.write("<?xml version=\"1.0\"?><Character concept=\"zero\"/>");
         file.close();
         const THalvaneCharacter* before = &Record();
-        dialogs->nextOpenFile = broken;
+        dialogs->openFiles = {broken};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
-        QCOMPARE(dialogs->errors.size(), 1);
-        QVERIFY2(dialogs->errors.first().contains(QStringLiteral("broken.hcs")), qPrintable(dialogs->errors.first()));
+        const QStringList errors = dialogs->TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("broken.hcs")), qPrintable(errors.first()));
         QVERIFY(dialogs->informations.isEmpty());
         QCOMPARE(&Record(), before);
         QCOMPARE(Page(), StepSkills);
 
-        dialogs->nextOpenFile = QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs");
+        dialogs->openFiles = {QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs")};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
-        QCOMPARE(dialogs->informations, QStringList{QStringLiteral("File loaded sucessfully!")});
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
         QCOMPARE(Page(), StepConcept);
         QCOMPARE(Find<QLineEdit>("edName")->text(), QStringLiteral("Nathaniel"));
         QCOMPARE(Find<QComboBox>("cbSuperior")->currentText(), QStringLiteral("Blandine"));
@@ -584,14 +622,14 @@ private slots:
     void saveAddsTheExtension() {
         MakeSeraphOfBlandine();
         const QString bare = folder->filePath(QStringLiteral("angel"));
-        dialogs->nextSaveFile = bare;
+        dialogs->saveFiles = {bare};
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
         QCOMPARE(dialogs->lastSaveSpec.Title, QStringLiteral("Save you character sheet..."));
-        QCOMPARE(dialogs->informations, QStringList{QStringLiteral("File saved sucessfully!")});
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
         QVERIFY(QFile::exists(bare + QStringLiteral(".hcs")));
         QVERIFY(!QFile::exists(bare));
 
-        dialogs->informations.clear();
+        dialogs->saveFiles = {QString()};
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();  // cancelled
         QVERIFY(dialogs->informations.isEmpty());
         QVERIFY(dialogs->errors.isEmpty());
@@ -599,7 +637,7 @@ private slots:
 
     void printNeedsAConceptAndOpensOnePreview() {
         window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
-        QCOMPARE(dialogs->errors,
+        QCOMPARE(dialogs->TakeErrors(),
                  QStringList{QStringLiteral("You must choose a concept before printing the character sheet.")});
         QCOMPARE(dialogs->previewsOpened, 0);
         ChooseText("cbCharacterConcept", QStringLiteral("Undead"));
@@ -653,11 +691,11 @@ private slots:
         QCOMPARE(Find<QGroupBox>("gbDiscords")->title(), QStringLiteral("Resources: 34"));
 
         const QString file = folder->filePath(QStringLiteral("nathaniel.hcs"));
-        dialogs->nextSaveFile = file;
+        dialogs->saveFiles = {file};
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
-        dialogs->nextOpenFile = file;
+        dialogs->openFiles = {file};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
-        QCOMPARE(dialogs->informations,
+        QCOMPARE(dialogs->TakeInformations(),
                  (QStringList{QStringLiteral("File saved sucessfully!"), QStringLiteral("File loaded sucessfully!")}));
         QVERIFY(dialogs->errors.isEmpty());
         QCOMPARE(Record().Name, "Nathaniel");
@@ -696,16 +734,19 @@ private slots:
         dialogs->saveAnswers = {answer == QLatin1String("cancel")    ? TSaveChangesAnswer::Cancel
                                 : answer == QLatin1String("discard") ? TSaveChangesAnswer::Discard
                                                                      : TSaveChangesAnswer::Save};
-        if (answer == QLatin1String("save")) dialogs->nextSaveFile = saved;
-        if (answer == QLatin1String("save fails")) dialogs->nextSaveFile = folder->filePath(QStringLiteral("no/such/dir/x.hcs"));
-        dialogs->nextOpenFile = QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs");
+        const bool goesOn = answer == QLatin1String("discard") || answer == QLatin1String("save");
+        if (answer == QLatin1String("save")) dialogs->saveFiles = {saved};
+        if (answer == QLatin1String("save cancelled")) dialogs->saveFiles = {QString()};
+        if (answer == QLatin1String("save fails"))
+            dialogs->saveFiles = {folder->filePath(QStringLiteral("no/such/dir/x.hcs"))};
+        if (command == QLatin1String("load") && goesOn)
+            dialogs->openFiles = {QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs")};
 
         if (command == QLatin1String("quit")) window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
         if (command == QLatin1String("close box")) window->close();
         if (command == QLatin1String("load")) window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
 
         QCOMPARE(dialogs->saveQuestions.size(), 1);
-        const bool goesOn = answer == QLatin1String("discard") || answer == QLatin1String("save");
         if (command == QLatin1String("load")) {
             QCOMPARE(Record().Name, goesOn ? std::string("Nathaniel") : std::string("Uriel"));
             QCOMPARE(Page(), goesOn ? StepConcept : StepSkills);  // a refusal leaves the user where they were
@@ -714,13 +755,18 @@ private slots:
         }
         QCOMPARE(QFile::exists(saved), answer == QLatin1String("save"));
         if (answer == QLatin1String("save fails")) {
-            QCOMPARE(dialogs->errors.size(), 1);
-            QVERIFY2(dialogs->errors.first().contains(QStringLiteral("x.hcs")), qPrintable(dialogs->errors.first()));
+            const QStringList errors = dialogs->TakeErrors();
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.first().contains(QStringLiteral("x.hcs")), qPrintable(errors.first()));
             QVERIFY(!dialogs->informations.contains(QStringLiteral("File saved sucessfully!")));
             QVERIFY(window->HasUnsavedChanges());
         } else {
             QVERIFY(dialogs->errors.isEmpty());
         }
+        QStringList confirmations;
+        if (answer == QLatin1String("save")) confirmations << QStringLiteral("File saved sucessfully!");
+        if (command == QLatin1String("load") && goesOn) confirmations << QStringLiteral("File loaded sucessfully!");
+        QCOMPARE(dialogs->TakeInformations(), confirmations);
     }
 
     void noQuestionAfterStartSaveOrLoadAndTheTitleFollows() {
@@ -728,8 +774,9 @@ private slots:
         QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
         MakeSeraphOfBlandine();
         QCOMPARE(title(), QStringLiteral("Halvane Character Generator*"));
-        dialogs->nextSaveFile = folder->filePath(QStringLiteral("angel.hcs"));
+        dialogs->saveFiles = {folder->filePath(QStringLiteral("angel.hcs"))};
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
         QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
         window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
         QVERIFY(!window->isVisible());
@@ -738,8 +785,9 @@ private slots:
         Type("edName", QStringLiteral("Raphael"));
         QCOMPARE(title(), QStringLiteral("Halvane Character Generator*"));
         dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
-        dialogs->nextOpenFile = folder->filePath(QStringLiteral("angel.hcs"));
+        dialogs->openFiles = {folder->filePath(QStringLiteral("angel.hcs"))};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
         QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
         window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
         QVERIFY(!window->isVisible());
@@ -751,10 +799,11 @@ private slots:
         const std::string before = CharacterFingerprint(Record());
         const QString blocked = folder->filePath(QStringLiteral("taken"));
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("taken.hcs")));  // a folder where the file would go
-        dialogs->nextSaveFile = blocked;
+        dialogs->saveFiles = {blocked};
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
-        QCOMPARE(dialogs->errors.size(), 1);
-        QVERIFY2(dialogs->errors.first().contains(QStringLiteral("taken.hcs")), qPrintable(dialogs->errors.first()));
+        const QStringList errors = dialogs->TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("taken.hcs")), qPrintable(errors.first()));
         QVERIFY(dialogs->informations.isEmpty());
         QCOMPARE(CharacterFingerprint(Record()), before);
         QVERIFY(window->HasUnsavedChanges());
@@ -772,8 +821,9 @@ private slots:
         cleanup();
         init();
         window->OpenCharacterFile(folder->filePath(QStringLiteral("missing.hcs")));
-        QCOMPARE(dialogs->errors.size(), 1);
-        QVERIFY2(dialogs->errors.first().contains(QStringLiteral("missing.hcs")), qPrintable(dialogs->errors.first()));
+        const QStringList errors = dialogs->TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("missing.hcs")), qPrintable(errors.first()));
         QVERIFY(!Record().Concept);
         QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
     }
@@ -792,11 +842,12 @@ private slots:
         out.write(text);
         out.close();
 
-        dialogs->nextOpenFile = file;
+        dialogs->openFiles = {file};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
-        QCOMPARE(dialogs->informations, QStringList{QStringLiteral("File loaded sucessfully!")});
-        QCOMPARE(dialogs->warnings.size(), 1);
-        const QString warning = dialogs->warnings.first();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        const QStringList warnings = dialogs->TakeWarnings();
+        QCOMPARE(warnings.size(), 1);
+        const QString warning = warnings.first();
         QVERIFY2(warning.contains(QStringLiteral("skill \"Juggling 1\"")), qPrintable(warning));
         QVERIFY2(warning.contains(QStringLiteral("skill \"Juggling 10\"")), qPrintable(warning));
         QVERIFY2(!warning.contains(QStringLiteral("Juggling 11")), qPrintable(warning));
@@ -805,27 +856,29 @@ private slots:
         QCOMPARE(Record().Name, "Nathaniel");
 
         // A file with nothing unknown loads without a warning.
-        dialogs->nextOpenFile = QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs");
+        dialogs->openFiles = {QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs")};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
-        QCOMPARE(dialogs->warnings.size(), 1);
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        QVERIFY(dialogs->warnings.isEmpty());
     }
 
     void exportPdfThroughTheSaveDialog() {
         window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
-        QCOMPARE(dialogs->errors,
+        QCOMPARE(dialogs->TakeErrors(),
                  QStringList{QStringLiteral("You must choose a concept before printing the character sheet.")});
         QVERIFY(dialogs->lastSaveSpec.Title.isEmpty());  // refused before any dialog
 
         MakeSeraphOfBlandine();
         Type("edName", QStringLiteral("Uriel/of Dreams"));
-        dialogs->nextSaveFile = folder->filePath(QStringLiteral("sheet"));
+        dialogs->saveFiles = {folder->filePath(QStringLiteral("sheet"))};
         window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
         QCOMPARE(dialogs->lastSaveSpec.ProposedName, QStringLiteral("Uriel_of Dreams.pdf"));
         QVERIFY(dialogs->lastSaveSpec.Filter.contains(QStringLiteral("*.pdf")));
         QFile pdf(folder->filePath(QStringLiteral("sheet.pdf")));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
-        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY(dialogs->errors.isEmpty());
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("Character sheet exported to sheet.pdf.")});
     }
 
     void typedTextIsNeverCutSilently() {
@@ -929,8 +982,9 @@ private slots:
     void historyFollowsSaveAndLoad() {
         auto* undo = Find<QAction>("miUndo");
         MakeSeraphOfBlandine();
-        dialogs->nextSaveFile = folder->filePath(QStringLiteral("angel.hcs"));
+        dialogs->saveFiles = {folder->filePath(QStringLiteral("angel.hcs"))};
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
         QVERIFY(undo->isEnabled());  // saving keeps the history
         Type("edWord", QStringLiteral("Dreams"));
         QVERIFY(window->HasUnsavedChanges());
@@ -941,8 +995,9 @@ private slots:
         QVERIFY(window->HasUnsavedChanges());
 
         dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
-        dialogs->nextOpenFile = folder->filePath(QStringLiteral("angel.hcs"));
+        dialogs->openFiles = {folder->filePath(QStringLiteral("angel.hcs"))};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
         QVERIFY(!undo->isEnabled());  // a loaded character starts a fresh history
         QVERIFY(!Find<QAction>("miRedo")->isEnabled());
         window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
