@@ -2,7 +2,8 @@
 //   hcstool info FILE        prints the character as one JSON object, with
 //                            "skipped": the entries the load left out
 //   hcstool resave IN OUT    loads IN and saves it to OUT
-//   hcstool pdf IN OUT.pdf   loads IN and paints its character sheet into OUT.pdf
+//   hcstool pdf IN OUT.pdf   loads IN and paints its character sheet into OUT.pdf,
+//                            which must not be a character file
 //   hcstool --help | --version
 // Exit status: 0 done, 1 a file could not be loaded or saved (the reason is
 // on stderr), 2 wrong usage.
@@ -60,7 +61,8 @@ int Pdf(std::span<char*> args) {
     THalvaneXMLDAO in;
     in.FileName = args[0];
     const auto character = in.Load();
-    halvane::WriteSheetPdf(*character, args[1]);
+    // Never over IN itself, nor over any other character file.
+    halvane::WriteSheetPdf(*character, args[1], args[0]);
     return ExitOk;
 }
 #endif

@@ -1,16 +1,18 @@
 #include "uSheetPdf.h"
 
 #include "uFrmCharacterSheet.h"
+#include "uHalvaneExportFiles.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string_view>
 
 namespace halvane {
 
-void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName) {
+void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName, const std::string& characterFile) {
     // The sheet is painted, never shown: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt wants a private runtime folder and complains on stderr without one.
@@ -26,7 +28,10 @@ void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileNa
     }
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(character);
-    sheet.WritePdf(QString::fromStdString(fileName));
+    // The name goes to the store as given: a name that is not UTF-8 would
+    // not survive a trip through a QString.
+    const QByteArray pdf = sheet.PdfDocument();
+    WritePdfFile(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), characterFile);
 }
 
 } // namespace halvane

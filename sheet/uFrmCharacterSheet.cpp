@@ -1,7 +1,9 @@
 #include "uFrmCharacterSheet.h"
 
 #include "uArtwork.h"
+#include "uHalvaneExportFiles.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -388,22 +390,29 @@ void TfrmCharacterSheet::Print(QPrinter* printer) const {
     painter.end();
 }
 
-void TfrmCharacterSheet::WritePdf(const QString& fileName) const {
-    {
-        QFile probe(fileName);
-        if (!probe.open(QIODevice::WriteOnly))
-            throw std::runtime_error("Cannot write '" + fileName.toStdString() + "': " + probe.errorString().toStdString());
-    }
-    QPdfWriter writer(fileName);
+QByteArray TfrmCharacterSheet::PdfDocument() const {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Cannot make the PDF of the character sheet.");
+    QPdfWriter writer(&buffer);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                      QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
     writer.setResolution(300);
     writer.setCreator(QStringLiteral("Halvane Character Generator"));
     writer.setTitle(content_.NameField.empty() ? QStringLiteral("Halvane character") : Q(content_.NameField));
     QPainter painter;
-    if (!painter.begin(&writer)) throw std::runtime_error("Cannot write '" + fileName.toStdString() + "'.");
+    if (!painter.begin(&writer)) throw std::runtime_error("Cannot make the PDF of the character sheet.");
     PaintSheet(painter, writer.logicalDpiX(), writer.logicalDpiY());
-    if (!painter.end()) throw std::runtime_error("Cannot finish '" + fileName.toStdString() + "'.");
+    // Ending the painter writes the rest of the document into the buffer.
+    if (!painter.end()) throw std::runtime_error("Cannot finish the PDF of the character sheet.");
+    return pdf;
+}
+
+void TfrmCharacterSheet::WritePdf(const QString& fileName, const std::string& characterFile) const {
+    // Complete in memory first: the old file stays whole if painting fails.
+    const QByteArray pdf = PdfDocument();
+    WritePdfFile(QFile::encodeName(fileName).toStdString(),
+                 std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), characterFile);
 }
 
 } // namespace halvane

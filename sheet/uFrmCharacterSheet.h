@@ -6,11 +6,13 @@
 #include "uHalvaneCharacter.h"
 #include "uSheetContent.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 class QPaintDevice;
@@ -89,8 +91,12 @@ public:
     void PaintSheet(QPainter& painter, double dpiX, double dpiY) const;
     // The preview's and the printer's door.
     void Print(QPrinter* printer) const;
-    // Writes the one-page sheet as a PDF file; throws on failure.
-    void WritePdf(const QString& fileName) const;
+    // The one-page sheet as a PDF document, made in memory; throws on failure.
+    QByteArray PdfDocument() const;
+    // Writes that document to fileName as safely as a save, and never over a
+    // character file (WritePdfFile); characterFile names the file the
+    // character was read from, if any. Throws on failure or refusal.
+    void WritePdf(const QString& fileName, const std::string& characterFile = {}) const;
 
 private:
     TElement* Find(const QString& name);

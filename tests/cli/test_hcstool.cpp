@@ -177,6 +177,65 @@ TEST_F(Hcstool, AFileSizeLimitGivesAMessageNotASignal) {
         << "big.hcs, out and err only";
 }
 
+#ifdef HALVANE_HCSTOOL_PDF
+// What poppler's pdfinfo says of the file; empty when it is no PDF it can read.
+std::string PdfInfo(const std::string& pdf) {
+    const std::string report = pdf + ".info";
+    const bool read = std::system(("pdfinfo " + Quote(pdf) + " >" + Quote(report) + " 2>/dev/null").c_str()) == 0;
+    const std::string info = read ? Slurp(report) : "";
+    std::filesystem::remove(report);
+    return info;
+}
+
+bool IsOnePageA4(const std::string& info) {
+    return info.find("\nPages:           1\n") != std::string::npos && info.find("(A4)") != std::string::npos;
+}
+
+// A PDF never takes the place of a character: not of the one it is made
+// from, however it is named, nor of any other. Over an old PDF it is
+// written, and a failed write leaves the old one as it was.
+TEST_F(Hcstool, PdfNeverReplacesACharacter) {
+    const std::string source = (dir_ / "n.hcs").string();
+    const std::string other = (dir_ / "b.hcs").string();
+    const std::string character = Slurp(Data("example.hcs"));
+    std::ofstream(source) << character;
+    std::ofstream(other) << Slurp(Data("match/mortal-two-vessels.hcs"));
+    std::filesystem::create_symlink("n.hcs", dir_ / "n-link.pdf");
+    struct TCase {
+        std::string Target;
+        std::string Why;
+    };
+    const std::string theSource = "it is the character file the sheet is made from; nothing was written.";
+    for (const TCase& k : {TCase{source, theSource}, TCase{(dir_ / "." / "n.hcs").string(), theSource},
+                           TCase{(dir_ / "n-link.pdf").string(), theSource},
+                           TCase{other, "it holds a character, and a PDF never replaces a character file; nothing "
+                                        "was written."}}) {
+        const TRun run = Run({"pdf", source, k.Target});
+        EXPECT_EQ(run.Status, 1) << k.Target;
+        EXPECT_EQ(run.Out, "") << k.Target;
+        EXPECT_EQ(run.Err, "Cannot write PDF file \"" + k.Target + "\": " + k.Why + "\n") << k.Target;
+    }
+    EXPECT_EQ(Slurp(source), character);
+    EXPECT_EQ(Slurp(other), Slurp(Data("match/mortal-two-vessels.hcs")));
+
+    const std::string pdf = (dir_ / "n.pdf").string();
+    std::ofstream(pdf) << "%PDF-1.4\n% an old sheet\n%%EOF\n";
+    const TRun replaced = Run({"pdf", source, pdf});
+    EXPECT_EQ(replaced.Status, 0) << replaced.Err;
+    EXPECT_EQ(replaced.Out + replaced.Err, "");
+    EXPECT_TRUE(IsOnePageA4(PdfInfo(pdf))) << PdfInfo(pdf);
+    const std::string sheet = Slurp(pdf);
+
+    // The limit binds hcstool's stderr file as well: room for the message,
+    // not for the document.
+    const TRun failed = Run({"--prlimit", "--fsize=2000", "pdf", source, pdf});
+    EXPECT_EQ(failed.Status, 1);
+    EXPECT_EQ(failed.Err, "Cannot write PDF file \"" + pdf + "\": cannot write the temporary file: File too large.\n");
+    EXPECT_EQ(Slurp(pdf), sheet);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / ".n.pdf.saving"));
+}
+#endif
+
 TEST_F(Hcstool, HelpAndVersionAnswerOnStdout) {
     for (const std::string option : {"--help", "-h"}) {
         const TRun help = Run({option});
