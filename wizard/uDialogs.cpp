@@ -4,6 +4,7 @@
 #include "uFrmCharacterSheet.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -28,8 +29,8 @@ QString RunFileDialog(QWidget* parent, const TFileDialogSpec& spec, QFileDialog:
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(spec.DefaultSuffix);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // The store reports a missing file itself, and a save replaces without asking.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // The store reports a missing file itself; Save replaces without asking.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.ConfirmOverwrite);
     if (!spec.ProposedName.isEmpty()) dialog.selectFile(spec.ProposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
@@ -93,6 +94,16 @@ TSaveChangesAnswer TStandardDialogs::AskSaveChanges(QWidget* parent, const QStri
     case QMessageBox::Discard: return TSaveChangesAnswer::Discard;
     default: return TSaveChangesAnswer::Cancel;
     }
+}
+
+bool TStandardDialogs::AskReplaceFile(QWidget* parent, const QString& fileName) {
+    // The words and the safe default of the file dialog's own question.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"),
+                    QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(fileName).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool TStandardDialogs::AskYesNo(QWidget* parent, const QString& question) {

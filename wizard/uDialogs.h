@@ -23,6 +23,11 @@ struct TFileDialogSpec {
     QString Filter;
     QString DefaultSuffix;
     QString ProposedName;  // the file name a save dialog starts with, if any
+    // A save dialog asks, the platform's way, before it accepts the name of a
+    // file that exists, and returns the name it asked about. A name the
+    // caller makes from it afterwards is the caller's to ask about
+    // (AskReplaceFile). Off, the dialog accepts any name without asking.
+    bool ConfirmOverwrite = false;
 };
 
 enum class TSaveChangesAnswer { Save, Discard, Cancel };
@@ -38,6 +43,9 @@ public:
     virtual bool AskYesNo(QWidget* parent, const QString& question) = 0;
     // Whether to save changes before they would be dropped: Save, Discard or Cancel.
     virtual TSaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& question) = 0;
+    // Whether to replace the existing file fileName, asked as a save dialog
+    // asks it; true means replace.
+    virtual bool AskReplaceFile(QWidget* parent, const QString& fileName) = 0;
     // The chosen file, or an empty text when the dialog was cancelled.
     virtual QString OpenFileName(QWidget* parent, const TFileDialogSpec& spec) = 0;
     virtual QString SaveFileName(QWidget* parent, const TFileDialogSpec& spec) = 0;
@@ -57,6 +65,7 @@ public:
     void ShowWarning(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& question) override;
     TSaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& question) override;
+    bool AskReplaceFile(QWidget* parent, const QString& fileName) override;
     QString OpenFileName(QWidget* parent, const TFileDialogSpec& spec) override;
     QString SaveFileName(QWidget* parent, const TFileDialogSpec& spec) override;
     QWidget* OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) override;

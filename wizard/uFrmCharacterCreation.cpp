@@ -77,6 +77,24 @@ QString PdfNameFor(const std::string& name) {
     return base + QStringLiteral(".pdf");
 }
 
+// The file to export the sheet to, or empty text when the user cancelled.
+// The dialog asks before it accepts an existing file. It gets no default
+// suffix: the platform's dialogs ask about the name as typed, and a suffix
+// added after them would make a name nobody confirmed. So ".pdf" is added
+// here, to a name without an extension, and an existing file of that name is
+// asked about here; No goes back to the dialog, as the dialog's own No does.
+QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& proposedName) {
+    TFileDialogSpec spec{QStringLiteral("Export the character sheet..."), QStringLiteral("PDF documents (*.pdf)"), {},
+                         proposedName, true};
+    for (;;) {
+        QString file = dialogs.SaveFileName(parent, spec);
+        if (file.isEmpty() || !QFileInfo(file).suffix().isEmpty()) return file;
+        file += QStringLiteral(".pdf");
+        if (!QFileInfo::exists(file) || dialogs.AskReplaceFile(parent, file)) return file;
+        spec.ProposedName = file;
+    }
+}
+
 } // namespace
 
 TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent)
@@ -396,13 +414,11 @@ void TfrmCharacterCreation::miExportPdfClick() {
     Guarded([this] {
         const THalvaneCharacter& c = rules_->Character();
         if (!c.Concept) return dialogs_.ShowError(this, PrintNeedsConcept);
-        TFileDialogSpec spec{QStringLiteral("Export the character sheet..."), QStringLiteral("PDF documents (*.pdf)"),
-                             QStringLiteral("pdf"), PdfNameFor(c.Name)};
-        QString file = dialogs_.SaveFileName(this, spec);
+        const QString file = ChoosePdfFile(dialogs_, this, PdfNameFor(c.Name));
         if (file.isEmpty()) return;
-        if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
         TfrmCharacterSheet sheet;
         sheet.FillCharacterSheet(c);
+        // Refuses a character file, whatever the answer to the question was.
         sheet.WritePdf(file);
         dialogs_.ShowInformation(this, QStringLiteral("Character sheet exported to %1.").arg(QFileInfo(file).fileName()));
     });

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +28,9 @@
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -50,11 +54,12 @@ class TScriptedDialogs : public IDialogs {
 public:
     // Shown and not yet taken by the test.
     QStringList errors, informations, warnings;
-    // Every question asked, in order.
-    QStringList questions, saveQuestions;
+    // Every question asked, in order; replaceQuestions holds the files asked
+    // about, by a save dialog told to confirm or by the window itself.
+    QStringList questions, saveQuestions, replaceQuestions;
     // The answers, queued before the command that asks; an empty file name
     // cancels its dialog.
-    std::deque<bool> answers;
+    std::deque<bool> answers, replaceAnswers;
     std::deque<TSaveChangesAnswer> saveAnswers;
     std::deque<QString> openFiles, saveFiles;
     TFileDialogSpec lastOpenSpec, lastSaveSpec;
@@ -77,6 +82,7 @@ public:
         };
         unused(answers.size(), "yes/no answer(s)");
         unused(saveAnswers.size(), "save-changes answer(s)");
+        unused(replaceAnswers.size(), "replace answer(s)");
         unused(openFiles.size(), "file(s) to open");
         unused(saveFiles.size(), "file(s) to save to");
         return left;
@@ -89,6 +95,10 @@ public:
         saveQuestions << question;
         return Next(saveAnswers, TSaveChangesAnswer::Cancel, QStringLiteral("question"), question);
     }
+    bool AskReplaceFile(QWidget*, const QString& fileName) override {
+        replaceQuestions << fileName;
+        return Next(replaceAnswers, false, QStringLiteral("replace question"), fileName);
+    }
     bool AskYesNo(QWidget*, const QString& question) override {
         questions << question;
         return Next(answers, false, QStringLiteral("question"), question);
@@ -97,9 +107,15 @@ public:
         lastOpenSpec = spec;
         return Next(openFiles, QString(), QStringLiteral("open dialog"), spec.Title);
     }
-    QString SaveFileName(QWidget*, const TFileDialogSpec& spec) override {
+    // Told to confirm, the dialog asks about a file that exists before it
+    // accepts it, and after No stays open for the next name queued.
+    QString SaveFileName(QWidget* parent, const TFileDialogSpec& spec) override {
         lastSaveSpec = spec;
-        return Next(saveFiles, QString(), QStringLiteral("save dialog"), spec.Title);
+        for (;;) {
+            const QString file = Next(saveFiles, QString(), QStringLiteral("save dialog"), spec.Title);
+            if (file.isEmpty() || !spec.ConfirmOverwrite || !QFileInfo::exists(file) || AskReplaceFile(parent, file))
+                return file;
+        }
     }
     QWidget* OpenPrintPreview(QWidget*, std::unique_ptr<TfrmCharacterSheet> filled) override {
         ++previewsOpened;
@@ -127,6 +143,45 @@ private:
     }
 };
 
+// Answers the real modal windows of TStandardDialogs as they come up: a
+// message box is recorded and answered with the next button queued (NoButton:
+// Return, which presses its default button; none queued: Escape); a file dialog is accepted with the name it
+// was given the first time it shows, and cancelled when it shows again.
+class TModalAnswers {
+public:
+    QStringList asked;
+    std::deque<QMessageBox::StandardButton> buttons;
+
+    TModalAnswers() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
+        timer_.start(10);
+    }
+
+private:
+    void Step() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked << box->text();
+            if (buttons.empty()) return QTest::keyClick(box, Qt::Key_Escape);
+            const QMessageBox::StandardButton button = buttons.front();
+            buttons.pop_front();
+            if (button == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (QAbstractButton* shown = box->button(button))
+                shown->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // Queued: its question waits in a loop of its own, where this
+            // timer fires only once this call has returned.
+            if (fileDialogsSeen_++ == 0)
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            else
+                dialog->reject();
+        }
+    }
+    QTimer timer_;
+    int fileDialogsSeen_ = 0;
+};
+
 const QString ForcesQuestion = QStringLiteral("You didn't spend all your force points. Do you want to proceed anyway?");
 const QString CharacteristicsQuestion =
     QStringLiteral("You didn't spend all your characteristics points. Do you want to proceed anyway?");
@@ -147,6 +202,19 @@ class TestWizardWindow : public QObject {
         return widget;
     }
     TPageControl* Pages() { return window->PageControl(); }
+    // Everything in the scratch folder, hidden files too.
+    QStringList Entries() {
+        return QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Name);
+    }
+    static QByteArray ReadBytes(const QString& fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static bool WriteBytes(const QString& fileName, const QByteArray& bytes) {
+        QFile file(fileName);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
     int Page() { return Pages()->CurrentIndex(); }
     const THalvaneCharacter& Record() { return window->Rules().Character(); }
 
@@ -628,6 +696,7 @@ private slots:
         QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
         QVERIFY(QFile::exists(bare + QStringLiteral(".hcs")));
         QVERIFY(!QFile::exists(bare));
+        QVERIFY(!dialogs->lastSaveSpec.ConfirmOverwrite);  // Save replaces without asking
 
         dialogs->saveFiles = {QString()};
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();  // cancelled
@@ -874,11 +943,112 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
         QCOMPARE(dialogs->lastSaveSpec.ProposedName, QStringLiteral("Uriel_of Dreams.pdf"));
         QVERIFY(dialogs->lastSaveSpec.Filter.contains(QStringLiteral("*.pdf")));
+        QVERIFY(dialogs->lastSaveSpec.ConfirmOverwrite);
         QFile pdf(folder->filePath(QStringLiteral("sheet.pdf")));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
         QVERIFY(dialogs->errors.isEmpty());
         QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("Character sheet exported to sheet.pdf.")});
+    }
+
+    // An existing file is replaced only when the user says so: asked by the
+    // dialog about the name typed, or by the window about the name it made
+    // by adding ".pdf", once either way. No writes nothing.
+    void exportPdfAsksBeforeReplacingAFile() {
+        MakeSeraphOfBlandine();
+        const QString pdf = folder->filePath(QStringLiteral("sheet.pdf"));
+        const QByteArray old = "%PDF-1.4\n% an old sheet\n%%EOF\n";
+        struct TCase {
+            const char* What;
+            QString Typed;
+        };
+        for (const TCase& k : {TCase{"typed with .pdf", pdf}, TCase{"typed without", folder->filePath(QStringLiteral("sheet"))}}) {
+            QVERIFY(WriteBytes(pdf, old));
+            // No, then the dialog (back again) is cancelled.
+            dialogs->saveFiles = {k.Typed, QString()};
+            dialogs->replaceAnswers = {false};
+            window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+            QCOMPARE(std::exchange(dialogs->replaceQuestions, {}), QStringList{pdf});
+            // The window's No brings the dialog back with the name it asked about.
+            QCOMPARE(dialogs->lastSaveSpec.ProposedName, k.Typed == pdf ? QStringLiteral("character.pdf") : pdf);
+            QCOMPARE(ReadBytes(pdf), old);
+            QCOMPARE(Entries(), QStringList{QStringLiteral("sheet.pdf")});
+            QVERIFY2(dialogs->informations.isEmpty() && dialogs->errors.isEmpty(), k.What);
+
+            dialogs->saveFiles = {k.Typed};
+            dialogs->replaceAnswers = {true};
+            window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+            QCOMPARE(std::exchange(dialogs->replaceQuestions, {}), QStringList{pdf});
+            const QByteArray sheet = ReadBytes(pdf);
+            QVERIFY2(sheet.startsWith("%PDF-") && sheet.size() > 10 * old.size(), k.What);
+            QVERIFY2(sheet.trimmed().endsWith("%%EOF"), k.What);
+            QCOMPARE(Entries(), QStringList{QStringLiteral("sheet.pdf")});
+            QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("Character sheet exported to sheet.pdf.")});
+        }
+    }
+
+    // The program's own dialogs: the save dialog asks before it accepts an
+    // existing file only when told to, Save's never; the window's own
+    // question has No as its default, as the dialog's has.
+    void standardDialogsAskBeforeReplacingOnlyWhenTold() {
+        const QString taken = folder->filePath(QStringLiteral("taken.pdf"));
+        QVERIFY(WriteBytes(taken, "old"));
+        const QString question = QStringLiteral("taken.pdf already exists.\nDo you want to replace it?");
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        TStandardDialogs standard;
+        struct TCase {
+            const char* What;
+            bool Confirm;
+            std::deque<QMessageBox::StandardButton> Buttons;
+            bool Accepted;
+            QStringList Asked;
+        };
+        for (const TCase& k : {TCase{"as Save", false, {}, true, {}},
+                               TCase{"told to confirm, Yes", true, {QMessageBox::Yes}, true, {question}},
+                               TCase{"told to confirm, No", true, {QMessageBox::No}, false, {question}}}) {
+            TModalAnswers answers;
+            answers.buttons = k.Buttons;
+            const QString chosen = standard.SaveFileName(
+                window.get(), TFileDialogSpec{QStringLiteral("Export"), QStringLiteral("PDF documents (*.pdf)"), {},
+                                              taken, k.Confirm});
+            QVERIFY2((chosen.isEmpty() ? QString() : QFileInfo(chosen).canonicalFilePath()) ==
+                         (k.Accepted ? QFileInfo(taken).canonicalFilePath() : QString()),
+                     k.What);
+            QVERIFY2(answers.asked == k.Asked, k.What);
+        }
+        {
+            TModalAnswers answers;
+            answers.buttons = {QMessageBox::NoButton};
+            QVERIFY(!standard.AskReplaceFile(window.get(), taken));
+            QCOMPARE(answers.asked, QStringList{question});
+        }
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        QCOMPARE(ReadBytes(taken), QByteArray("old"));
+    }
+
+    // Typing the name of a character file, and saying yes to replacing it,
+    // still leaves the character as it was.
+    void exportPdfNeverReplacesACharacterFile() {
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel"));
+        const QString character = folder->filePath(QStringLiteral("Uriel.hcs"));
+        dialogs->saveFiles = {character};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        const QByteArray saved = ReadBytes(character);
+        QVERIFY(saved.contains("<Character"));
+
+        dialogs->saveFiles = {character};
+        dialogs->replaceAnswers = {true};
+        window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+        QCOMPARE(dialogs->replaceQuestions, QStringList{character});
+        QCOMPARE(dialogs->TakeErrors(),
+                 QStringList{QStringLiteral("Cannot write PDF file \"%1\": it holds a character, and a PDF never "
+                                            "replaces a character file; nothing was written.")
+                                 .arg(character)});
+        QVERIFY(dialogs->informations.isEmpty());
+        QCOMPARE(ReadBytes(character), saved);
+        QCOMPARE(Entries(), QStringList{QStringLiteral("Uriel.hcs")});
     }
 
     void typedTextIsNeverCutSilently() {
