@@ -843,13 +843,17 @@ TEST(StoreSaveFile, SavesAgainAndAgainOnAFatDisk) {
     { std::ofstream(image).close(); }
     std::filesystem::resize_file(image, 8 * 1024 * 1024);
     ASSERT_TRUE(Shell(makeFat + " " + Quoted(image) + " >/dev/null"));
-    if (!Shell("fusefat -o rw+ " + Quoted(image) + " " + Quoted(stick) + " >/dev/null 2>&1"))
-        GTEST_SKIP() << "cannot mount a FUSE file system here (no /dev/fuse, or no right to mount)";
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        GTEST_SKIP() << "FUSE cannot mount the FAT image: no access to /dev/fuse (" << std::strerror(errno) << ")";
+    // fusefat may exit 0 without mounting, so the mount is looked at.
+    const std::string said = folder.File("fusefat-said");
+    const bool ran = Shell("fusefat -o rw+ " + Quoted(image) + " " + Quoted(stick) + " >" + Quoted(said) + " 2>&1");
+    if (!ran || StatusOf(stick).st_dev == StatusOf(folder.File("")).st_dev)
+        GTEST_SKIP() << "fusefat did not mount the FAT image; it said:\n" << ReadFile(said);
     struct TUnmount {
         std::string Where;
         ~TUnmount() { (void)Shell("fusermount -u " + Quoted(Where)); }
     } unmount{stick};
-    ASSERT_NE(StatusOf(stick).st_dev, StatusOf(folder.File("")).st_dev) << "not mounted";
 
     const std::string file = stick + "/uriel.hcs";
     for (const char* name : {"First", "Second", "Third"}) {
