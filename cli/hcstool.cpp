@@ -5,8 +5,8 @@
 //   hcstool pdf IN OUT.pdf   loads IN and paints its character sheet into OUT.pdf,
 //                            which must not be a character file
 //   hcstool --help | --version
-// Exit status: 0 done, 1 a file could not be loaded or saved (the reason is
-// on stderr), 2 wrong usage.
+// Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
+// may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
 
 #include "uCharacterJson.h"
 #include "uHalvaneXMLDAO.h"
@@ -52,7 +52,17 @@ int Resave(std::span<char*> args) {
     const auto character = in.Load();
     THalvaneXMLDAO out;
     out.FileName = args[1];
-    out.Save(*character);
+    const auto warn = [&out] {
+        for (const std::string& warning : out.SaveWarnings()) std::cerr << warning << '\n';
+    };
+    try {
+        out.Save(*character);
+    } catch (const halvane::ECharacterFileSavedUnsafely&) {
+        // Saved, but not surely on disk: a failure to scripts, said in the message.
+        warn();
+        throw;
+    }
+    warn();
     return ExitOk;
 }
 
@@ -109,8 +119,8 @@ int Help() {
     std::cout << "\nOptions:\n"
                  "  -h, --help        show this help and exit\n"
                  "  -v, --version     show the version and exit\n\n"
-                 "Exit status: 0 done, 1 a file could not be loaded or saved (the reason is\n"
-                 "on stderr), 2 wrong usage.\n";
+                 "Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one\n"
+                 "may not be safe on disk yet (the reason is on stderr), 2 wrong usage.\n";
     return ExitOk;
 }
 

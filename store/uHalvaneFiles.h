@@ -4,6 +4,8 @@
 // reason in plain words; the caller adds which file and what it was doing.
 
 #include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,18 +15,53 @@ namespace halvane {
 // pipe or device) and anything larger than limit bytes, before reading it.
 std::string ReadFileLimited(const std::string& fileName, std::size_t limit);
 
+// What a replacement that succeeded leaves the caller to tell the user.
+struct TReplaceResult {
+    // The other names (hard links) the replaced file had. They still hold
+    // the old contents: the new contents go to a new file, renamed over this
+    // name, so that the name never shows a half-written file.
+    std::uintmax_t OtherNames = 0;
+};
+
+// The new contents are in place under the file's name, but flushing the
+// folder to disk after the rename failed: a crash soon after may bring back
+// the previous version. Callers treat the file as saved and say so.
+class EReplacedNotFlushed : public std::runtime_error {
+public:
+    EReplacedNotFlushed(const std::string& what, TReplaceResult result)
+        : std::runtime_error(what), Result(result) {}
+    TReplaceResult Result;
+};
+
 // Writes contents to a temporary file in the target's folder, flushes it to
 // disk and renames it over fileName, then flushes the folder. On failure the
-// previous file is untouched and the temporary file is gone.
+// previous file is untouched and the temporary file is gone, except for
+// EReplacedNotFlushed, which comes after the rename.
 //
 // The replaced file is respected: a file the process may not write is not
-// replaced; a symbolic link stays a link and the file it points to is
-// replaced; anything but a regular file is refused. The new file keeps the
-// old one's permission bits (without set-user-ID and set-group-ID) and, where
-// the process may, its owner and group; a new file gets 0666 less the umask.
-// The temporary file's name is fixed per target, so a save that was killed
-// part way leaves at most one, and the next save of that target reuses it.
-void ReplaceFileSafely(const std::string& fileName, std::string_view contents);
+// replaced (asked without opening it, which file watchers would take for a
+// write); a symbolic link stays a link and the file it points to is replaced;
+// anything but a regular file is refused. The new file keeps the old one's
+// permission bits (without set-user-ID and set-group-ID), its extended
+// attributes and so its access list (ACL), and, where the process may, its
+// owner and group; the security module's labels (security.*) are left to the
+// system, which labels the new file as it labels every file made there. A
+// new file gets what creating it with 0666 would give: 0666 less the umask,
+// or what the folder's default access list gives.
+//
+// The temporary file is private (0600) until it is complete, so no other
+// user can open it part way. Its name is fixed per target, so a save that was
+// killed part way leaves at most one, and the next save of that target
+// reuses it. It is locked while in use; where the file system cannot lock,
+// creating it exclusively keeps two saves apart, and one left behind is
+// only reported, as a save may still be writing it.
+//
+// A file system that cannot store permissions or owners (FAT) refuses to
+// change them. The save goes on where the new file already has the old
+// one's permission bits (such a file system shows every file alike); a new
+// file keeps what the file system gives it. An owner that cannot be kept is
+// no failure, as before.
+TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view contents);
 
 // The name of the temporary file ReplaceFileSafely uses for a target in the
 // same folder, never longer than longestName bytes.

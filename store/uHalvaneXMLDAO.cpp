@@ -825,13 +825,31 @@ void THalvaneXMLDAO::SaveToStream(const THalvaneCharacter& character, std::ostre
 void THalvaneXMLDAO::Save(const THalvaneCharacter& character) {
     if (FileName.empty())
         throw ECharacterFileError("Cannot save a character file: no file was named; nothing was written.");
+    saveWarnings_.clear();
     const std::string text = SaveToString(character);
+    // The new character went to a new file under this name; a hard link's
+    // other names still lead to the old file.
+    const auto tell = [this](const TReplaceResult& result) {
+        if (result.OtherNames == 1)
+            saveWarnings_.push_back("The " + Subject() +
+                                    " had another name (a hard link), which still holds the character as it was "
+                                    "before this save: saving writes a new file under this name only.");
+        else if (result.OtherNames > 1)
+            saveWarnings_.push_back("The " + Subject() + " had " + std::to_string(result.OtherNames) +
+                                    " other names (hard links), which still hold the character as it was before "
+                                    "this save: saving writes a new file under this name only.");
+    };
     try {
-        ReplaceFileSafely(FileName, text);
+        tell(ReplaceFileSafely(FileName, text));
+    } catch (const EReplacedNotFlushed& e) {
+        tell(e.Result);
+        throw ECharacterFileSavedUnsafely("Saved " + Subject() + ", but " + e.what() + ".");
     } catch (const std::runtime_error& e) {
         throw ECharacterFileError("Cannot save " + Subject() + ": " + e.what() + ".");
     }
 }
+
+const std::vector<std::string>& THalvaneXMLDAO::SaveWarnings() const noexcept { return saveWarnings_; }
 
 std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::Load() {
     skipped_.clear();

@@ -34,6 +34,16 @@ public:
     using ECharacterFileError::ECharacterFileError;
 };
 
+// The character is in the file, but flushing the folder to disk after the
+// file was renamed into place failed: a crash soon after may bring back the
+// previous file. The text says that the character was saved; callers treat
+// it as saved. Callers that need not tell it apart catch it as
+// ECharacterFileError.
+class ECharacterFileSavedUnsafely : public ECharacterFileError {
+public:
+    using ECharacterFileError::ECharacterFileError;
+};
+
 class THalvaneXMLDAO : public IHalvaneDAO {
 public:
     // Larger files are refused before they are parsed: no character comes
@@ -62,10 +72,17 @@ public:
     // Emptied when a load starts; filled only when it succeeds.
     const std::vector<std::string>& Skipped() const noexcept;
 
+    // What the user should know about the last save, which succeeded (or
+    // raised ECharacterFileSavedUnsafely): today, that the file's other
+    // names (hard links) still hold the character as it was. Full
+    // sentences. Emptied when a save starts.
+    const std::vector<std::string>& SaveWarnings() const noexcept;
+
 private:
     std::string Subject() const;
 
     mutable std::vector<std::string> skipped_;
+    std::vector<std::string> saveWarnings_;
 };
 
 } // namespace halvane

@@ -385,13 +385,22 @@ void TfrmCharacterCreation::miLoadClick() {
 bool TfrmCharacterCreation::SaveCharacter() {
     QString file = dialogs_.SaveFileName(this, SaveDialog);
     if (file.isEmpty()) return false;
-    // Not every file dialog adds the extension to a bare name.
-    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".hcs");
+    // Not every file dialog adds the extension to a bare name. A name that
+    // ends in a slash names a folder, which the save refuses as such.
+    if (QFileInfo(file).suffix().isEmpty() && !file.endsWith(QLatin1Char('/'))) file += QStringLiteral(".hcs");
     THalvaneXMLDAO store;
     store.FileName = S(file);
-    store.Save(rules_->Character());
+    QStringList warnings;
+    try {
+        store.Save(rules_->Character());
+    } catch (const ECharacterFileSavedUnsafely& e) {
+        // The file holds the character; only its safety on disk is in doubt.
+        warnings << QString::fromUtf8(e.what());
+    }
     history_.MarkSaved(rules_->Character());
-    dialogs_.ShowInformation(this, QStringLiteral("File saved sucessfully!"));
+    if (warnings.isEmpty()) dialogs_.ShowInformation(this, QStringLiteral("File saved sucessfully!"));
+    for (const std::string& warning : store.SaveWarnings()) warnings << Q(warning);
+    if (!warnings.isEmpty()) dialogs_.ShowWarning(this, warnings.join(QStringLiteral("\n\n")));
     return true;
 }
 

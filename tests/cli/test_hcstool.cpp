@@ -164,6 +164,21 @@ TEST_F(Hcstool, ResaveLeavesAWriteProtectedFileAsItWas) {
     EXPECT_EQ(Slurp(target), "old");
 }
 
+// The save renames a new file over the name; the user learns that the
+// file's other name still holds the old character.
+TEST_F(Hcstool, ResaveTellsThatOtherNamesKeepTheOldCharacter) {
+    const std::string target = (dir_ / "linked.hcs").string();
+    std::ofstream(target) << "old";
+    std::filesystem::create_hard_link(target, dir_ / "other-name.hcs");
+    const TRun run = Run({"resave", Data("example-indented.hcs"), target});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "The character file \"" + target +
+                           "\" had another name (a hard link), which still holds the character as it was before this "
+                           "save: saving writes a new file under this name only.\n");
+    EXPECT_EQ(Slurp(dir_ / "other-name.hcs"), "old");
+    EXPECT_EQ(Slurp(target), Slurp(Data("example-fixed-order.hcs")));
+}
+
 TEST_F(Hcstool, AFileSizeLimitGivesAMessageNotASignal) {
     const std::string target = (dir_ / "big.hcs").string();
     std::ofstream(target) << "old";

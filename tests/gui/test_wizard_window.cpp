@@ -7,6 +7,7 @@
 #include "uFrmAbout.h"
 #include "uFrmCharacterCreation.h"
 #include "uFrmCharacterSheet.h"
+#include "uHalvaneFileCalls.h"
 #include "uHalvaneXMLDAO.h"
 #include "uWidgets.h"
 
@@ -35,9 +36,13 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cerrno>
 #include <deque>
 #include <memory>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace halvane;
 
@@ -876,6 +881,75 @@ private slots:
         QVERIFY(dialogs->informations.isEmpty());
         QCOMPARE(CharacterFingerprint(Record()), before);
         QVERIFY(window->HasUnsavedChanges());
+
+        // A name ending in a slash gets no extension, which would make it a hidden file inside.
+        dialogs->saveFiles = {folder->filePath(QStringLiteral("taken.hcs/"))};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        const QStringList again = dialogs->TakeErrors();
+        QCOMPARE(again.size(), 1);
+        QVERIFY2(again.first().endsWith(QStringLiteral("it is a folder, not a regular file, so it was not replaced.")),
+                 qPrintable(again.first()));
+        QVERIFY(dialogs->informations.isEmpty());
+        QCOMPARE(QDir(folder->filePath(QStringLiteral("taken.hcs"))).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                             QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(window->HasUnsavedChanges());
+    }
+
+    // The other names of a hard-linked file keep the old character: the
+    // save says so after its confirmation.
+    void saveOverAFileWithOtherNamesTellsTheUser() {
+        MakeSeraphOfBlandine();
+        const QString file = folder->filePath(QStringLiteral("angel.hcs"));
+        const QString other = folder->filePath(QStringLiteral("other-name.hcs"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+        dialogs->saveFiles = {file};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        QCOMPARE(dialogs->TakeWarnings(),
+                 QStringList{QStringLiteral("The character file \"%1\" had another name (a hard link), which still "
+                                            "holds the character as it was before this save: saving writes a new "
+                                            "file under this name only.")
+                                 .arg(file)});
+        QVERIFY(dialogs->errors.isEmpty());
+        QVERIFY(!window->HasUnsavedChanges());
+        QFile kept(other);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+    }
+
+    // The file holds the character once it is renamed into place; a failure
+    // to flush the folder after that is told, and the character counts as
+    // saved, so quitting goes on.
+    void aSaveThatFailsAfterTheRenameCountsAsSaved() {
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel"));
+        const QString file = folder->filePath(QStringLiteral("uriel.hcs"));
+        const TFileCalls calls = FileCalls();
+        FileCalls().Fsync = [](int fd) {
+            struct stat status {};
+            if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) return errno = EIO, -1;
+            return SystemFileCalls().Fsync(fd);
+        };
+        dialogs->saveAnswers = {TSaveChangesAnswer::Save};
+        dialogs->saveFiles = {file};
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        FileCalls() = calls;
+        QCOMPARE(dialogs->TakeWarnings(),
+                 QStringList{QStringLiteral("Saved character file \"%1\", but its folder could not be flushed to "
+                                            "disk (Input/output error), so it may not be safe on disk yet.")
+                                 .arg(file)});
+        QVERIFY(dialogs->errors.isEmpty());
+        QVERIFY(dialogs->informations.isEmpty());
+        QVERIFY(!window->HasUnsavedChanges());
+        QVERIFY(!window->isVisible());
+        THalvaneXMLDAO store;
+        store.FileName = file.toStdString();
+        QCOMPARE(store.Load()->Name, std::string("Uriel"));
     }
 
     void fileNamedOnTheCommandLine() {

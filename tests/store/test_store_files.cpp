@@ -3,6 +3,7 @@
 
 #include "CaseNames.h"
 #include "StoreTestSupport.h"
+#include "uHalvaneFileCalls.h"
 #include "uHalvaneFiles.h"
 #include "uHalvaneCharacterSheetXMLInterface.h"
 #include "uHalvaneXMLDAO.h"
@@ -10,19 +11,27 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <csignal>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace halvane;
@@ -76,6 +85,74 @@ public:
 private:
     mode_t previous_;
 };
+
+// 0 when the user uid, in the group gid alone, may open path with flags;
+// otherwise the open's errno. Only root can take another user's place.
+int OpenAs(uid_t uid, gid_t gid, const std::string& path, int flags) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
+            ::_exit(255);
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+        ::_exit(fd >= 0 ? 0 : errno);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// Access lists, written as Linux keeps them in the attributes
+// system.posix_acl_access (a file's) and system.posix_acl_default (what a
+// folder gives new files): a version, then entries of tag, permissions, id.
+constexpr const char* AccessList = "system.posix_acl_access";
+constexpr const char* DefaultAccessList = "system.posix_acl_default";
+enum TAclTag : std::uint16_t { AclOwner = 0x01, AclUser = 0x02, AclGroup = 0x04, AclMask = 0x10, AclOther = 0x20 };
+struct TAclEntry {
+    TAclTag Tag;
+    std::uint16_t Permissions;
+    std::uint32_t Id = 0xFFFFFFFF;  // a named user's, else none
+};
+
+std::string Acl(std::initializer_list<TAclEntry> entries) {
+    std::string value;
+    const auto put = [&value](std::uint32_t number, int bytes) {
+        for (int i = 0; i < bytes; ++i) value += static_cast<char>(number >> (8 * i) & 0xFF);
+    };
+    put(2, 4);
+    for (const TAclEntry& e : entries) {
+        put(e.Tag, 2);
+        put(e.Permissions, 2);
+        put(e.Id, 4);
+    }
+    return value;
+}
+
+bool SetAttribute(const std::string& path, const char* name, const std::string& value) {
+    return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
+}
+
+// The attribute's value, or "(none)".
+std::string AttributeOf(const std::string& path, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t got = ::getxattr(path.c_str(), name, value.data(), value.size());
+    if (got < 0) return "(none)";
+    value.resize(static_cast<std::size_t>(got));
+    return value;
+}
+
+// Why the scratch folder's file system cannot run a test of extended
+// attributes and access lists, or empty text when it can.
+std::string WithoutAttributes(const TScratchFolder& folder) {
+    const std::string probe = folder.File("probe");
+    WriteFile(probe, "");
+    std::string why;
+    if (!SetAttribute(probe, "user.probe", "1"))
+        why = std::string("user.* attributes: ") + std::strerror(errno);
+    else if (!SetAttribute(probe, AccessList, Acl({{AclOwner, 6}, {AclGroup, 4}, {AclOther, 4}})))
+        why = std::string("access lists: ") + std::strerror(errno);
+    std::filesystem::remove(probe);
+    return why.empty() ? why : "the test folder's file system has no " + why;
+}
 
 // ------------------------------------------------------------ save targets
 
@@ -196,6 +273,17 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(ReadFile(f.File("taken/inside")), Old);
                         EXPECT_EQ(f.Listing(), "taken;");
                     }},
+        TTargetCase{"ANameEndingInASlashIsAFolder",
+                    [](TScratchFolder& f) {
+                        std::filesystem::create_directory(f.File("adir"));
+                        return f.File("adir/");
+                    },
+                    "it is a folder, not a regular file, so it was not replaced",
+                    [](TScratchFolder& f) { EXPECT_EQ(f.Listing(), "adir;"); }},
+        TTargetCase{"ANameEndingInASlashNamesAFolderEvenWithoutOne",
+                    [](TScratchFolder& f) { return f.File("nodir/"); },
+                    "the name ends in a slash, so it names a folder, not a file",
+                    [](TScratchFolder& f) { EXPECT_EQ(f.Listing(), ""); }},
         TTargetCase{"APipeIsRefused",
                     [](TScratchFolder& f) {
                         EXPECT_EQ(::mkfifo(f.File("pipe").c_str(), 0600), 0);
@@ -277,15 +365,25 @@ TEST(StoreSaveFile, AWriteProtectedFileIsNotReplaced) {
     struct TCase {
         const char* Name;
         bool OwnedByAnother;  // only root can make such a file
+        bool ReadOnlyByItsAcl;  // writable by its mode, but not by the user's entry in its ACL
     };
-    for (const TCase k : {TCase{"own-read-only.hcs", false}, TCase{"another-users.hcs", true}}) {
+    std::string listing;
+    for (const TCase k : {TCase{"another-users.hcs", true, false}, TCase{"by-acl.hcs", true, true},
+                          TCase{"own-read-only.hcs", false, false}}) {
         if (k.OwnedByAnother && !root) continue;
         const std::string file = folder.File(k.Name);
         WriteFile(file, Old);
         if (root && !k.OwnedByAnother) {
             ASSERT_EQ(::chown(file.c_str(), Nobody, Nobody), 0);
         }
-        ASSERT_EQ(::chmod(file.c_str(), k.OwnedByAnother ? 0644 : 0444), 0);
+        ASSERT_EQ(::chmod(file.c_str(), k.OwnedByAnother ? (k.ReadOnlyByItsAcl ? 0666 : 0644) : 0444), 0);
+        if (k.ReadOnlyByItsAcl &&
+            !SetAttribute(file, AccessList,
+                          Acl({{AclOwner, 6}, {AclUser, 4, Nobody}, {AclGroup, 6}, {AclMask, 6}, {AclOther, 6}}))) {
+            std::filesystem::remove(file);  // no access lists on this file system
+            continue;
+        }
+        listing += std::string(k.Name) + ";";
         const std::string message = SaveAsOrdinaryUser(file);
         if (message == "skip") GTEST_SKIP() << "running as root, and cannot drop to user " << Nobody;
         EXPECT_EQ(message, "Cannot save character file \"" + file +
@@ -293,7 +391,7 @@ TEST(StoreSaveFile, AWriteProtectedFileIsNotReplaced) {
             << k.Name;
         EXPECT_EQ(ReadFile(file), Old) << k.Name;
     }
-    EXPECT_EQ(folder.Listing(), root ? "another-users.hcs;own-read-only.hcs;" : "own-read-only.hcs;");
+    EXPECT_EQ(folder.Listing(), listing);
 }
 
 // ------------------------------------------------------------ the temporary file
@@ -355,6 +453,438 @@ TEST(StoreSaveFile, TemporaryNamesStayWithinTheLongestNameAndApart) {
     const std::string name = TemporaryNameFor(accents);
     EXPECT_LE(name.size(), 255u);
     EXPECT_EQ(XmlSafeText(name), name);
+}
+
+// ------------------------------------------------------------ who may read the new file
+
+mode_t ModeOf(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 ? status.st_mode & 07777 : 07777;
+}
+
+TEST(StoreSaveFile, TheTemporaryFileIsPrivateUntilItIsComplete) {
+    const TUmask mask(022);
+    TScratchFolder folder;
+    ASSERT_EQ(::chmod(folder.File("").c_str(), 0755), 0);  // others may look in
+    const std::string file = folder.File("open.hcs");
+    WriteFile(file, Old);
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+
+    // What the file looked like when created (it is locked at once) and
+    // while written, and whether another user could open it then.
+    static mode_t created = 0;
+    static std::vector<mode_t> written;
+    static std::string temporary;
+    static int otherUserOpens = -2;
+    created = 0;
+    written.clear();
+    temporary = folder.File(TemporaryNameFor("open.hcs"));
+    otherUserOpens = -2;
+    const TFileCalls saved = FileCalls();
+    FileCalls().Flock = [](int fd, int operation) {
+        if (created == 0) created = ModeOf(fd);
+        return SystemFileCalls().Flock(fd, operation);
+    };
+    FileCalls().Write = [](int fd, const void* data, std::size_t size) {
+        written.push_back(ModeOf(fd));
+        if (::geteuid() == 0 && otherUserOpens == -2) otherUserOpens = OpenAs(Nobody, Nobody, temporary, O_RDONLY);
+        return SystemFileCalls().Write(fd, data, size);
+    };
+    const std::string message = TrySave(file, "New");
+    FileCalls() = saved;
+
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(created, 0600u);
+    ASSERT_FALSE(written.empty());
+    for (const mode_t mode : written) EXPECT_EQ(mode, 0600u);
+    if (::geteuid() == 0) {
+        EXPECT_EQ(otherUserOpens, EACCES) << "another user opened the temporary file while it was written";
+    }
+    EXPECT_EQ(StatusOf(file).st_mode & 07777, 0644u);
+    EXPECT_EQ(ReadFile(file), Saved("New"));
+}
+
+struct TAccessCase {
+    const char* What;
+    mode_t Umask;
+    // Makes the folder and the file in it, and returns the name to save to.
+    std::function<std::string(TScratchFolder&)> Make;
+    std::function<void(TScratchFolder&, const std::string& file)> Check;
+};
+
+void PrintTo(const TAccessCase& k, std::ostream* out) { *out << k.What; }
+
+class StoreSaveAccess : public ::testing::TestWithParam<TAccessCase> {};
+
+// Other users' access is checked by opening the file as them, which only
+// root can do; the attributes themselves are compared for everyone.
+TEST_P(StoreSaveAccess, NeitherWidensNorNarrowsWhoMayReadTheFile) {
+    const TAccessCase& k = GetParam();
+    const TUmask mask(k.Umask);
+    TScratchFolder folder;
+    if (const std::string why = WithoutAttributes(folder); !why.empty()) GTEST_SKIP() << why;
+    ASSERT_EQ(::chmod(folder.File("").c_str(), 0755), 0);  // others may look in
+    const std::string file = k.Make(folder);
+    EXPECT_EQ(TrySave(file, "New"), "");
+    EXPECT_EQ(ReadFile(file), Saved("New"));
+    k.Check(folder, file);
+}
+
+const std::string KeepsGroupOut =
+    Acl({{AclOwner, 6}, {AclUser, 6, Nobody}, {AclGroup, 0}, {AclMask, 6}, {AclOther, 0}});
+const std::string LetsNobodyIn =
+    Acl({{AclOwner, 7}, {AclUser, 6, Nobody}, {AclGroup, 5}, {AclMask, 7}, {AclOther, 5}});
+constexpr gid_t Players = 4242;
+constexpr uid_t APlayer = 4343;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, StoreSaveAccess,
+    ::testing::Values(
+        TAccessCase{"TheFilesAttributesAndAccessListAreKept", 022,
+                    [](TScratchFolder& f) {
+                        const std::string file = f.File("a.hcs");
+                        WriteFile(file, Old);
+                        EXPECT_TRUE(SetAttribute(file, "user.note", "kept"));
+                        EXPECT_TRUE(SetAttribute(file, AccessList, KeepsGroupOut));
+                        if (::geteuid() == 0) {
+                            EXPECT_EQ(::chown(file.c_str(), 0, Players), 0);
+                        }
+                        return file;
+                    },
+                    [](TScratchFolder&, const std::string& file) {
+                        EXPECT_EQ(AttributeOf(file, "user.note"), "kept");
+                        EXPECT_EQ(AttributeOf(file, AccessList), KeepsGroupOut);
+                        EXPECT_EQ(StatusOf(file).st_mode & 07777, 0660u);
+                        if (::geteuid() != 0) return;
+                        EXPECT_EQ(OpenAs(Nobody, Nobody, file, O_RDWR), 0) << "the user the list lets in";
+                        EXPECT_EQ(OpenAs(APlayer, Players, file, O_RDONLY), EACCES) << "the group it keeps out";
+                    }},
+        TAccessCase{"AFileWithoutAListGetsNoneFromTheFolder", 022,
+                    [](TScratchFolder& f) {
+                        const std::string file = f.File("a.hcs");
+                        WriteFile(file, Old);
+                        EXPECT_EQ(::chmod(file.c_str(), 0600), 0);
+                        EXPECT_TRUE(SetAttribute(f.File(""), DefaultAccessList, LetsNobodyIn));
+                        return file;
+                    },
+                    [](TScratchFolder&, const std::string& file) {
+                        EXPECT_EQ(AttributeOf(file, AccessList), "(none)");
+                        EXPECT_EQ(StatusOf(file).st_mode & 07777, 0600u);
+                        if (::geteuid() != 0) return;
+                        EXPECT_EQ(OpenAs(Nobody, Nobody, file, O_RDONLY), EACCES);
+                    }},
+        // The umask does not count where the folder has a default list.
+        TAccessCase{"ANewFileGetsWhatTheFoldersDefaultListGives", 077,
+                    [](TScratchFolder& f) {
+                        EXPECT_TRUE(SetAttribute(f.File(""), DefaultAccessList, LetsNobodyIn));
+                        const int made = ::open(f.File("made-by-open").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
+                        EXPECT_GE(made, 0);
+                        ::close(made);
+                        return f.File("new.hcs");
+                    },
+                    [](TScratchFolder& f, const std::string& file) {
+                        const std::string madeByOpen = f.File("made-by-open");
+                        EXPECT_NE(AttributeOf(file, AccessList), "(none)");
+                        EXPECT_EQ(AttributeOf(file, AccessList), AttributeOf(madeByOpen, AccessList));
+                        EXPECT_EQ(StatusOf(file).st_mode & 07777, StatusOf(madeByOpen).st_mode & 07777);
+                        EXPECT_EQ(StatusOf(file).st_mode & 07777, 0664u);
+                        if (::geteuid() != 0) return;
+                        EXPECT_EQ(OpenAs(Nobody, Nobody, file, O_RDWR), 0);
+                    }}),
+    test::NameCasesBy(&TAccessCase::What));
+
+// Renaming a new file over the name cannot keep a hard link; the user learns
+// that the other names still hold the old character.
+TEST(StoreSaveFile, OtherNamesOfTheFileKeepTheOldCharacterAndTheUserIsTold) {
+    for (const int others : {1, 2}) {
+        TScratchFolder folder;
+        const std::string file = folder.File("a.hcs");
+        WriteFile(file, Old);
+        for (int i = 0; i < others; ++i) std::filesystem::create_hard_link(file, folder.File("other" + std::to_string(i)));
+        THalvaneXMLDAO store;
+        store.FileName = file;
+        store.Save(*Mortal("New"));
+        EXPECT_EQ(ReadFile(file), Saved("New"));
+        for (int i = 0; i < others; ++i) EXPECT_EQ(ReadFile(folder.File("other" + std::to_string(i))), Old);
+        const std::string subject = "The character file \"" + file + "\" had ";
+        EXPECT_EQ(store.SaveWarnings(),
+                  std::vector<std::string>{
+                      others == 1
+                          ? subject + "another name (a hard link), which still holds the character as it was before "
+                                      "this save: saving writes a new file under this name only."
+                          : subject + "2 other names (hard links), which still hold the character as it was before "
+                                      "this save: saving writes a new file under this name only."});
+        store.Save(*Mortal("Again"));
+        EXPECT_TRUE(store.SaveWarnings().empty()) << "the name is the file's only one now";
+    }
+}
+
+// Opening the file for writing, only to learn whether it may be written,
+// looks like a write to file watchers and sync clients.
+TEST(StoreSaveFile, TheFileIsNotOpenedToLearnWhetherItMayBeWritten) {
+    TScratchFolder folder;
+    const std::string file = folder.File("watched.hcs");
+    WriteFile(file, Old);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, file.c_str(), IN_OPEN | IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB), 0);
+    EXPECT_EQ(TrySave(file, "New"), "");
+    std::vector<std::uint32_t> seen;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            inotify_event event {};
+            std::memcpy(&event, buffer + at, sizeof event);
+            seen.push_back(event.mask);
+            at += static_cast<ssize_t>(sizeof event + event.len);
+        }
+    }
+    ::close(watch);
+    // The rename takes the old file's name away, which the watch does see.
+    ASSERT_FALSE(seen.empty()) << "the watch saw nothing at all";
+    for (const std::uint32_t mask : seen) EXPECT_EQ(mask & (IN_OPEN | IN_MODIFY | IN_CLOSE_WRITE), 0u) << std::hex << mask;
+    EXPECT_EQ(ReadFile(file), Saved("New"));
+}
+
+// ------------------------------------------------------------ disks that lack something
+
+// What the injected call fails with.
+int Injected = 0;
+
+bool IsFolder(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+void ChmodFails(TFileCalls& c) {
+    c.Fchmod = [](int, mode_t) { return errno = Injected, -1; };
+}
+void ChownFails(TFileCalls& c) {
+    c.Fchown = [](int, uid_t, gid_t) { return errno = Injected, -1; };
+}
+void LockFails(TFileCalls& c) {
+    c.Flock = [](int, int) { return errno = Injected, -1; };
+}
+void SettingAttributesFails(TFileCalls& c) {
+    c.Fsetxattr = [](int, const char*, const void*, std::size_t, int) { return errno = Injected, -1; };
+}
+void RenameFails(TFileCalls& c) {
+    c.Rename = [](const char*, const char*) { return errno = Injected, -1; };
+}
+void FlushingTheFileFails(TFileCalls& c) {
+    c.Fsync = [](int fd) { return IsFolder(fd) ? SystemFileCalls().Fsync(fd) : (errno = Injected, -1); };
+}
+void FlushingTheFolderFails(TFileCalls& c) {
+    c.Fsync = [](int fd) { return IsFolder(fd) ? (errno = Injected, -1) : SystemFileCalls().Fsync(fd); };
+}
+
+enum class TEnd { Saved, Refused, SavedUnsafely };
+
+struct TDiskCase {
+    const char* What;
+    void (*Inject)(TFileCalls&);
+    int Error;
+    mode_t OldMode;  // 0: there is no file yet
+    TEnd End;
+    // The reason the message gives; "{temporary}" stands for the temporary file.
+    std::string Reason;
+    mode_t NewMode = 0;             // when saved
+    const char* Attribute = nullptr;  // on the old file, when the case needs one
+};
+
+void PrintTo(const TDiskCase& k, std::ostream* out) { *out << k.What; }
+
+class StoreSaveOnADisk : public ::testing::TestWithParam<TDiskCase> {};
+
+TEST_P(StoreSaveOnADisk, GoesOnOnlyWhereNothingIsLost) {
+    const TDiskCase& k = GetParam();
+    const TUmask mask(022);
+    TScratchFolder folder;
+    const std::string file = folder.File("a.hcs");
+    if (k.OldMode != 0) {
+        WriteFile(file, Old);
+        ASSERT_EQ(::chmod(file.c_str(), k.OldMode), 0);
+    }
+    if (k.Attribute != nullptr) {
+        if (const std::string why = WithoutAttributes(folder); !why.empty()) GTEST_SKIP() << why;
+        const bool list = std::string(k.Attribute) == AccessList;
+        ASSERT_TRUE(SetAttribute(file, k.Attribute, list ? KeepsGroupOut : "kept"));
+    }
+    std::string reason = k.Reason;
+    if (const auto at = reason.find("{temporary}"); at != std::string::npos)
+        reason.replace(at, 11, folder.File(TemporaryNameFor("a.hcs")));
+
+    const TFileCalls saved = FileCalls();
+    Injected = k.Error;
+    k.Inject(FileCalls());
+    THalvaneXMLDAO store;
+    store.FileName = file;
+    std::string message;
+    bool unsafely = false;
+    try {
+        store.Save(*Mortal("New"));
+    } catch (const ECharacterFileSavedUnsafely& e) {
+        message = e.what();
+        unsafely = true;
+    } catch (const ECharacterFileError& e) {
+        message = e.what();
+    }
+    FileCalls() = saved;
+
+    const std::string quoted = "character file \"" + file + "\"";
+    switch (k.End) {
+    case TEnd::Saved: EXPECT_EQ(message, ""); break;
+    case TEnd::SavedUnsafely:
+        EXPECT_TRUE(unsafely);
+        EXPECT_EQ(message, "Saved " + quoted + ", but " + reason + ".");
+        break;
+    case TEnd::Refused:
+        EXPECT_FALSE(unsafely);
+        EXPECT_EQ(message, "Cannot save " + quoted + ": " + reason + ".");
+        break;
+    }
+    // No temporary file is left behind, whatever happened.
+    if (k.End == TEnd::Refused) {
+        EXPECT_EQ(folder.Listing(), k.OldMode != 0 ? "a.hcs;" : "");
+        if (k.OldMode != 0) {
+            EXPECT_EQ(ReadFile(file), Old);
+        }
+    } else {
+        EXPECT_EQ(folder.Listing(), "a.hcs;");
+        EXPECT_EQ(ReadFile(file), Saved("New"));
+        EXPECT_EQ(StatusOf(file).st_mode & 07777, k.NewMode);
+    }
+}
+
+// FAT refuses chmod (ENOSYS through FUSE, EPERM in the kernel's driver) and
+// shows every file the same mode; a FUSE file system may say EOPNOTSUPP.
+// NFS without its lock daemon says ENOLCK to flock.
+INSTANTIATE_TEST_SUITE_P(
+    Failures, StoreSaveOnADisk,
+    ::testing::Values(
+        TDiskCase{"NoChmodAndTheModeIsTheOldOnesAlready", ChmodFails, ENOSYS, 0600, TEnd::Saved, "", 0600},
+        TDiskCase{"ChmodNotSupportedAndTheModeIsTheOldOnes", ChmodFails, EOPNOTSUPP, 0600, TEnd::Saved, "", 0600},
+        TDiskCase{"ChmodRefusedAndTheModeIsTheOldOnes", ChmodFails, EPERM, 0600, TEnd::Saved, "", 0600},
+        TDiskCase{"NoChmodWhereTheModeWouldChange", ChmodFails, ENOSYS, 0644, TEnd::Refused,
+                  "cannot give the new file the permissions of the old one: Function not implemented"},
+        TDiskCase{"ChmodFailingForAnotherReason", ChmodFails, EIO, 0600, TEnd::Refused,
+                  "cannot give the new file the permissions of the old one: Input/output error"},
+        TDiskCase{"NoChmodForANewFile", ChmodFails, ENOSYS, 0, TEnd::Saved, "", 0600},
+        TDiskCase{"NoChown", ChownFails, ENOSYS, 0640, TEnd::Saved, "", 0640},
+        TDiskCase{"ChownRefused", ChownFails, EPERM, 0640, TEnd::Saved, "", 0640},
+        TDiskCase{"NoLockDaemon", LockFails, ENOLCK, 0644, TEnd::Saved, "", 0644},
+        TDiskCase{"LocksNotSupported", LockFails, EOPNOTSUPP, 0644, TEnd::Saved, "", 0644},
+        TDiskCase{"LockFailingForAnotherReason", LockFails, EINVAL, 0644, TEnd::Refused,
+                  "cannot lock the temporary file {temporary}: Invalid argument"},
+        TDiskCase{"LockFailingOnANewFile", LockFails, EINVAL, 0, TEnd::Refused,
+                  "cannot lock the temporary file {temporary}: Invalid argument"},
+        TDiskCase{"MountedInPlace", RenameFails, EBUSY, 0644, TEnd::Refused,
+                  "the file is mounted in place or in use by the system (Device or resource busy), so it cannot be "
+                  "replaced; save under another name"},
+        TDiskCase{"FlushingTheFileFails", FlushingTheFileFails, EIO, 0644, TEnd::Refused,
+                  "cannot flush the temporary file to disk: Input/output error"},
+        TDiskCase{"FlushingTheFolderFailsAfterTheRename", FlushingTheFolderFails, EIO, 0644, TEnd::SavedUnsafely,
+                  "its folder could not be flushed to disk (Input/output error), so it may not be safe on disk yet",
+                  0644},
+        TDiskCase{"AFolderThatCannotBeFlushed", FlushingTheFolderFails, EINVAL, 0644, TEnd::Saved, "", 0644},
+        TDiskCase{"AnAttributeCannotBeCarriedOver", SettingAttributesFails, EPERM, 0644, TEnd::Refused,
+                  "cannot give the new file the extended attribute user.note of the old one (Operation not "
+                  "permitted), so it was not replaced",
+                  0, "user.note"},
+        TDiskCase{"TheAccessListCannotBeCarriedOver", SettingAttributesFails, EOPNOTSUPP, 0640, TEnd::Refused,
+                  "cannot give the new file the access list (ACL) of the old one (Operation not supported), so it "
+                  "was not replaced",
+                  0, AccessList}),
+    test::NameCasesBy(&TDiskCase::What));
+
+TEST(StoreSaveFile, WithoutLocksATemporaryFileInTheWayIsLeftAlone) {
+    TScratchFolder folder;
+    const std::string file = folder.File("a.hcs");
+    WriteFile(file, Old);
+    // A running save's, or one a killed save left: without locks no one can tell.
+    const std::string temporary = folder.File(TemporaryNameFor("a.hcs"));
+    WriteFile(temporary, "part");
+    const TFileCalls saved = FileCalls();
+    Injected = ENOLCK;
+    LockFails(FileCalls());
+    const std::string message = TrySave(file, "New");
+    FileCalls() = saved;
+    EXPECT_EQ(message, "Cannot save character file \"" + file + "\": the temporary file " + temporary +
+                           " is in the way: another save of this file is running, or one was stopped part way, and "
+                           "this disk cannot lock files to tell which; if no save is running, remove that file and "
+                           "save again.");
+    EXPECT_EQ(ReadFile(temporary), "part");
+    EXPECT_EQ(ReadFile(file), Old);
+}
+
+// ------------------------------------------------------------ real disks
+
+// Runs a shell command; true when it exits 0.
+bool Shell(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+std::string Quoted(const std::string& s) {
+    std::string out = "'";
+    for (const char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// A FAT image mounted through FUSE (fusefat), as a USB stick is.
+TEST(StoreSaveFile, SavesAgainAndAgainOnAFatDisk) {
+    TScratchFolder folder;
+    const std::string image = folder.File("stick.img");
+    const std::string stick = folder.File("stick");
+    std::filesystem::create_directory(stick);
+    if (!Shell("command -v fusefat >/dev/null && command -v fusermount >/dev/null"))
+        GTEST_SKIP() << "fusefat or fusermount is not installed";
+    std::string makeFat;
+    for (const char* where : {"/usr/sbin/mkfs.fat", "/sbin/mkfs.fat"})
+        if (::access(where, X_OK) == 0) makeFat = where;
+    if (makeFat.empty()) GTEST_SKIP() << "mkfs.fat (dosfstools) is not installed";
+    { std::ofstream(image).close(); }
+    std::filesystem::resize_file(image, 8 * 1024 * 1024);
+    ASSERT_TRUE(Shell(makeFat + " " + Quoted(image) + " >/dev/null"));
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        GTEST_SKIP() << "FUSE cannot mount the FAT image: no access to /dev/fuse (" << std::strerror(errno) << ")";
+    // fusefat may exit 0 without mounting, so the mount is looked at.
+    const std::string said = folder.File("fusefat-said");
+    const bool ran = Shell("fusefat -o rw+ " + Quoted(image) + " " + Quoted(stick) + " >" + Quoted(said) + " 2>&1");
+    if (!ran || StatusOf(stick).st_dev == StatusOf(folder.File("")).st_dev)
+        GTEST_SKIP() << "fusefat did not mount the FAT image; it said:\n" << ReadFile(said);
+    struct TUnmount {
+        std::string Where;
+        ~TUnmount() { (void)Shell("fusermount -u " + Quoted(Where)); }
+    } unmount{stick};
+
+    const std::string file = stick + "/uriel.hcs";
+    for (const char* name : {"First", "Second", "Third"}) {
+        EXPECT_EQ(TrySave(file, name), "") << name;
+        THalvaneXMLDAO store;
+        store.FileName = file;
+        EXPECT_EQ(store.Load()->Name, name);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(stick)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"uriel.hcs"});
+}
+
+// A single file bind-mounted over another name cannot be renamed over.
+TEST(StoreSaveFile, AFileMountedInPlaceIsRefusedInPlainWords) {
+    TScratchFolder folder;
+    const std::string file = folder.File("a.hcs");
+    const std::string mounted = folder.File("mounted");
+    WriteFile(file, Old);
+    WriteFile(mounted, "mounted");
+    if (::mount(mounted.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "cannot bind-mount a file here (" << std::strerror(errno) << ")";
+    const std::string message = TrySave(file, "New");
+    const std::string contents = ReadFile(file);
+    ASSERT_EQ(::umount(file.c_str()), 0);
+    EXPECT_EQ(message, "Cannot save character file \"" + file +
+                           "\": the file is mounted in place or in use by the system (Device or resource busy), so "
+                           "it cannot be replaced; save under another name.");
+    EXPECT_EQ(contents, "mounted");
+    EXPECT_EQ(ReadFile(file), Old);
+    EXPECT_EQ(folder.Listing(), "a.hcs;mounted;");
 }
 
 // ------------------------------------------------------------ loads
