@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"bad/mortal-empty-vessels.hcs", {"a mortal character needs a <Vessel>"}},
         TFailureCase{"bad/mortal-role-without-status.hcs", {"Vessel/Role: attribute \"status\" is missing"}},
         TFailureCase{"bad/no-such-file.hcs", {"cannot open the file: No such file or directory"}},
-        TFailureCase{"bad", {"it is not a regular file"}}),
+        TFailureCase{"bad", {": it is a folder, not a regular file."}}),
     test::NameCasesBy(&TFailureCase::File));
 
 TEST(StoreLoad, RefusesHugeFilesBeforeReadingThem) {
