@@ -2,6 +2,7 @@
 
 #include "uHalvaneCharacterSheetXMLInterface.h"
 #include "uHalvaneFiles.h"
+#include "uPathForMessage.h"
 
 #include <pugixml.hpp>
 
@@ -798,7 +799,7 @@ std::string Location(std::string_view text, std::ptrdiff_t offset) {
 } // namespace
 
 std::string THalvaneXMLDAO::Subject() const {
-    return FileName.empty() ? std::string("character data") : "character file \"" + FileName + "\"";
+    return FileName.empty() ? std::string("character data") : "character file \"" + PathForMessage(FileName) + "\"";
 }
 
 std::string THalvaneXMLDAO::SaveToString(const THalvaneCharacter& character) const {

@@ -4,8 +4,9 @@
 // matched against the catalogues; what the catalogues hold decides what a
 // loaded character gets.
 //
-// Every failure raises ECharacterFileError, whose text names the file and says
-// what is wrong and where. Save never leaves a half-written file behind.
+// Every failure raises ECharacterFileError, whose text names the file (as
+// PathForMessage shows it) and says what is wrong and where. Save never leaves
+// a half-written file behind.
 
 #include "uHalvaneDAO.h"
 

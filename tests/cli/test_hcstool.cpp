@@ -143,6 +143,16 @@ TEST_F(Hcstool, FailuresGoToStderrWithStatusOne) {
     EXPECT_NE(noFolder.Err.find("Cannot save character file"), std::string::npos) << noFolder.Err;
 }
 
+// A name with a newline or a terminal's control sequence reaches stderr
+// escaped, as one line.
+TEST_F(Hcstool, FileNamesInMessagesAreEscaped) {
+    const std::string name = (dir_ / "two\nlines \x1B[2J.hcs").string();
+    const TRun run = Run({"info", name});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "Cannot load character file \"" + (dir_ / "two\\nlines \\x1B[2J.hcs").string() +
+                           "\": cannot open the file: No such file or directory.\n");
+}
+
 // A save respects the file it would replace, also when the program is run by
 // an ordinary user (CI runs as root, for whom every file is writable).
 TEST_F(Hcstool, ResaveLeavesAWriteProtectedFileAsItWas) {
