@@ -93,8 +93,21 @@ TEST_F(Hcstool, InfoListsWhatTheLoadLeftOut) {
     const TRun run = Run({"info", Data("match/mortal-two-vessels.hcs")});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(nlohmann::json::parse(run.Out)["skipped"],
-              (nlohmann::json{"attunement \"Dream Walking\" (a mortal has no attunements)",
+              (nlohmann::json{"attribute celestialKind=\"not read\" of Character (a mortal has no celestial kind)",
+                              "attunement \"Dream Walking\" (a mortal has no attunements)",
                               "vessel \"Second body\" (a mortal has one vessel)"}));
+
+    // A file in another encoding is read in it, and what it could not read
+    // comes first in the list.
+    const TRun encoded = Run({"info", Data("match/windows-1252.hcs")});
+    ASSERT_EQ(encoded.Status, 0) << encoded.Err;
+    const auto j = nlohmann::json::parse(encoded.Out);
+    EXPECT_EQ(j["name"], "Zo\u00EB \u20AC");
+    EXPECT_EQ(j["word"], "Caf\u00E9");
+    EXPECT_EQ(j["resources"][0]["specification"], "Myths\uFFFD");
+    ASSERT_EQ(j["skipped"].size(), 2u);
+    EXPECT_EQ(j["skipped"][0], "text that is not valid windows-1252 was replaced by \"\uFFFD\" at line 12, column 58");
+    EXPECT_EQ(j["skipped"][1].get<std::string>().rfind("comment \"Saved by a Windows editor", 0), 0u) << j["skipped"][1];
 }
 
 TEST_F(Hcstool, InfoShowsNullsAndEveryArtifactForm) {

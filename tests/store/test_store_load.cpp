@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+
 using namespace halvane;
 using halvane::test::DataPath;
 using halvane::test::ReadFile;
@@ -369,6 +370,16 @@ INSTANTIATE_TEST_SUITE_P(
         TMessageCase{"Utf16BigEndian", Utf16("<Character concept='0'>\n\n  <Forces></Character>", false),
                      "Cannot load character data, line 3, column 13: the file is not well-formed XML: an end tag "
                      "does not match the element it closes."},
+        // Every kind of line end counts, a CR LF pair once.
+        TMessageCase{"CarriageReturnsOnly", "<Character concept='0'>\r\r  <Forces>\r</Character>",
+                     "Cannot load character data, line 4, column 3: the file is not well-formed XML: an end tag does "
+                     "not match the element it closes."},
+        TMessageCase{"CarriageReturnLineFeeds", "<Character concept='0'>\r\n\r\n  <Forces>\r\n</Character>",
+                     "Cannot load character data, line 4, column 3: the file is not well-formed XML: an end tag does "
+                     "not match the element it closes."},
+        TMessageCase{"LineFeedThenCarriageReturn", "<Character concept='0'>\n\r  <Forces>\n</Character>",
+                     "Cannot load character data, line 4, column 3: the file is not well-formed XML: an end tag does "
+                     "not match the element it closes."},
         TMessageCase{"Latin1",
                      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- \xE9\xE9 --><Character concept=\"x\"/>",
                      "Cannot load character data, line 2, column 13: element Character: attribute \"concept\" holds "
@@ -452,10 +463,18 @@ TEST(StoreLoad, ReportsWhatItLeftOutInFileOrder) {
     store.FileName = DataPath("match/angel-reading-rules.hcs");
     store.Load();
     EXPECT_EQ(store.Skipped(),
-              (std::vector<std::string>{"skill \"Basket Weaving\"", "skill \"knowledge\"", "song \"Dreams\" (Mundane)",
-                                        "song \"Dreams\" (celestial)", "skill \"Lore of Nothing\" of artifact \"Book\"",
-                                        "song \"Dreams\" (Mundane) of artifact \"Urn\"", "attunement \"Terror\"",
-                                        "attunement \"Nothing at all\"", "discord \"Hiccups\""}));
+              (std::vector<std::string>{
+                  "comment \"Reading rules: positional Attribute items, lowest eight bits...\"",
+                  "characteristic \"agility\" (read by its place, as \"strength\")",
+                  "characteristic \"strength\" (read by its place, as \"agility\")",
+                  "element <Attribute> in Character/Forces/CorporealForces (only the first two are read)",
+                  "specification \"to the left\" of skill \"Dodge\" (it takes none)", "skill \"Basket Weaving\"",
+                  "skill \"knowledge\"", "song \"Dreams\" (Mundane)", "song \"Dreams\" (celestial)",
+                  "realm \"Mundane\" of artifact \"Ring\" (read as \"Corporeal\")",
+                  "skill \"Lore of Nothing\" of artifact \"Book\"",
+                  "specification \"ignored\" of the skill of artifact \"Lamp\"",
+                  "song \"Dreams\" (Mundane) of artifact \"Urn\"", "attunement \"Terror\"", "attunement \"Nothing at all\"",
+                  "discord \"Hiccups\"", "element <Unknown> in Character/Resources"}));
 
     // What the format ignores for the character is left out as well, and
     // the list is in file order although the kinds are read in a fixed one.
