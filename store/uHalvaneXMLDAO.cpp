@@ -11,6 +11,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <istream>
@@ -1057,6 +1058,122 @@ private:
     bool grantedGiven_ = false;
 };
 
+// ------------------------------------------------------------ too large
+
+class TCountingWriter : public pugi::xml_writer {
+public:
+    std::size_t Size = 0;
+    void write(const void*, std::size_t size) override { Size += size; }
+};
+
+// The bytes a value takes in an attribute, as the document is written.
+std::size_t WrittenSize(std::string_view value) {
+    std::size_t size = value.size();
+    for (const char c : value) {
+        if (c == '&') size += 4;        // &amp;
+        else if (c == '<') size += 3;   // &lt;
+        else if (c == '"') size += 5;   // &quot;
+        else if (static_cast<unsigned char>(c) < 0x20) size += 4;  // &#NN;
+    }
+    return size;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+
+std::string Mebibytes(std::size_t bytes) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.1f MiB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text.data();
+}
+
+// Which text of the record an attribute of the written document holds.
+std::string TextLabel(pugi::xml_node element, std::string_view attribute) {
+    const std::string_view tag = element.name();
+    const std::string name(attribute);
+    if (tag == TXMLCharacterType::Tag) return "the character's " + name;
+    if (tag == TXMLSuperiorType::Tag) return "the superior's " + name;
+    if (const TItemKind* item = ItemKindOf(tag); item != nullptr && IsContainer(element.parent().name())) {
+        if (attribute == item->NameAttribute) return std::string("the name of a ") + item->Kind;
+        return "the " + name + " of " + ItemEntry(element, *item);
+    }
+    if (const TItemKind* owner = ItemKindOf(element.parent().name())) {
+        const std::string of = " of " + ItemEntry(element.parent(), *owner);
+        if (attribute != "description") return "the " + name + " of the <" + std::string(tag) + ">" + of;
+        std::string part(tag);  // the charisma, the role, the skill, the song
+        std::transform(part.begin(), part.end(), part.begin(),
+                       [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+        return "the " + part + of;
+    }
+    return "the attribute " + name + " of <" + std::string(tag) + ">";
+}
+
+// What makes a written document of size bytes large, in words: the largest
+// of its texts and lists, as many as make up half of it.
+std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t size) {
+    struct TPart {
+        std::size_t Bytes;
+        std::string Words;
+    };
+    std::vector<TPart> parts;
+
+    // The longest text. A text that is half the file is the answer alone,
+    // though the list that holds it is larger still.
+    pugi::xml_attribute longest;
+    pugi::xml_node owner;
+    std::size_t longestBytes = 0;
+    for (pugi::xml_node n = document.document_element(); n;) {
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            if (const std::size_t bytes = WrittenSize(a.value()); bytes > longestBytes) {
+                longest = a;
+                owner = n;
+                longestBytes = bytes;
+            }
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling()) n = n.parent().type() == pugi::node_element ? n.parent() : pugi::xml_node();
+        if (n) n = n.next_sibling();
+    }
+    if (longest) {
+        const std::string text = TextLabel(owner, longest.name()) + " is " +
+                                 Grouped(CharacterCount(longest.value())) + " characters long";
+        if (longestBytes >= size / 2) return text;
+        parts.push_back({longestBytes, text});
+    }
+
+    // The lists: distinctions and each kind of resource.
+    const pugi::xml_node root = document.document_element();
+    std::vector<pugi::xml_node> lists = {root.child(TXMLDistinctionsType::Tag)};
+    for (pugi::xml_node group = root.child(TXMLResourcesType::Tag).first_child(); group; group = group.next_sibling())
+        lists.push_back(group);
+    for (const pugi::xml_node list : lists) {
+        const pugi::xml_node first = list.first_child();
+        const TItemKind* kind = first ? ItemKindOf(first.name()) : nullptr;
+        if (kind == nullptr) continue;
+        TCountingWriter counter;
+        list.print(counter, "", pugi::format_raw);
+        std::size_t items = 0;
+        for (pugi::xml_node item = first; item; item = item.next_sibling()) ++items;
+        parts.push_back({counter.Size, "its " + Grouped(items) + " " + kind->Kind +
+                                           (items == 1 ? " takes " : "s take ") + Mebibytes(counter.Size)});
+    }
+
+    std::stable_sort(parts.begin(), parts.end(), [](const TPart& a, const TPart& b) { return a.Bytes > b.Bytes; });
+    std::string words;
+    std::size_t covered = 0;
+    for (std::size_t i = 0; i < parts.size() && i < 3 && covered < size / 2; ++i) {
+        if (!words.empty()) words += "; ";
+        words += parts[i].Words;
+        covered += parts[i].Bytes;
+    }
+    return words;
+}
+
 void TSkippedList::MoveTo(std::vector<std::string>& out) {
     std::stable_sort(entries_.begin(), entries_.end(),
                      [](const TEntry& a, const TEntry& b) { return a.Offset < b.Offset; });
@@ -1110,9 +1227,10 @@ std::string THalvaneXMLDAO::SaveToString(const THalvaneCharacter& character) con
     document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     // A file Load would refuse for its size would be a character lost.
     if (writer.Text.size() > MaxFileSize)
-        throw ECharacterFileTooLarge("Cannot save " + Subject() + ": its file would be larger than the " +
-                                     std::to_string(MaxFileSize / (1024 * 1024)) +
-                                     " MiB a character file may hold (shorten its longest texts); nothing was written.");
+        throw ECharacterFileTooLarge("Cannot save " + Subject() + ": its file would be " +
+                                     Mebibytes(writer.Text.size()) + ", larger than the " +
+                                     std::to_string(MaxFileSize / (1024 * 1024)) + " MiB a character file may hold: " +
+                                     WhatMakesItLarge(document, writer.Text.size()) + "; nothing was written.");
     return std::move(writer.Text);
 }
 

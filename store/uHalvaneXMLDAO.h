@@ -30,6 +30,7 @@ public:
 // Load would refuse. The record itself is sound: one loaded from a file just
 // under the limit can grow past it, as saving writes some characters longer
 // than a file may hold them (a quote inside an attribute becomes &quot;).
+// The text says what makes it large: its longest text, or its largest lists.
 // Callers that need not tell it apart catch it as ECharacterFileError.
 class ECharacterFileTooLarge : public ECharacterFileError {
 public:
