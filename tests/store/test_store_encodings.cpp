@@ -121,6 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "a" + Fffd + "b",
                       {"text that is not valid UTF-16 was replaced by \"" + Fffd + "\" at line 1, column 19"}},
 
+        // Each place is found in the text as it reads in the end, whatever
+        // was replaced before it.
+        TEncodingCase{"Utf16WithAControlBeforeALoneSurrogate",
+                      Utf16(Utf16Angel(u"", u"\x01" u"a\xDC00"), false, true), Fffd + "a" + Fffd,
+                      {"text that is not valid UTF-16 was replaced by \"" + Fffd + "\" at line 1, column 20",
+                       "a character that XML does not allow was replaced by \"" + Fffd + "\" at line 1, column 18"}},
+
         // Characters XML does not allow, written as they are or as references.
         TEncodingCase{"ControlCharacter", Angel("", "a\x01" "b"), "a" + Fffd + "b",
                       {"a character that XML does not allow was replaced by \"" + Fffd + "\" at line 1, column 19"}},
