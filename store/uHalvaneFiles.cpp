@@ -334,11 +334,21 @@ void GiveMode(int fd, mode_t mode, bool replacing) {
 std::string ReadFileLimited(const std::string& fileName, std::size_t limit) {
     if (fileName.empty()) throw std::runtime_error("no file was named");
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const auto notRegular = [](mode_t mode) {
+        const bool known = S_ISDIR(mode) || S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISCHR(mode) || S_ISBLK(mode);
+        return std::runtime_error("it is " + KindOf(mode) + (known ? ", not a regular file" : ""));
+    };
     TFileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.Get() < 0) FailWithErrno("cannot open the file", errno);
     struct stat status {};
+    if (fd.Get() < 0) {
+        // A socket cannot be opened at all (ENXIO, "No such device or
+        // address"); what the name stands for says more.
+        const int error = errno;
+        if (::stat(fileName.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) throw notRegular(status.st_mode);
+        FailWithErrno("cannot open the file", error);
+    }
     if (::fstat(fd.Get(), &status) != 0) FailWithErrno("cannot read the file's status", errno);
-    if (!S_ISREG(status.st_mode)) throw std::runtime_error("it is not a regular file");
+    if (!S_ISREG(status.st_mode)) throw notRegular(status.st_mode);
     const int flags = ::fcntl(fd.Get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         FailWithErrno("cannot prepare the file for reading", errno);

@@ -2,6 +2,8 @@
 
 #include "uHalvaneCharacterSheetXMLInterface.h"
 #include "uHalvaneFiles.h"
+#include "uPathForMessage.h"
+#include "uXmlEncoding.h"
 
 #include <pugixml.hpp>
 
@@ -9,12 +11,16 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace halvane {
 namespace {
@@ -196,24 +202,6 @@ std::string Shown(std::string_view text) {
     return XmlSafeText(text.substr(0, cut)) + "...";
 }
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 bool IsNameStart(char c) {
     const auto u = static_cast<unsigned char>(c);
     return std::isalpha(u) != 0 || c == '_' || c == ':' || u >= 0x80;
@@ -224,7 +212,10 @@ bool IsNameStart(char c) {
 // entity as plain text and end a value at "&#0;"; here both are errors.
 // offset is where raw starts in the file, or -1. Returns false, and leaves out
 // untouched, when raw holds no reference.
-bool DecodeReferences(std::string_view raw, std::ptrdiff_t offset, std::string& out) {
+// References to characters XML does not allow (control characters, surrogates,
+// U+FFFE, U+FFFF) read as U+FFFD; those in values are counted in disallowed.
+bool DecodeReferences(std::string_view raw, std::ptrdiff_t offset, std::string& out,
+                      TReplacements* disallowed = nullptr) {
     std::size_t i = raw.find('&');
     if (i == std::string_view::npos) return false;
     out.assign(raw.substr(0, i));
@@ -258,9 +249,14 @@ bool DecodeReferences(std::string_view raw, std::ptrdiff_t offset, std::string& 
                 NotWellFormed("the character reference " + reference +
                                   " stands for a NUL character, which XML does not allow",
                               at);
-            // Characters XML cannot carry are replaced when the value is read;
-            // a surrogate has no UTF-8 form at all.
-            AppendUtf8(out, code >= 0xD800 && code <= 0xDFFF ? 0xFFFD : code);
+            const bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code < 0xD800) ||
+                                 (code >= 0xE000 && code < 0xFFFE) || code >= 0x10000;
+            if (allowed) {
+                AppendUtf8(out, code);
+            } else {
+                if (disallowed != nullptr) disallowed->Add(at < 0 ? 0 : static_cast<std::size_t>(at));
+                AppendUtf8(out, 0xFFFD);
+            }
         } else if (!name.empty() && IsNameStart(name[0])) {
             NotWellFormed("the entity " + reference +
                               " is not declared; a character file knows only &amp; &lt; &gt; &quot; &apos; "
@@ -277,7 +273,8 @@ bool DecodeReferences(std::string_view raw, std::ptrdiff_t offset, std::string& 
 class TWellFormedCheck {
 public:
     // text is the buffer the document was parsed from, in place.
-    explicit TWellFormedCheck(std::string_view text) : text_(text) {}
+    // References to characters XML does not allow are counted in disallowed.
+    TWellFormedCheck(std::string_view text, TReplacements& disallowed) : text_(text), disallowed_(disallowed) {}
 
     // Top-level nodes and attributes that pugixml lets through but XML
     // forbids, and the references it was told to leave alone.
@@ -334,7 +331,7 @@ private:
         for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
             ++count;
             if (std::strchr(a.value(), '&') != nullptr &&
-                DecodeReferences(a.value(), OffsetOf(a.value()), decoded_))
+                DecodeReferences(a.value(), OffsetOf(a.value()), decoded_, &disallowed_))
                 a.set_value(decoded_.c_str());
         }
         const auto twice = [&element](const char* name) {
@@ -359,6 +356,7 @@ private:
     }
 
     std::string_view text_;
+    TReplacements& disallowed_;
     std::string decoded_;
     std::vector<std::string_view> names_;
 };
@@ -390,51 +388,6 @@ std::string ParseErrorInWords(const pugi::xml_parse_result& parsed, std::string_
     case pugi::status_out_of_memory: return "there is not enough memory to read it";
     default: return "it cannot be read as XML";
     }
-}
-
-// The parser takes a document in UTF-16, UTF-32 or Latin-1 as well; it is
-// turned into UTF-8 here, so that every message can give line and column in
-// the same text the checks look at. The encoding is the one the parser would
-// guess (byte order mark, first bytes, declaration), found on a short start.
-std::optional<std::string> ToUtf8(std::string_view data) {
-    pugi::xml_document probe;
-    const pugi::xml_encoding encoding =
-        probe.load_buffer(data.data(), std::min<std::size_t>(data.size(), 4096), pugi::parse_minimal).encoding;
-    if (encoding == pugi::encoding_utf8) return std::nullopt;
-
-    const auto byte = [&data](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])); };
-    std::string out;
-    out.reserve(data.size() * 2);
-    constexpr std::uint32_t replacement = 0xFFFD;
-    if (encoding == pugi::encoding_latin1) {
-        for (std::size_t i = 0; i < data.size(); ++i) AppendUtf8(out, byte(i));
-    } else if (encoding == pugi::encoding_utf16_le || encoding == pugi::encoding_utf16_be) {
-        const bool little = encoding == pugi::encoding_utf16_le;
-        const auto unit = [&](std::size_t i) { return little ? byte(i) | byte(i + 1) << 8 : byte(i) << 8 | byte(i + 1); };
-        std::size_t i = 0;
-        for (; i + 1 < data.size(); i += 2) {
-            const std::uint32_t u = unit(i);
-            if (u >= 0xD800 && u <= 0xDBFF && i + 3 < data.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
-                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
-                i += 2;
-            } else {
-                AppendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? replacement : u);
-            }
-        }
-        if (i < data.size()) AppendUtf8(out, replacement);
-    } else if (encoding == pugi::encoding_utf32_le || encoding == pugi::encoding_utf32_be) {
-        const bool little = encoding == pugi::encoding_utf32_le;
-        std::size_t i = 0;
-        for (; i + 3 < data.size(); i += 4) {
-            const std::uint32_t u = little ? byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24
-                                           : byte(i) << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3);
-            AppendUtf8(out, u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF) ? replacement : u);
-        }
-        if (i < data.size()) AppendUtf8(out, replacement);
-    } else {
-        return std::nullopt;
-    }
-    return out;
 }
 
 // Row numbers keep their lowest eight bits; a row past the end of its table
@@ -477,10 +430,39 @@ const TDiscord* FindDiscord(std::string_view name) {
     return nullptr;
 }
 
-// An entry the load left out, with where it stands in the file.
-struct TSkippedEntry {
-    std::ptrdiff_t Offset;
-    std::string Text;
+// 1,234,567
+std::string Grouped(std::size_t number) {
+    const std::string digits = std::to_string(number);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// What a load left out, with where each stands in the file. An entry met
+// again is counted, not listed again: a file of many copies of one unknown
+// element gives one entry, whatever its size.
+class TSkippedList {
+public:
+    void Add(std::ptrdiff_t offset, std::string text) {
+        const auto [at, added] = index_.try_emplace(text, entries_.size());
+        if (added) entries_.push_back({offset, std::move(text), 1});
+        else ++entries_[at->second].Count;
+    }
+
+    // In file order; an entry found several times says how often.
+    void MoveTo(std::vector<std::string>& out);
+
+private:
+    struct TEntry {
+        std::ptrdiff_t Offset;
+        std::string Text;
+        std::size_t Count;
+    };
+    std::vector<TEntry> entries_;
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 // A name as a left-out entry shows it: cut when long.
@@ -501,9 +483,291 @@ std::string SongEntry(std::string_view name, std::string_view realm) {
     return Entry("song", name) + (realm.empty() ? std::string() : " (" + Cut(realm) + ")");
 }
 
+// A piece of text from the file as a left-out entry shows it: on one line,
+// without the spaces around it, cut when long.
+std::string Excerpt(std::string_view text) {
+    std::string line;
+    bool space = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            space = !line.empty();
+            continue;
+        }
+        if (space) line += ' ';
+        space = false;
+        line += c;
+        if (line.size() > 64) break;
+    }
+    return Cut(XmlSafeText(line));
+}
+
+// The items of the format: what each is called in an entry, and which of
+// its attributes names it.
+struct TItemKind {
+    const char* Tag;
+    const char* Kind;
+    const char* NameAttribute;
+};
+
+constexpr TItemKind ItemKinds[] = {
+    {TXMLSkillType::Tag, "skill", "description"},           {TXMLSongType::Tag, "song", "description"},
+    {TXMLServantType::Tag, "servant", "description"},       {TXMLVesselType::Tag, "vessel", "description"},
+    {TXMLArtifactType::Tag, "artifact", "description"},     {TXMLAttunementType::Tag, "attunement", "description"},
+    {TXMLDiscordType::Tag, "discord", "description"},       {TXMLDistinctionType::Tag, "distinction", "name"}};
+
+const TItemKind* ItemKindOf(std::string_view tag) {
+    for (const TItemKind& kind : ItemKinds)
+        if (tag == kind.Tag) return &kind;
+    return nullptr;
+}
+
+// An item as entries name it: skill "Dodge", song "Dreams" (Ethereal).
+std::string ItemEntry(pugi::xml_node item, const TItemKind& kind) {
+    const std::string name = XmlSafeText(item.attribute(kind.NameAttribute).value());
+    if (std::strcmp(kind.Tag, TXMLSongType::Tag) == 0) return SongEntry(name, XmlSafeText(item.attribute("realm").value()));
+    return Entry(kind.Kind, name);
+}
+
+// Elements whose children are items (or, for Resources, groups of items).
+bool IsContainer(std::string_view tag) {
+    for (const char* container :
+         {TXMLResourcesType::Tag, TXMLDistinctionsType::Tag, TXMLSkillsType::Tag, TXMLSongsType::Tag,
+          TXMLServantsType::Tag, TXMLVesselsType::Tag, TXMLArtifactsType::Tag, TXMLAttunementsType::Tag,
+          TXMLDiscordsType::Tag})
+        if (tag == container) return true;
+    return false;
+}
+
+// How many elements of a tag an element reads.
+enum class TReads { First, FirstTwo, All };
+
+struct TChildRule {
+    const char* Tag;
+    TReads Reads;
+};
+
+// The most kinds of child any element of the format has (Resources: 7).
+constexpr std::size_t MostChildRules = 8;
+
+// An element of the format: the attributes it may have and the children it
+// reads. Everything else in a file is lost on the next save.
+struct TShape {
+    const char* Tag;
+    std::vector<const char*> Attributes;
+    std::vector<TChildRule> Children;
+};
+
+const TShape* ShapeOf(std::string_view tag) {
+    using R = TReads;
+    static const std::vector<TShape> shapes = {
+        {TXMLCharacterType::Tag,
+         {"name", "concept", "celestialKind", "word"},
+         {{TXMLForcesType::Tag, R::First}, {TXMLSuperiorType::Tag, R::First},
+          {TXMLDistinctionsType::Tag, R::First}, {TXMLResourcesType::Tag, R::First}}},
+        {TXMLForcesType::Tag,
+         {},
+         {{TXMLCorporealForcesType::Tag, R::First}, {TXMLEtherealForcesType::Tag, R::First},
+          {TXMLCelestialForcesType::Tag, R::First}}},
+        {TXMLCorporealForcesType::Tag, {"value"}, {{TXMLAttributeType::Tag, R::FirstTwo}}},
+        {TXMLEtherealForcesType::Tag, {"value"}, {{TXMLAttributeType::Tag, R::FirstTwo}}},
+        {TXMLCelestialForcesType::Tag, {"value"}, {{TXMLAttributeType::Tag, R::FirstTwo}}},
+        {TXMLAttributeType::Tag, {"name", "value"}, {}},
+        {TXMLSuperiorType::Tag, {"name", "word"}, {}},
+        {TXMLDistinctionsType::Tag, {}, {{TXMLDistinctionType::Tag, R::All}}},
+        {TXMLDistinctionType::Tag, {"name"}, {}},
+        {TXMLResourcesType::Tag,
+         {"value"},
+         {{TXMLSkillsType::Tag, R::First}, {TXMLSongsType::Tag, R::First}, {TXMLServantsType::Tag, R::First},
+          {TXMLVesselsType::Tag, R::First}, {TXMLArtifactsType::Tag, R::First},
+          {TXMLAttunementsType::Tag, R::First}, {TXMLDiscordsType::Tag, R::First}}},
+        {TXMLSkillsType::Tag, {}, {{TXMLSkillType::Tag, R::All}}},
+        {TXMLSkillType::Tag, {"description", "specification", "level"}, {}},
+        {TXMLSongsType::Tag, {}, {{TXMLSongType::Tag, R::All}}},
+        {TXMLSongType::Tag, {"description", "realm", "level"}, {}},
+        {TXMLServantsType::Tag, {}, {{TXMLServantType::Tag, R::All}}},
+        {TXMLServantType::Tag, {"description", "servantClass", "level"}, {}},
+        {TXMLVesselsType::Tag, {}, {{TXMLVesselType::Tag, R::All}}},
+        {TXMLVesselType::Tag,
+         {"description", "level"},
+         {{TXMLCharismaType::Tag, R::First}, {TXMLRoleType::Tag, R::First}}},
+        {TXMLCharismaType::Tag, {"description", "level"}, {}},
+        {TXMLRoleType::Tag, {"description", "status", "level"}, {}},
+        {TXMLArtifactsType::Tag, {}, {{TXMLArtifactType::Tag, R::All}}},
+        {TXMLArtifactType::Tag,
+         {"description", "realm", "reliquaryType"},
+         {{TXMLBindingType::Tag, R::First}, {TXMLSkillType::Tag, R::First}, {TXMLSongType::Tag, R::First}}},
+        {TXMLBindingType::Tag, {"level"}, {}},
+        {TXMLAttunementsType::Tag, {}, {{TXMLAttunementType::Tag, R::All}}},
+        {TXMLAttunementType::Tag, {"description", "superior"}, {}},
+        {TXMLDiscordsType::Tag, {}, {{TXMLDiscordType::Tag, R::All}}},
+        {TXMLDiscordType::Tag, {"description", "specification", "level"}, {}}};
+    static const bool fits = std::all_of(shapes.begin(), shapes.end(),
+                                         [](const TShape& shape) { return shape.Children.size() <= MostChildRules; });
+    if (!fits) throw std::logic_error("a shape of the format has more kinds of child than MostChildRules");
+    for (const TShape& shape : shapes)
+        if (tag == shape.Tag) return &shape;
+    return nullptr;
+}
+
+// Finds what the file holds outside the format: unknown elements and
+// attributes, text, comments, processing instructions, elements of which
+// only the first is read, items out of their group. What the format holds
+// but the character does not take (a name no catalogue knows) is for the
+// reader to find.
+class TLeftOutFinder {
+public:
+    explicit TLeftOutFinder(TSkippedList& skipped) : skipped_(skipped) {}
+
+    void Run(const pugi::xml_document& document) {
+        for (pugi::xml_node n = document.first_child(); n; n = n.next_sibling()) {
+            if (n.type() == pugi::node_element) Visit(TPlace{nullptr, n, nullptr, 0}, *ShapeOf(TXMLCharacterType::Tag));
+            else OtherNode(n, nullptr);
+        }
+    }
+
+private:
+    // Where an element stands. Put into words only for an entry: most
+    // elements give none.
+    struct TPlace {
+        TPlace(const TPlace* parent, pugi::xml_node element, const TItemKind* item, std::size_t number)
+            : Parent(parent), Element(element), Item(item), Number(number) {}
+
+        const TPlace* Parent;
+        pugi::xml_node Element;
+        const TItemKind* Item;  // the item the element is, if it is one
+        std::size_t Number;     // among the siblings of its tag, from 1; 0 when it has none
+
+        bool InItem() const { return Item != nullptr || (Parent != nullptr && Parent->InItem()); }
+
+        // Character/Forces/CorporealForces, skill "Dodge", <Charisma> of vessel "Body".
+        const std::string& Words() const {
+            if (words_.empty()) {
+                if (Item != nullptr) words_ = ItemEntry(Element, *Item);
+                else if (Parent == nullptr) words_ = Element.name();
+                else if (Parent->InItem()) words_ = "<" + std::string(Element.name()) + "> of " + Parent->Words();
+                else
+                    words_ = Parent->Words() + "/" + Element.name() +
+                             (Number > 0 ? "[" + std::to_string(Number) + "]" : "");
+            }
+            return words_;
+        }
+
+    private:
+        mutable std::string words_;
+    };
+
+    void Skip(pugi::xml_node at, std::string text) { skipped_.Add(at.offset_debug(), std::move(text)); }
+
+    void Visit(const TPlace& place, const TShape& shape) {
+        const pugi::xml_node element = place.Element;
+        // The unknown attributes of an element are one entry, showing a few.
+        constexpr std::size_t shown = 3;
+        std::string unknown;
+        std::size_t count = 0;
+        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+            const bool known = std::any_of(shape.Attributes.begin(), shape.Attributes.end(),
+                                           [&a](const char* name) { return std::strcmp(name, a.name()) == 0; });
+            if (known || ++count > shown) continue;
+            unknown += (count > 1 ? ", " : "") + Cut(XmlSafeText(a.name())) + "=\"" + Cut(XmlSafeText(a.value())) + "\"";
+        }
+        if (count > 0)
+            Skip(element, (count == 1 ? "attribute " : "attributes ") + unknown +
+                              (count > shown ? " and " + Grouped(count - shown) + " more" : "") + " of " +
+                              place.Words());
+        if (!element.first_child()) return;
+        // Numbered only where the element has several children of one tag.
+        std::array<std::size_t, MostChildRules> total{};
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+            if (const std::size_t k = RuleOf(shape, child); k < shape.Children.size()) ++total[k];
+        std::array<std::size_t, MostChildRules> seen{};
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element) {
+                OtherNode(child, &place);
+                continue;
+            }
+            const std::size_t k = RuleOf(shape, child);
+            if (k >= shape.Children.size()) {
+                Lose(child, place, nullptr);
+                continue;
+            }
+            const std::size_t index = seen[k]++;
+            const TChildRule& rule = shape.Children[k];
+            if (rule.Reads == TReads::First && index > 0) {
+                Lose(child, place, rule.Tag);
+            } else if (rule.Reads == TReads::FirstTwo && index > 1) {
+                Skip(child, "element <" + std::string(rule.Tag) + "> in " + place.Words() +
+                                " (only the first two are read)");
+            } else {
+                const TItemKind* item = rule.Reads == TReads::All ? ItemKindOf(rule.Tag) : nullptr;
+                Visit(TPlace{&place, child, item, total[k] > 1 ? index + 1 : 0}, *ShapeOf(rule.Tag));
+            }
+        }
+    }
+
+    static std::size_t RuleOf(const TShape& shape, pugi::xml_node child) {
+        if (child.type() != pugi::node_element) return shape.Children.size();
+        for (std::size_t k = 0; k < shape.Children.size(); ++k)
+            if (std::strcmp(child.name(), shape.Children[k].Tag) == 0) return k;
+        return shape.Children.size();
+    }
+
+    // Text, a comment or a processing instruction. The declaration and the
+    // document type only say how the file is written.
+    void OtherNode(pugi::xml_node node, const TPlace* place) {
+        std::string what;
+        switch (node.type()) {
+        case pugi::node_pcdata:
+        case pugi::node_cdata: what = "text \"" + Excerpt(node.value()); break;
+        case pugi::node_comment: what = "comment \"" + Excerpt(node.value()); break;
+        case pugi::node_pi:
+            what = "processing instruction \"" + Excerpt(std::string(node.name()) + " " + node.value());
+            break;
+        default: return;
+        }
+        Skip(node, what + "\"" + (place != nullptr ? " in " + place->Words() : std::string()));
+    }
+
+    // An element that is not read, with what it holds. second is the tag of
+    // the element of which it is a second one, or nothing when it has no
+    // place where it stands.
+    void Lose(pugi::xml_node element, const TPlace& place, const char* second) {
+        const std::string_view tag = element.name();
+        const std::string& label = place.Words();
+        const bool empty = !element.first_attribute() && !element.first_child();
+        if (IsContainer(tag)) {
+            if (LoseItems(element, label + "/" + std::string(tag), second, tag == TXMLResourcesType::Tag) || empty)
+                return;
+        } else if (const TItemKind* item = ItemKindOf(tag); item != nullptr && second == nullptr) {
+            Skip(element, ItemEntry(element, *item) + " (out of place in " + label + ")");
+            return;
+        }
+        if (second != nullptr && empty) return;  // it held nothing
+        Skip(element, "element <" + Cut(XmlSafeText(tag)) + "> in " + label + (second != nullptr ? " (a second one)" : ""));
+    }
+
+    // The items of a container that is not read; false when it holds none.
+    bool LoseItems(pugi::xml_node container, const std::string& label, const char* second, bool groups) {
+        bool any = false;
+        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element) continue;
+            if (const TItemKind* item = ItemKindOf(child.name())) {
+                Skip(child, ItemEntry(child, *item) +
+                                (second != nullptr ? " (in a second <" + std::string(second) + ">)"
+                                                   : " (out of place in " + label + ")"));
+                any = true;
+            } else if (groups && IsContainer(child.name())) {
+                any = LoseItems(child, label + "/" + child.name(), second, false) || any;
+            }
+        }
+        return any;
+    }
+
+    TSkippedList& skipped_;
+};
+
 class TCharacterReader {
 public:
-    TCharacterReader(THalvaneCharacter& c, std::vector<TSkippedEntry>& skipped) : c_(c), skipped_(skipped) {}
+    TCharacterReader(THalvaneCharacter& c, TSkippedList& skipped) : c_(c), skipped_(skipped) {}
 
     void Read(const TXMLCharacterType& root) {
         c_.Name = root.Get_Name();
@@ -513,6 +777,9 @@ public:
         if (celestial_)
             c_.CelestialKind = ReadRow(root, root.Get_CelestialKind(), "celestialKind",
                                        CelestialKinds.size(), "a celestial kind");
+        else if (const pugi::xml_attribute kind = root.Node().attribute("celestialKind"))
+            Skip(root.Node(), "attribute celestialKind=\"" + Cut(XmlSafeText(kind.value())) +
+                                  "\" of Character (a mortal has no celestial kind)");
 
         ReadForces(root.Get_Forces());
         ReadSuperior(root.Get_Superior());
@@ -535,32 +802,46 @@ private:
             const TXMLForcesGroupType& group = groups[static_cast<std::size_t>(g)];
             TForces& target = c_.GetForces(g);
             target.Forces = group.Get_Value();
-            // By position: the names of the items are not looked at.
+            // By position: the names of the items are not looked at, but a
+            // name that says otherwise is reported, as a save writes the
+            // name of the place.
             auto item = group.begin();
             if (item == group.end() || std::next(item) == group.end())
                 group.Fail("it has " + std::to_string(group.Count()) +
                            " <Attribute> items; it needs two");
             target.Characteristic1 = (*item).Get_Value();
             target.Characteristic2 = (*std::next(item)).Get_Value();
+            for (std::size_t place = 0; place < 2; ++place, ++item) {
+                const std::string name = (*item).Get_Name();
+                const char* written = CharacteristicNames[static_cast<std::size_t>(g)][place];
+                if (!name.empty() && name != written)
+                    Skip((*item).Node(), Entry("characteristic", name) + " (read by its place, as \"" + written + "\")");
+            }
         }
     }
 
+    // A celestial's superior is the catalogue's, whose word a save writes;
+    // a mortal's is its own and keeps only its name.
     void ReadSuperior(const TXMLSuperiorType& node) {
         const std::string name = node.Get_Name();
+        const std::string word = node.Get_Word();
         if (!celestial_) {
             auto own = std::make_unique<TSuperior>();
             own->Name = name;
             c_.SetOwnSuperior(std::move(own));
+            if (!word.empty()) Skip(node.Node(), Entry("word", word) + " of the superior (a mortal's superior has none)");
             return;
         }
-        if (name.empty()) return;
         for (const TSuperior* superior : Superiors())
-            if (superior->Name == name) c_.SetSuperior(superior);
+            if (!name.empty() && superior->Name == name) c_.SetSuperior(superior);
+        if (c_.Superior() != nullptr) return;
+        if (!name.empty()) Skip(node.Node(), Entry("superior", name));
+        else if (!word.empty()) Skip(node.Node(), Entry("word", word) + " of a superior without a name");
     }
 
     // The kinds in a fixed order, each kind in file order, whatever order the
-    // groups stand in. Only the first group of each kind is read; the items of
-    // any further one are reported as left out.
+    // groups stand in. Only the first group of each kind is read (the finder
+    // of what is left out reports the others).
     void ReadResourceGroups(const TXMLResourcesType& resources) {
         // One pass finds the first group of each kind, however many other
         // elements stand beside them.
@@ -573,7 +854,6 @@ private:
             for (std::size_t k = 0; k < order.size(); ++k) {
                 if (std::strcmp(group.name(), order[k]) != 0) continue;
                 if (!first[k]) first[k] = group;
-                else SkipItems(group, std::string(" (in a second <") + group.name() + ">)");
                 break;
             }
         }
@@ -592,33 +872,13 @@ private:
             resources.Get_Vessels().Fail("a mortal character needs a <Vessel>, and there is none");
     }
 
-    void Skip(pugi::xml_node at, std::string text) { skipped_.push_back({at.offset_debug(), std::move(text)}); }
+    void Skip(pugi::xml_node at, std::string text) { skipped_.Add(at.offset_debug(), std::move(text)); }
 
     // Every item of a group that is not read, with the reason.
     void SkipItems(pugi::xml_node group, const std::string& why) {
-        struct TKind {
-            const char* Group;
-            const char* Item;
-            const char* Name;
-        };
-        static constexpr TKind kinds[] = {
-            {TXMLSkillsType::Tag, TXMLSkillType::Tag, "skill"},
-            {TXMLSongsType::Tag, TXMLSongType::Tag, "song"},
-            {TXMLServantsType::Tag, TXMLServantType::Tag, "servant"},
-            {TXMLVesselsType::Tag, TXMLVesselType::Tag, "vessel"},
-            {TXMLArtifactsType::Tag, TXMLArtifactType::Tag, "artifact"},
-            {TXMLAttunementsType::Tag, TXMLAttunementType::Tag, "attunement"},
-            {TXMLDiscordsType::Tag, TXMLDiscordType::Tag, "discord"}};
-        for (const TKind& kind : kinds) {
-            if (std::strcmp(group.name(), kind.Group) != 0) continue;
-            for (pugi::xml_node item = group.child(kind.Item); item; item = item.next_sibling(kind.Item)) {
-                const std::string name = XmlSafeText(item.attribute("description").value());
-                Skip(item, (std::strcmp(kind.Item, TXMLSongType::Tag) == 0
-                                ? SongEntry(name, XmlSafeText(item.attribute("realm").value()))
-                                : Entry(kind.Name, name)) +
-                               why);
-            }
-        }
+        const TItemKind* kind = ItemKindOf(TXMLAttunementType::Tag);
+        for (pugi::xml_node item = group.child(kind->Tag); item; item = item.next_sibling(kind->Tag))
+            Skip(item, ItemEntry(item, *kind) + why);
     }
 
     void ReadSkills(const TXMLSkillsType& skills) {
@@ -631,6 +891,9 @@ private:
             auto skill = TSkill::CreateCopy(*entry);
             skill->Level = item.Get_Level();
             if (skill->SpecificationRequired) skill->Specification = item.Get_Specification();
+            else if (const std::string specification = item.Get_Specification(); !specification.empty())
+                Skip(item.Node(), Entry("specification", specification) + " of " + Entry("skill", skill->Name) +
+                                      " (it takes none)");
             c_.Resources.Add(std::move(skill));
         }
     }
@@ -694,13 +957,32 @@ private:
         for (const TXMLArtifactType item : artifacts) {
             auto artifact = std::make_unique<TArtifact>();
             artifact->Name = item.Get_Description();
-            artifact->Realm = RealmRow(item.Get_Realm()).value_or(0);
+            const std::string realm = item.Get_Realm();
+            artifact->Realm = RealmRow(realm).value_or(0);
+            const std::string what = Entry("artifact", artifact->Name);
+            if (!realm.empty() && !RealmRow(realm))
+                Skip(item.Node(), Entry("realm", realm) + " of " + what + " (read as \"" +
+                                      std::string(Realms[0]) + "\")");
+            // What the artifact's realm does not use.
+            const std::string unused = " (not read: the artifact is " + std::string(Realms[artifact->Realm]) + ")";
+            const pugi::xml_node node = item.Node();
+            static constexpr std::array<const char*, 3> byRealm = {TXMLBindingType::Tag, TXMLSkillType::Tag,
+                                                                   TXMLSongType::Tag};
+            for (std::size_t r = 0; r < byRealm.size(); ++r)
+                if (r != artifact->Realm && node.child(byRealm[r]))
+                    Skip(node.child(byRealm[r]), "element <" + std::string(byRealm[r]) + "> of " + what + unused);
+            if (const pugi::xml_attribute reliquary = node.attribute("reliquaryType"); reliquary && artifact->Realm != 2)
+                Skip(node, "attribute reliquaryType=\"" + Cut(XmlSafeText(reliquary.value())) + "\" of " + what + unused);
             if (artifact->Realm == 0) {
                 artifact->Level = item.Get_Binding().Get_Level();
             } else if (artifact->Realm == 1) {
                 const TXMLSkillType skill = item.Get_Skill();
                 artifact->Skill = FindSkill(skill.Get_Description());
                 artifact->Level = skill.Get_Level();
+                // The artifact holds the catalogue's skill, without a specification.
+                if (const std::string specification = skill.Get_Specification();
+                    artifact->Skill != nullptr && !specification.empty())
+                    Skip(skill.Node(), Entry("specification", specification) + " of the skill of " + what);
                 if (artifact->Skill == nullptr && !skill.Get_Description().empty())
                     Skip(item.Node(), Entry("skill", skill.Get_Description()) + " of " + Entry("artifact", artifact->Name));
             } else {
@@ -770,13 +1052,140 @@ private:
     }
 
     THalvaneCharacter& c_;
-    std::vector<TSkippedEntry>& skipped_;
+    TSkippedList& skipped_;
     bool celestial_ = false;
     bool mortalVesselRead_ = false;
     bool grantedGiven_ = false;
 };
 
+// ------------------------------------------------------------ too large
+
+class TCountingWriter : public pugi::xml_writer {
+public:
+    std::size_t Size = 0;
+    void write(const void*, std::size_t size) override { Size += size; }
+};
+
+// The bytes a value takes in an attribute, as the document is written.
+std::size_t WrittenSize(std::string_view value) {
+    std::size_t size = value.size();
+    for (const char c : value) {
+        if (c == '&') size += 4;        // &amp;
+        else if (c == '<') size += 3;   // &lt;
+        else if (c == '"') size += 5;   // &quot;
+        else if (static_cast<unsigned char>(c) < 0x20) size += 4;  // &#NN;
+    }
+    return size;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+
+std::string Mebibytes(std::size_t bytes) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.1f MiB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text.data();
+}
+
+// Which text of the record an attribute of the written document holds.
+std::string TextLabel(pugi::xml_node element, std::string_view attribute) {
+    const std::string_view tag = element.name();
+    const std::string name(attribute);
+    if (tag == TXMLCharacterType::Tag) return "the character's " + name;
+    if (tag == TXMLSuperiorType::Tag) return "the superior's " + name;
+    if (const TItemKind* item = ItemKindOf(tag); item != nullptr && IsContainer(element.parent().name())) {
+        if (attribute == item->NameAttribute) return std::string("the name of a ") + item->Kind;
+        return "the " + name + " of " + ItemEntry(element, *item);
+    }
+    if (const TItemKind* owner = ItemKindOf(element.parent().name())) {
+        const std::string of = " of " + ItemEntry(element.parent(), *owner);
+        if (attribute != "description") return "the " + name + " of the <" + std::string(tag) + ">" + of;
+        std::string part(tag);  // the charisma, the role, the skill, the song
+        std::transform(part.begin(), part.end(), part.begin(),
+                       [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+        return "the " + part + of;
+    }
+    return "the attribute " + name + " of <" + std::string(tag) + ">";
+}
+
+// What makes a written document of size bytes large, in words: the largest
+// of its texts and lists, as many as make up half of it.
+std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t size) {
+    struct TPart {
+        std::size_t Bytes;
+        std::string Words;
+    };
+    std::vector<TPart> parts;
+
+    // The longest text. A text that is half the file is the answer alone,
+    // though the list that holds it is larger still.
+    pugi::xml_attribute longest;
+    pugi::xml_node owner;
+    std::size_t longestBytes = 0;
+    for (pugi::xml_node n = document.document_element(); n;) {
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            if (const std::size_t bytes = WrittenSize(a.value()); bytes > longestBytes) {
+                longest = a;
+                owner = n;
+                longestBytes = bytes;
+            }
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling()) n = n.parent().type() == pugi::node_element ? n.parent() : pugi::xml_node();
+        if (n) n = n.next_sibling();
+    }
+    if (longest) {
+        const std::string text = TextLabel(owner, longest.name()) + " is " +
+                                 Grouped(CharacterCount(longest.value())) + " characters long";
+        if (longestBytes >= size / 2) return text;
+        parts.push_back({longestBytes, text});
+    }
+
+    // The lists: distinctions and each kind of resource.
+    const pugi::xml_node root = document.document_element();
+    std::vector<pugi::xml_node> lists = {root.child(TXMLDistinctionsType::Tag)};
+    for (pugi::xml_node group = root.child(TXMLResourcesType::Tag).first_child(); group; group = group.next_sibling())
+        lists.push_back(group);
+    for (const pugi::xml_node list : lists) {
+        const pugi::xml_node first = list.first_child();
+        const TItemKind* kind = first ? ItemKindOf(first.name()) : nullptr;
+        if (kind == nullptr) continue;
+        TCountingWriter counter;
+        list.print(counter, "", pugi::format_raw);
+        std::size_t items = 0;
+        for (pugi::xml_node item = first; item; item = item.next_sibling()) ++items;
+        parts.push_back({counter.Size, "its " + Grouped(items) + " " + kind->Kind +
+                                           (items == 1 ? " takes " : "s take ") + Mebibytes(counter.Size)});
+    }
+
+    std::stable_sort(parts.begin(), parts.end(), [](const TPart& a, const TPart& b) { return a.Bytes > b.Bytes; });
+    std::string words;
+    std::size_t covered = 0;
+    for (std::size_t i = 0; i < parts.size() && i < 3 && covered < size / 2; ++i) {
+        if (!words.empty()) words += "; ";
+        words += parts[i].Words;
+        covered += parts[i].Bytes;
+    }
+    return words;
+}
+
+void TSkippedList::MoveTo(std::vector<std::string>& out) {
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const TEntry& a, const TEntry& b) { return a.Offset < b.Offset; });
+    for (TEntry& entry : entries_)
+        out.push_back(entry.Count == 1 ? std::move(entry.Text)
+                                       : std::move(entry.Text) + " (" + Grouped(entry.Count) + " times)");
+    entries_.clear();
+    index_.clear();
+}
+
 // 1-based line and column (in characters) of a byte offset in UTF-8 text.
+// A line ends at a line feed, a carriage return, or both together.
 std::string Location(std::string_view text, std::ptrdiff_t offset) {
     if (offset < 0 || static_cast<std::size_t>(offset) > text.size()) return {};
     std::size_t line = 1;
@@ -785,20 +1194,29 @@ std::string Location(std::string_view text, std::ptrdiff_t offset) {
     const std::size_t start = text.substr(0, 3) == "\xEF\xBB\xBF" && offset >= 3 ? 3 : 0;
     for (std::size_t i = start; i < static_cast<std::size_t>(offset); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') {
+        if (c == '\r' || (c == '\n' && (i == start || text[i - 1] != '\r'))) {
             ++line;
             column = 1;
-        } else if ((c & 0xC0) != 0x80) {
+        } else if (c != '\n' && (c & 0xC0) != 0x80) {
             ++column;
         }
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// The entry that says what was replaced while the file was read.
+// one and many say what was replaced, for one place and for several.
+std::string ReplacedEntry(const std::string& one, const std::string& many, const TReplacements& replaced,
+                          std::string_view text) {
+    const std::string where = Location(text, static_cast<std::ptrdiff_t>(replaced.First));
+    if (replaced.Count == 1) return one + " by \"\xEF\xBF\xBD\" at " + where;
+    return many + " by \"\xEF\xBF\xBD\" in " + Grouped(replaced.Count) + " places, the first at " + where;
+}
+
 } // namespace
 
 std::string THalvaneXMLDAO::Subject() const {
-    return FileName.empty() ? std::string("character data") : "character file \"" + FileName + "\"";
+    return FileName.empty() ? std::string("character data") : "character file \"" + PathForMessage(FileName) + "\"";
 }
 
 std::string THalvaneXMLDAO::SaveToString(const THalvaneCharacter& character) const {
@@ -809,9 +1227,10 @@ std::string THalvaneXMLDAO::SaveToString(const THalvaneCharacter& character) con
     document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     // A file Load would refuse for its size would be a character lost.
     if (writer.Text.size() > MaxFileSize)
-        throw ECharacterFileTooLarge("Cannot save " + Subject() + ": its file would be larger than the " +
-                                     std::to_string(MaxFileSize / (1024 * 1024)) +
-                                     " MiB a character file may hold (shorten its longest texts); nothing was written.");
+        throw ECharacterFileTooLarge("Cannot save " + Subject() + ": its file would be " +
+                                     Mebibytes(writer.Text.size()) + ", larger than the " +
+                                     std::to_string(MaxFileSize / (1024 * 1024)) + " MiB a character file may hold: " +
+                                     WhatMakesItLarge(document, writer.Text.size()) + "; nothing was written.");
     return std::move(writer.Text);
 }
 
@@ -886,8 +1305,13 @@ std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::LoadFromBuffer(std::string_vi
                                   " MiB, far beyond any character; it was not parsed.");
     // Messages count lines and columns in the UTF-8 text, whatever the
     // file's own encoding.
-    const std::optional<std::string> converted = ToUtf8(data);
-    const std::string_view text = converted ? std::string_view(*converted) : data;
+    TXmlText decoded;
+    try {
+        decoded = DecodeXml(data);
+    } catch (const EXmlEncodingError& e) {
+        throw ECharacterFileError("Cannot load " + Subject() + ": " + e.what() + ".");
+    }
+    const std::string_view text = decoded.Converted ? std::string_view(*decoded.Converted) : data;
     // pugixml parses this copy in place, so values point into it.
     std::string buffer(text);
     try {
@@ -897,24 +1321,40 @@ std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::LoadFromBuffer(std::string_vi
             NotWellFormed("it holds a NUL byte", static_cast<const char*>(nul) - text.data());
         pugi::xml_document document;
         // References are decoded by the check below, which refuses what the
-        // parser would let through.
+        // parser would let through. The text is UTF-8 now, whatever its
+        // declaration says. Comments and processing instructions are kept
+        // to be reported, as a save drops them.
         const pugi::xml_parse_result parsed = document.load_buffer_inplace(
             buffer.data(), buffer.size(),
-            (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_declaration | pugi::parse_fragment,
+            (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_declaration | pugi::parse_fragment |
+                pugi::parse_comments | pugi::parse_pi,
             pugi::encoding_utf8);
         if (!parsed)
             NotWellFormed(ParseErrorInWords(parsed, text),
                           EndsWithOpenElements(parsed, text) ? static_cast<std::ptrdiff_t>(text.size()) : parsed.offset);
-        TWellFormedCheck(buffer).Run(document);
+        TReplacements disallowed;
+        TWellFormedCheck(buffer, disallowed).Run(document);
 
         auto character = std::make_unique<THalvaneCharacter>();
-        std::vector<TSkippedEntry> skipped;
+        TSkippedList skipped;
+        TLeftOutFinder(skipped).Run(document);
         TCharacterReader(*character, skipped).Read(GetCharacter(document));
-        std::stable_sort(skipped.begin(), skipped.end(),
-                         [](const TSkippedEntry& a, const TSkippedEntry& b) { return a.Offset < b.Offset; });
-        for (TSkippedEntry& entry : skipped) skipped_.push_back(std::move(entry.Text));
+
+        // What was replaced comes first: it concerns the whole file.
+        if (decoded.Invalid.Count > 0)
+            skipped_.push_back(ReplacedEntry("text that is not valid " + decoded.Encoding + " was replaced",
+                                             "text that is not valid " + decoded.Encoding + " was replaced",
+                                             decoded.Invalid, text));
+        if (decoded.Disallowed.Count > 0 && (disallowed.Count == 0 || decoded.Disallowed.First < disallowed.First))
+            disallowed.First = decoded.Disallowed.First;
+        disallowed.Count += decoded.Disallowed.Count;
+        if (disallowed.Count > 0)
+            skipped_.push_back(ReplacedEntry("a character that XML does not allow was replaced",
+                                             "characters that XML does not allow were replaced", disallowed, text));
+        skipped.MoveTo(skipped_);
         return character;
     } catch (const EXMLNodeError& e) {
+        skipped_.clear();
         const std::string where = Location(text, e.Offset());
         throw ECharacterFileError("Cannot load " + Subject() + (where.empty() ? "" : ", " + where) +
                                   ": " + e.what() + ".");

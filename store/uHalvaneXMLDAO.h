@@ -4,8 +4,10 @@
 // matched against the catalogues; what the catalogues hold decides what a
 // loaded character gets.
 //
-// Every failure raises ECharacterFileError, whose text names the file and says
-// what is wrong and where. Save never leaves a half-written file behind.
+// Every failure raises ECharacterFileError, whose text names the file (as
+// PathForMessage shows it) and says what is wrong and where. Save never leaves
+// a half-written file behind. A file may be in any encoding the C library
+// converts; it is read in that encoding and saved as UTF-8.
 
 #include "uHalvaneDAO.h"
 
@@ -28,6 +30,7 @@ public:
 // Load would refuse. The record itself is sound: one loaded from a file just
 // under the limit can grow past it, as saving writes some characters longer
 // than a file may hold them (a quote inside an attribute becomes &quot;).
+// The text says what makes it large: its longest text, or its largest lists.
 // Callers that need not tell it apart catch it as ECharacterFileError.
 class ECharacterFileTooLarge : public ECharacterFileError {
 public:
@@ -64,12 +67,21 @@ public:
     std::unique_ptr<THalvaneCharacter> LoadFromBuffer(std::string_view data) const;
     std::unique_ptr<THalvaneCharacter> LoadFromStream(std::istream& in) const;
 
-    // What the last load left out of the record, in file order: entries whose
-    // names match no catalogue entry, and entries the format ignores for the
-    // character (a mortal's attunements, its vessels after the first, items of
-    // a second group of one kind). Saving the record does not keep them. Each
-    // is a short text such as: skill "Juggling", song "Foo" (Ethereal).
-    // Emptied when a load starts; filled only when it succeeds.
+    // What the last load left out of the record or replaced, which saving the
+    // record does not keep. First, where the file's bytes were not valid in
+    // its encoding, or were characters XML does not allow, an entry says how
+    // many places were replaced by U+FFFD and where the first is. Then, in
+    // file order: entries whose names match no catalogue entry, entries the
+    // format ignores for the character (a mortal's attunements, its vessels
+    // after the first, a specification a skill does not take), and whatever
+    // the format does not read at all (unknown elements and attributes,
+    // text, comments, a second <Resources> or group, items out of their
+    // group). How the file is written (declaration, encoding, indentation,
+    // quotes, references) is no loss and is not listed. Each entry is a short
+    // text such as: skill "Juggling", song "Foo" (Ethereal), element <Notes>
+    // in Character; one found again is listed once, with " (N times)", and
+    // the unknown attributes of an element are one entry. Emptied when a load
+    // starts; filled only when it succeeds.
     const std::vector<std::string>& Skipped() const noexcept;
 
     // What the user should know about the last save, which succeeded (or

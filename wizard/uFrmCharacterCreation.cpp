@@ -57,10 +57,12 @@ constexpr TStepName StepNames[] = {
     {"edAttribute2", "Edit Characteristics"},
 };
 
-// The list of entries a load left out, as a warning shows it.
+// What a load left out or replaced, as a warning shows it.
 QString SkippedText(const std::vector<std::string>& skipped) {
     constexpr std::size_t Shown = 10;
-    QString text = QStringLiteral("Some entries of the file are unknown to this program and were left out:\n");
+    QString text = QStringLiteral(
+        "Some of what the file holds is unknown to this program or could not be read, and was left out or "
+        "replaced:\n");
     for (std::size_t i = 0; i < skipped.size() && i < Shown; ++i) text += QStringLiteral("\n    ") + Q(skipped[i]);
     if (skipped.size() > Shown) text += QStringLiteral("\n    and %1 more").arg(skipped.size() - Shown);
     text += QStringLiteral("\n\nSaving the character will not keep them.");

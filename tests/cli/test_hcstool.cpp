@@ -93,8 +93,21 @@ TEST_F(Hcstool, InfoListsWhatTheLoadLeftOut) {
     const TRun run = Run({"info", Data("match/mortal-two-vessels.hcs")});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(nlohmann::json::parse(run.Out)["skipped"],
-              (nlohmann::json{"attunement \"Dream Walking\" (a mortal has no attunements)",
+              (nlohmann::json{"attribute celestialKind=\"not read\" of Character (a mortal has no celestial kind)",
+                              "attunement \"Dream Walking\" (a mortal has no attunements)",
                               "vessel \"Second body\" (a mortal has one vessel)"}));
+
+    // A file in another encoding is read in it, and what it could not read
+    // comes first in the list.
+    const TRun encoded = Run({"info", Data("match/windows-1252.hcs")});
+    ASSERT_EQ(encoded.Status, 0) << encoded.Err;
+    const auto j = nlohmann::json::parse(encoded.Out);
+    EXPECT_EQ(j["name"], "Zo\u00EB \u20AC");
+    EXPECT_EQ(j["word"], "Caf\u00E9");
+    EXPECT_EQ(j["resources"][0]["specification"], "Myths\uFFFD");
+    ASSERT_EQ(j["skipped"].size(), 2u);
+    EXPECT_EQ(j["skipped"][0], "text that is not valid windows-1252 was replaced by \"\uFFFD\" at line 12, column 58");
+    EXPECT_EQ(j["skipped"][1].get<std::string>().rfind("comment \"Saved by a Windows editor", 0), 0u) << j["skipped"][1];
 }
 
 TEST_F(Hcstool, InfoShowsNullsAndEveryArtifactForm) {
@@ -141,6 +154,16 @@ TEST_F(Hcstool, FailuresGoToStderrWithStatusOne) {
     const TRun noFolder = Run({"resave", Data("example.hcs"), (dir_ / "missing" / "x.hcs").string()});
     EXPECT_EQ(noFolder.Status, 1);
     EXPECT_NE(noFolder.Err.find("Cannot save character file"), std::string::npos) << noFolder.Err;
+}
+
+// A name with a newline or a terminal's control sequence reaches stderr
+// escaped, as one line.
+TEST_F(Hcstool, FileNamesInMessagesAreEscaped) {
+    const std::string name = (dir_ / "two\nlines \x1B[2J.hcs").string();
+    const TRun run = Run({"info", name});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "Cannot load character file \"" + (dir_ / "two\\nlines \\x1B[2J.hcs").string() +
+                           "\": cannot open the file: No such file or directory.\n");
 }
 
 // A save respects the file it would replace, also when the program is run by

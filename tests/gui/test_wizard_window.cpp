@@ -1005,6 +1005,27 @@ private slots:
         QVERIFY(dialogs->warnings.isEmpty());
     }
 
+    // What a load replaced is said like what it left out; a file name is
+    // shown escaped, on one line.
+    void loadTellsWhatItReplacedAndNamesFilesEscaped() {
+        dialogs->openFiles = {QStringLiteral(HALVANE_TEST_DATA_DIR "/store/match/windows-1252.hcs")};
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        const QStringList warnings = dialogs->TakeWarnings();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral(
+                     "text that is not valid windows-1252 was replaced by \"\uFFFD\" at line 12, column 58")),
+                 qPrintable(warnings.first()));
+        QCOMPARE(Record().Name, "Zo\xC3\xAB \xE2\x82\xAC");
+
+        window->OpenCharacterFile(folder->filePath(QStringLiteral("two\nlines\x1B.hcs")));
+        const QStringList errors = dialogs->TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("two\\nlines\\x1B.hcs")), qPrintable(errors.first()));
+        QVERIFY2(!errors.first().contains(QLatin1Char('\n')) && !errors.first().contains(QChar(0x1B)),
+                 qPrintable(errors.first()));
+    }
+
     void exportPdfThroughTheSaveDialog() {
         window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
         QCOMPARE(dialogs->TakeErrors(),

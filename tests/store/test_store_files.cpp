@@ -892,12 +892,14 @@ TEST(StoreSaveFile, AFileMountedInPlaceIsRefusedInPlainWords) {
 struct TNotRegularCase {
     const char* What;
     std::function<std::string(TScratchFolder&)> Make;
+    const char* Kind;
 };
 
 class StoreLoadNotRegular : public ::testing::TestWithParam<TNotRegularCase> {};
 
 // A pipe with no writer would make a plain open wait for ever; /dev/zero
-// would be read without end.
+// would be read without end. A socket cannot be opened at all. Each says
+// what it is.
 TEST_P(StoreLoadNotRegular, ReturnsAtOnceWithoutReading) {
     TScratchFolder folder;
     const std::string path = GetParam().Make(folder);
@@ -917,7 +919,8 @@ TEST_P(StoreLoadNotRegular, ReturnsAtOnceWithoutReading) {
         if (writer >= 0) ::close(writer);
         ADD_FAILURE() << "the load waited";
     }
-    EXPECT_EQ(load.get(), "Cannot load character file \"" + path + "\": it is not a regular file.");
+    EXPECT_EQ(load.get(),
+              "Cannot load character file \"" + path + "\": it is " + GetParam().Kind + ", not a regular file.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -926,9 +929,27 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](TScratchFolder& f) {
                                           EXPECT_EQ(::mkfifo(f.File("pipe.hcs").c_str(), 0600), 0);
                                           return f.File("pipe.hcs");
-                                      }},
-                      TNotRegularCase{"Device", [](TScratchFolder&) { return std::string("/dev/zero"); }},
-                      TNotRegularCase{"Folder", [](TScratchFolder& f) { return f.File(""); }}),
+                                      },
+                                      "a pipe"},
+                      TNotRegularCase{"Device", [](TScratchFolder&) { return std::string("/dev/zero"); }, "a device"},
+                      TNotRegularCase{"Folder", [](TScratchFolder& f) { return f.File(""); }, "a folder"},
+                      TNotRegularCase{"Socket",
+                                      [](TScratchFolder& f) {
+                                          const std::string path = f.File("socket.hcs");
+                                          const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                          EXPECT_GE(fd, 0);
+                                          sockaddr_un address{};
+                                          address.sun_family = AF_UNIX;
+                                          EXPECT_LT(path.size(), sizeof address.sun_path);
+                                          path.copy(address.sun_path, sizeof address.sun_path - 1);
+                                          // The name stays after the socket is closed.
+                                          EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address),
+                                                           sizeof address),
+                                                    0);
+                                          ::close(fd);
+                                          return path;
+                                      },
+                                      "a socket"}),
     test::NameCasesBy(&TNotRegularCase::What));
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CaseNames.h"
 #include "StoreTestSupport.h"
 #include "uHalvaneXMLDAO.h"
+#include "uPathForMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
 
 using namespace halvane;
 using halvane::test::DataPath;
@@ -280,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"bad/mortal-empty-vessels.hcs", {"a mortal character needs a <Vessel>"}},
         TFailureCase{"bad/mortal-role-without-status.hcs", {"Vessel/Role: attribute \"status\" is missing"}},
         TFailureCase{"bad/no-such-file.hcs", {"cannot open the file: No such file or directory"}},
-        TFailureCase{"bad", {"it is not a regular file"}}),
+        TFailureCase{"bad", {": it is a folder, not a regular file."}}),
     test::NameCasesBy(&TFailureCase::File));
 
 TEST(StoreLoad, RefusesHugeFilesBeforeReadingThem) {
@@ -368,11 +370,81 @@ INSTANTIATE_TEST_SUITE_P(
         TMessageCase{"Utf16BigEndian", Utf16("<Character concept='0'>\n\n  <Forces></Character>", false),
                      "Cannot load character data, line 3, column 13: the file is not well-formed XML: an end tag "
                      "does not match the element it closes."},
+        // Every kind of line end counts, a CR LF pair once.
+        TMessageCase{"CarriageReturnsOnly", "<Character concept='0'>\r\r  <Forces>\r</Character>",
+                     "Cannot load character data, line 4, column 3: the file is not well-formed XML: an end tag does "
+                     "not match the element it closes."},
+        TMessageCase{"CarriageReturnLineFeeds", "<Character concept='0'>\r\n\r\n  <Forces>\r\n</Character>",
+                     "Cannot load character data, line 4, column 3: the file is not well-formed XML: an end tag does "
+                     "not match the element it closes."},
+        TMessageCase{"LineFeedThenCarriageReturn", "<Character concept='0'>\n\r  <Forces>\n</Character>",
+                     "Cannot load character data, line 4, column 3: the file is not well-formed XML: an end tag does "
+                     "not match the element it closes."},
         TMessageCase{"Latin1",
                      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- \xE9\xE9 --><Character concept=\"x\"/>",
                      "Cannot load character data, line 2, column 13: element Character: attribute \"concept\" holds "
                      "\"x\", which is not a decimal integer."}),
     test::NameCasesBy(&TMessageCase::What));
+
+// A file name is shown escaped in every message: a newline would split the
+// message, and control characters can take over a terminal.
+TEST(StoreMessages, NameAFileWithControlCharactersEscaped) {
+    test::TScratchFolder folder;
+    const std::string raw = "new\nline \x1B[31mred\r\t\x7F\\ \xC2\x9B \xE2\x80\xAE \xFF Ren\xC3\xA9" "e.hcs";
+    const std::string shown = folder.File("new\\nline \\x1B[31mred\\r\\t\\x7F\\\\ \\u009B \\u202E \\xFF Ren\xC3\xA9" "e.hcs");
+    THalvaneXMLDAO store;
+    store.FileName = folder.File(raw);
+    const auto failure = [&store](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const ECharacterFileError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no failure");
+    };
+
+    EXPECT_EQ(failure([&] { store.Load(); }),
+              "Cannot load character file \"" + shown + "\": cannot open the file: No such file or directory.");
+    test::WriteFile(store.FileName, "<Character concept='x'/>");
+    EXPECT_EQ(failure([&] { store.Load(); }),
+              "Cannot load character file \"" + shown + "\", line 1, column 2: element Character: attribute "
+              "\"concept\" holds \"x\", which is not a decimal integer.");
+
+    THalvaneCharacter record;
+    EXPECT_EQ(failure([&] { store.Save(record); }),
+              "Cannot save character file \"" + shown + "\": the character has no concept yet; nothing was written.");
+    record.Concept = 5;
+    record.Resources.Add(std::make_unique<TVessel>());
+    store.FileName = folder.File(raw + "/x.hcs");  // a folder that does not exist
+    const std::string saving = failure([&] { store.Save(record); });
+    EXPECT_EQ(saving.rfind("Cannot save character file \"" + shown + "/x.hcs\": ", 0), 0u) << saving;
+}
+
+struct TShownPathCase {
+    const char* What;
+    std::string Path;
+    std::string Shown;
+};
+
+class PathInMessages : public ::testing::TestWithParam<TShownPathCase> {};
+
+TEST_P(PathInMessages, EscapesWhatMustNotReachAReaderRaw) { EXPECT_EQ(PathForMessage(GetParam().Path), GetParam().Shown); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PathInMessages,
+    ::testing::Values(TShownPathCase{"Plain", "/home/ariel/My Characters/Ariel (v2).hcs", "/home/ariel/My Characters/Ariel (v2).hcs"},
+                      TShownPathCase{"LettersOfAnyScript", "Ren\xC3\xA9" "e \xE5\xA4\xA9\xE4\xBD\xBF \xF0\x9F\x98\x80.hcs",
+                                     "Ren\xC3\xA9" "e \xE5\xA4\xA9\xE4\xBD\xBF \xF0\x9F\x98\x80.hcs"},
+                      TShownPathCase{"LineEndsAndTabs", "a\nb\rc\td", "a\\nb\\rc\\td"},
+                      TShownPathCase{"OtherControls", std::string("a\x01\x1B\x7F", 4) + "b", "a\\x01\\x1B\\x7Fb"},
+                      // So that "\n" in a name is never taken for a newline.
+                      TShownPathCase{"Backslash", "a\\nb", "a\\\\nb"},
+                      TShownPathCase{"NotUtf8", "a\xFF\xC3(\xE2\x82", "a\\xFF\\xC3(\\xE2\\x82"},
+                      TShownPathCase{"C1Controls", "a\xC2\x85" "b\xC2\x9B" "c", "a\\u0085b\\u009Bc"},
+                      TShownPathCase{"SeparatorsAndDirectionMarks",
+                                     "a\xE2\x80\xA8" "b\xE2\x80\xAE" "c\xE2\x81\xA6" "d\xE2\x80\x8F",
+                                     "a\\u2028b\\u202Ec\\u2066d\\u200F"}),
+    test::NameCasesBy(&TShownPathCase::What));
 
 TEST(StoreLoad, AnEmptyFileNameSaysThatNoFileWasNamed) {
     THalvaneXMLDAO store;
@@ -391,10 +463,18 @@ TEST(StoreLoad, ReportsWhatItLeftOutInFileOrder) {
     store.FileName = DataPath("match/angel-reading-rules.hcs");
     store.Load();
     EXPECT_EQ(store.Skipped(),
-              (std::vector<std::string>{"skill \"Basket Weaving\"", "skill \"knowledge\"", "song \"Dreams\" (Mundane)",
-                                        "song \"Dreams\" (celestial)", "skill \"Lore of Nothing\" of artifact \"Book\"",
-                                        "song \"Dreams\" (Mundane) of artifact \"Urn\"", "attunement \"Terror\"",
-                                        "attunement \"Nothing at all\"", "discord \"Hiccups\""}));
+              (std::vector<std::string>{
+                  "comment \"Reading rules: positional Attribute items, lowest eight bits...\"",
+                  "characteristic \"agility\" (read by its place, as \"strength\")",
+                  "characteristic \"strength\" (read by its place, as \"agility\")",
+                  "element <Attribute> in Character/Forces/CorporealForces (only the first two are read)",
+                  "specification \"to the left\" of skill \"Dodge\" (it takes none)", "skill \"Basket Weaving\"",
+                  "skill \"knowledge\"", "song \"Dreams\" (Mundane)", "song \"Dreams\" (celestial)",
+                  "realm \"Mundane\" of artifact \"Ring\" (read as \"Corporeal\")",
+                  "skill \"Lore of Nothing\" of artifact \"Book\"",
+                  "specification \"ignored\" of the skill of artifact \"Lamp\"",
+                  "song \"Dreams\" (Mundane) of artifact \"Urn\"", "attunement \"Terror\"", "attunement \"Nothing at all\"",
+                  "discord \"Hiccups\"", "element <Unknown> in Character/Resources"}));
 
     // What the format ignores for the character is left out as well, and
     // the list is in file order although the kinds are read in a fixed one.

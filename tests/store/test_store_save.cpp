@@ -9,6 +9,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -312,8 +313,10 @@ TEST(StoreSave, RefusesAFileTooLargeToBeLoadedAgain) {
         store.Save(record);
         ADD_FAILURE() << "a file larger than the load limit was written";
     } catch (const ECharacterFileTooLarge& e) {
-        EXPECT_NE(std::string(e.what()).find("larger than the 16 MiB a character file may hold"), std::string::npos)
-            << e.what();
+        EXPECT_EQ(std::string(e.what()), "Cannot save character file \"" + store.FileName +
+                                             "\": its file would be 16.0 MiB, larger than the 16 MiB a character file "
+                                             "may hold: the character's name is 16,777,216 characters long; nothing "
+                                             "was written.");
     }
     EXPECT_EQ(folder.Listing(), "");
     record.Name.resize(THalvaneXMLDAO::MaxFileSize - 4096);  // just under the limit: saved and loaded again
@@ -333,6 +336,88 @@ TEST(StoreSave, RefusesAsTooLargeALoadedFileThatGrowsPastTheLimit) {
     const auto record = store.LoadFromBuffer(text);
     EXPECT_THROW(store.SaveToString(*record), ECharacterFileTooLarge);
 }
+
+// The refusal says what makes the record large: its longest text when that
+// is most of the file, else its largest lists.
+struct TTooLargeCase {
+    const char* What;
+    void (*Fill)(THalvaneCharacter& record);
+    std::vector<std::string> Said;  // pieces of the message, in order
+    std::vector<std::string> NotSaid;
+};
+
+void PrintTo(const TTooLargeCase& c, std::ostream* out) { *out << c.What; }
+
+class StoreTooLarge : public ::testing::TestWithParam<TTooLargeCase> {};
+
+TEST_P(StoreTooLarge, SaysWhatMakesTheRecordLarge) {
+    THalvaneCharacter record;
+    record.Concept = 0;
+    record.CelestialKind = 0;
+    GetParam().Fill(record);
+    try {
+        THalvaneXMLDAO().SaveToString(record);
+        FAIL() << "saved";
+    } catch (const ECharacterFileTooLarge& e) {
+        const std::string text = e.what();
+        const std::string start = "Cannot save character data: its file would be ";
+        EXPECT_EQ(text.rfind(start, 0), 0u) << text;
+        std::size_t at = 0;
+        for (const std::string& piece : GetParam().Said) {
+            at = text.find(piece, at);
+            ASSERT_NE(at, std::string::npos) << piece << " in " << text;
+        }
+        for (const std::string& piece : GetParam().NotSaid) EXPECT_EQ(text.find(piece), std::string::npos) << text;
+        EXPECT_NE(text.find("; nothing was written.", at), std::string::npos) << text;
+        EXPECT_EQ(text.find("shorten its longest texts"), std::string::npos) << text;
+    }
+}
+
+std::string Text(std::size_t length, char c) { return std::string(length, c); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, StoreTooLarge,
+    ::testing::Values(
+        // Each quote is written as &quot;: 3 MiB of them take 18 MiB.
+        TTooLargeCase{"QuotesInTheWord", [](THalvaneCharacter& r) { r.Word = Text(3 * 1024 * 1024, '"'); },
+                      {"would be 18.0 MiB, larger than the 16 MiB a character file may hold: the character's word is "
+                       "3,145,728 characters long;"},
+                      {" take "}},
+        TTooLargeCase{"ASkillsSpecification",
+                      [](THalvaneCharacter& r) {
+                          auto& skill = r.Resources.Append(TSkill::CreateCopy(*Skills()[14]));  // Knowledge
+                          skill.Specification = Text(17'000'000, 's');
+                      },
+                      {"the specification of skill \"Knowledge\" is 17,000,000 characters long;"},
+                      {"its 1 skill"}},
+        TTooLargeCase{"ASingleLongDistinction",
+                      [](THalvaneCharacter& r) {
+                          r.Distinctions.Add(std::make_unique<TDistinction>());
+                          r.Distinctions.Items(0)->Name = Text(17'000'000, 'd');
+                      },
+                      {"the name of a distinction is 17,000,000 characters long;"},
+                      {"ddd"}},
+        TTooLargeCase{"ManySkills",
+                      [](THalvaneCharacter& r) {
+                          for (int i = 0; i < 200'000; ++i)
+                              r.Resources.Append(TSkill::CreateCopy(*Skills()[14])).Specification = Text(40, 's');
+                      },
+                      {"its 200,000 skills take 1"},
+                      {"characters long", "distinction"}},
+        // No list is half of it: the largest ones, as many as make up half.
+        TTooLargeCase{"SeveralLists",
+                      [](THalvaneCharacter& r) {
+                          for (int i = 0; i < 60'000; ++i) {
+                              r.Distinctions.Add(std::make_unique<TDistinction>());
+                              r.Distinctions.Items(i)->Name = Text(100, 'd');
+                          }
+                          for (int i = 0; i < 90'000; ++i)
+                              r.Resources.Append(TSkill::CreateCopy(*Skills()[14])).Specification = Text(10, 's');
+                          for (int i = 0; i < 80'000; ++i) r.Resources.Append(TSong::CreateCopy(*Songs()[0]));
+                      },
+                      {"its 60,000 distinctions take ", " MiB; its 90,000 skills take ", " MiB;"},
+                      {"songs"}}),
+    test::NameCasesBy(&TTooLargeCase::What));
 
 // A stream buffer that takes N bytes and then fails, like a full disk.
 class TFailingBuffer : public std::streambuf {
