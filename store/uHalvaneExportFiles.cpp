@@ -2,6 +2,7 @@
 
 #include "uHalvaneCharacterSheetXMLInterface.h"
 #include "uHalvaneFiles.h"
+#include "uPathForMessage.h"
 #include "uHalvaneXMLDAO.h"
 
 #include <pugixml.hpp>
@@ -49,7 +50,7 @@ bool HoldsCharacter(const std::string& fileName) {
 
 void WritePdfFile(const std::string& fileName, std::string_view pdf, const std::string& characterFile) {
     if (fileName.empty()) throw std::runtime_error("Cannot write a PDF file: no file was named; nothing was written.");
-    const std::string subject = "Cannot write PDF file \"" + fileName + "\": ";
+    const std::string subject = "Cannot write PDF file \"" + PathForMessage(fileName) + "\": ";
     const auto refuse = [&subject](const std::string& why) {
         throw std::runtime_error(subject + why + "; nothing was written.");
     };
@@ -64,6 +65,9 @@ void WritePdfFile(const std::string& fileName, std::string_view pdf, const std::
     if (character) refuse("it holds a character, and a PDF never replaces a character file");
     try {
         ReplaceFileSafely(fileName, pdf);
+    } catch (const EReplacedNotFlushed& e) {
+        // The PDF is in place; only its safety on disk is in doubt.
+        throw std::runtime_error("Wrote PDF file \"" + PathForMessage(fileName) + "\", but " + e.what() + ".");
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(subject + e.what() + ".");
     }

@@ -1,6 +1,7 @@
 #include "uHalvaneFiles.h"
 
 #include "uHalvaneFileCalls.h"
+#include "uPathForMessage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -138,30 +139,30 @@ TFileDescriptor CreateTemporary(const std::string& temporary, const std::string&
             // Another save took it for a stale one and removes it.
             if (error == EWOULDBLOCK) continue;
             RemoveOwnTemporary(fd.Get(), temporary);
-            FailWithErrno("cannot lock the temporary file " + temporary, error);
+            FailWithErrno("cannot lock the temporary file " + PathForMessage(temporary), error);
         }
-        if (errno != EEXIST) FailWithErrno("cannot create a temporary file in " + folder, errno);
+        if (errno != EEXIST) FailWithErrno("cannot create a temporary file in " + PathForMessage(folder), errno);
 
         TFileDescriptor stale(::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (stale.Get() < 0) {
             if (errno == ENOENT) continue;
-            FailWithErrno("cannot open the temporary file " + temporary + " left by an earlier save", errno);
+            FailWithErrno("cannot open the temporary file " + PathForMessage(temporary) + " left by an earlier save", errno);
         }
         if (calls.Flock(stale.Get(), LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             if (error == EWOULDBLOCK)
                 throw std::runtime_error("another save of this file is running right now; try again");
             if (CannotLock(error))
-                throw std::runtime_error("the temporary file " + temporary +
+                throw std::runtime_error("the temporary file " + PathForMessage(temporary) +
                                          " is in the way: another save of this file is running, or one was stopped "
                                          "part way, and this disk cannot lock files to tell which; if no save is "
                                          "running, remove that file and save again");
-            FailWithErrno("cannot lock the temporary file " + temporary, error);
+            FailWithErrno("cannot lock the temporary file " + PathForMessage(temporary), error);
         }
         if (SameFile(stale.Get(), temporary) && ::unlink(temporary.c_str()) != 0 && errno != ENOENT)
-            FailWithErrno("cannot remove the temporary file " + temporary + " left by an earlier save", errno);
+            FailWithErrno("cannot remove the temporary file " + PathForMessage(temporary) + " left by an earlier save", errno);
     }
-    throw std::runtime_error("cannot create a temporary file in " + folder + ": other programs keep taking its name");
+    throw std::runtime_error("cannot create a temporary file in " + PathForMessage(folder) + ": other programs keep taking its name");
 }
 
 std::size_t LongestName(const std::string& folder) {
@@ -207,7 +208,7 @@ std::optional<std::string> AttributeValue(const std::string& path, const std::st
         const ssize_t size = ::getxattr(path.c_str(), name.c_str(), nullptr, 0);
         if (size < 0) {
             if (errno == ENODATA || NoAttributes(errno)) return std::nullopt;
-            FailWithErrno("cannot read the extended attribute " + name + " of the file", errno);
+            FailWithErrno("cannot read the extended attribute " + PathForMessage(name) + " of the file", errno);
         }
         std::string value(static_cast<std::size_t>(size), '\0');
         const ssize_t got = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
@@ -216,7 +217,7 @@ std::optional<std::string> AttributeValue(const std::string& path, const std::st
             return value;
         }
         if (errno == ENODATA) return std::nullopt;
-        if (errno != ERANGE) FailWithErrno("cannot read the extended attribute " + name + " of the file", errno);
+        if (errno != ERANGE) FailWithErrno("cannot read the extended attribute " + PathForMessage(name) + " of the file", errno);
     }
 }
 
@@ -231,7 +232,7 @@ constexpr const char* AccessList = "system.posix_acl_access";
 bool LeftToTheSystem(const std::string& name) { return name.rfind("security.", 0) == 0; }
 
 std::string AttributeWords(const std::string& name) {
-    return name == AccessList ? std::string("the access list (ACL)") : "the extended attribute " + name;
+    return name == AccessList ? std::string("the access list (ACL)") : "the extended attribute " + PathForMessage(name);
 }
 
 // Gives the new file the old one's extended attributes, its access list

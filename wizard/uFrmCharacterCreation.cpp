@@ -5,12 +5,14 @@
 #include "uArtwork.h"
 #include "uFrmCharacterSheet.h"
 #include "uHalvaneXMLDAO.h"
+#include "uPathForMessage.h"
 #include "uWidgets.h"
 #include "uWizardStyle.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -431,7 +433,8 @@ void TfrmCharacterCreation::miExportPdfClick() {
         sheet.FillCharacterSheet(c);
         // Refuses a character file, whatever the answer to the question was.
         sheet.WritePdf(file);
-        dialogs_.ShowInformation(this, QStringLiteral("Character sheet exported to %1.").arg(QFileInfo(file).fileName()));
+        dialogs_.ShowInformation(this, QStringLiteral("Character sheet exported to %1.")
+                                            .arg(Q(PathForMessage(QFile::encodeName(QFileInfo(file).fileName()).toStdString()))));
     });
 }
 

@@ -4,10 +4,12 @@
 #include "CaseNames.h"
 #include "StoreTestSupport.h"
 #include "uHalvaneExportFiles.h"
+#include "uHalvaneFileCalls.h"
 #include "uHalvaneXMLDAO.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 
@@ -274,6 +276,36 @@ TEST(ExportPdf, AFileThatCannotBeReadIsNotReplaced) {
     ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
     EXPECT_EQ(ReadFile(file), Character("Uriel"));
     EXPECT_EQ(folder.Listing(), "secret.hcs;");
+}
+
+} // namespace
+
+namespace {
+
+bool IsFolderFd(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The PDF is in place when only the folder's flush fails: the message must
+// not claim that nothing was written.
+TEST(ExportPdf, AFolderThatCannotBeFlushedIsReportedAsWritten) {
+    TScratchFolder folder;
+    const std::string file = folder.File("sheet.pdf");
+    WriteFile(file, OldPdf);
+    const TFileCalls saved = FileCalls();
+    FileCalls().Fsync = [](int fd) { return IsFolderFd(fd) ? (errno = EIO, -1) : SystemFileCalls().Fsync(fd); };
+    std::string message;
+    try {
+        WritePdfFile(file, NewPdf, "");
+    } catch (const std::runtime_error& e) {
+        message = e.what();
+    }
+    FileCalls() = saved;
+    EXPECT_EQ(message, "Wrote PDF file \"" + file +
+                           "\", but its folder could not be flushed to disk (Input/output error), so it may not be "
+                           "safe on disk yet.");
+    EXPECT_EQ(ReadFile(file), NewPdf);
 }
 
 } // namespace
