@@ -1,8 +1,8 @@
 // Program entry: reads the command line, builds the catalogues, then runs the
 // creation wizard, with the character file named on the command line if any.
-#include "uDialogs.h"
-#include "uFrmCharacterCreation.h"
-#include "uHalvaneSystem.h"
+#include "core/rules/uHalvaneSystem.h"
+#include "gui/wizard/uDialogs.h"
+#include "gui/wizard/uFrmCharacterCreation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -2,7 +2,7 @@
 // 10,000 and 100,000 resources, the seven kinds in turn, and the store on a
 // file shaped to make the well-formedness checks slow.
 
-#include "uHalvaneXMLDAO.h"
+#include "core/store/uHalvaneXMLDAO.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>

@@ -8,10 +8,10 @@
 // Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
 // may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
 
-#include "uCharacterJson.h"
-#include "uHalvaneXMLDAO.h"
+#include "cli/uCharacterJson.h"
+#include "core/store/uHalvaneXMLDAO.h"
 #ifdef HALVANE_HCSTOOL_PDF
-#include "uSheetPdf.h"
+#include "cli/uSheetPdf.h"
 #endif
 
 #include <algorithm>

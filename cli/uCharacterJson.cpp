@@ -1,4 +1,4 @@
-#include "uCharacterJson.h"
+#include "cli/uCharacterJson.h"
 
 #include <array>
 

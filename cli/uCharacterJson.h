@@ -2,7 +2,7 @@
 // A character record as one JSON object, for scripts and for checking files
 // from outside. Keys keep the order in which they are listed.
 
-#include "uHalvaneCharacter.h"
+#include "core/model/uHalvaneCharacter.h"
 
 #include <nlohmann/json.hpp>
 

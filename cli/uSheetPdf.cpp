@@ -1,7 +1,7 @@
-#include "uSheetPdf.h"
+#include "cli/uSheetPdf.h"
 
-#include "uFrmCharacterSheet.h"
-#include "uHalvaneExportFiles.h"
+#include "core/store/uHalvaneExportFiles.h"
+#include "gui/sheet/uFrmCharacterSheet.h"
 
 #include <QApplication>
 #include <QFile>

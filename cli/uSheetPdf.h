@@ -1,5 +1,5 @@
 #pragma once
-#include "uHalvaneCharacter.h"
+#include "core/model/uHalvaneCharacter.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // record may meet on saving is its size: a file just under the load limit can
 // grow past it when saved, and the program then says so instead of writing it.
 
-#include "uHalvaneXMLDAO.h"
+#include "core/store/uHalvaneXMLDAO.h"
 
 #include <cstddef>
 #include <cstdint>

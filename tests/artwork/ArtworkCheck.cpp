@@ -1,6 +1,6 @@
 #include "ArtworkCheck.h"
 
-#include "uJpegImage.h"
+#include "gui/sheet/uJpegImage.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,0 +1,319 @@
+#include "core/creation/uCharacterHistory.h"
+
+#include <stdexcept>
+#include <typeinfo>
+#include <utility>
+
+namespace halvane {
+
+namespace {
+
+void CopyBase(const TResource& from, TResource& to) {
+    to.Name = from.Name;
+    to.Level = from.Level;
+    to.Granted = from.Granted;
+}
+
+template <class R>
+std::unique_ptr<R> Fresh(const TResource& from) {
+    auto copy = std::make_unique<R>();
+    CopyBase(from, *copy);
+    return copy;
+}
+
+std::unique_ptr<TResource> CopyResource(const TResource& r) {
+    // Exact types first: a subclass must never be copied as its base.
+    const std::type_info& type = typeid(r);
+    if (type == typeid(TSkill)) {
+        const auto& from = static_cast<const TSkill&>(r);
+        auto to = Fresh<TSkill>(r);
+        to->Specification = from.Specification;
+        to->SpecificationRequired = from.SpecificationRequired;
+        to->Attributes = from.Attributes;
+        to->Default = from.Default;
+        return to;
+    }
+    if (type == typeid(TSong)) {
+        auto to = Fresh<TSong>(r);
+        to->Realm = static_cast<const TSong&>(r).Realm;
+        return to;
+    }
+    if (type == typeid(TServant)) {
+        auto to = Fresh<TServant>(r);
+        to->ServantClass = static_cast<const TServant&>(r).ServantClass;
+        return to;
+    }
+    if (type == typeid(TVessel)) {
+        const auto& from = static_cast<const TVessel&>(r);
+        auto to = Fresh<TVessel>(r);
+        CopyBase(*from.Charisma, *to->Charisma);
+        CopyBase(*from.Role, *to->Role);
+        to->Role->Status = from.Role->Status;
+        return to;
+    }
+    if (type == typeid(TArtifact)) {
+        const auto& from = static_cast<const TArtifact&>(r);
+        auto to = Fresh<TArtifact>(r);
+        to->Realm = from.Realm;
+        to->Skill = from.Skill;
+        to->Song = from.Song;
+        to->ReliquaryType = from.ReliquaryType;
+        return to;
+    }
+    if (type == typeid(TDiscord)) {
+        const auto& from = static_cast<const TDiscord&>(r);
+        auto to = Fresh<TDiscord>(r);
+        to->Specification = from.Specification;
+        to->SpecificationRequired = from.SpecificationRequired;
+        to->Realm = from.Realm;
+        return to;
+    }
+    if (type == typeid(TChoirAttunement)) {
+        const auto& from = static_cast<const TChoirAttunement&>(r);
+        auto to = Fresh<TChoirAttunement>(r);
+        to->Superior = from.Superior;
+        to->CelestialKind = from.CelestialKind;
+        return to;
+    }
+    if (type == typeid(TServitorAttunement)) {
+        auto to = Fresh<TServitorAttunement>(r);
+        to->Superior = static_cast<const TServitorAttunement&>(r).Superior;
+        return to;
+    }
+    if (type == typeid(TCharisma)) {
+        auto to = Fresh<TCharisma>(r);
+        return to;
+    }
+    if (type == typeid(TRole)) {
+        auto to = Fresh<TRole>(r);
+        to->Status = static_cast<const TRole&>(r).Status;
+        return to;
+    }
+    // A new kind of resource must be taught here, or undo would lose it.
+    throw std::logic_error(std::string("cannot copy a resource of type ") + type.name());
+}
+
+void CopyDistinctions(const TDistinctions& from, TDistinctions& to) {
+    for (const TDistinction* d : from) {
+        auto copy = std::make_unique<TDistinction>();
+        copy->Name = d->Name;
+        copy->Rank = d->Rank;
+        to.Add(std::move(copy));
+    }
+}
+
+// Fields are separated by a byte that typed text cannot hold in a file, so
+// no two different records can run together into the same text.
+constexpr char Sep = '\x1f';
+
+void Put(std::string& out, std::string_view text) {
+    out += std::to_string(text.size());
+    out += ':';
+    out += text;
+    out += Sep;
+}
+
+void Put(std::string& out, std::int64_t value) {
+    out += std::to_string(value);
+    out += Sep;
+}
+
+void PutOptional(std::string& out, const std::optional<std::uint8_t>& value) {
+    Put(out, value ? std::int64_t{*value} : -1);
+}
+
+// Catalogue entries are told apart by where they live; they never move.
+void PutReference(std::string& out, const void* entry) {
+    Put(out, static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(entry)));
+}
+
+void PutResource(std::string& out, const TResource& r) {
+    Put(out, typeid(r).name());
+    Put(out, r.Name);
+    Put(out, r.Level);
+    Put(out, r.Granted ? 1 : 0);
+    if (const auto* s = dynamic_cast<const TResourceWithSpecification*>(&r)) {
+        Put(out, s->Specification);
+        Put(out, s->SpecificationRequired ? 1 : 0);
+    }
+    if (const auto* s = dynamic_cast<const TResourceWithRealm*>(&r)) Put(out, s->Realm);
+    if (const auto* d = dynamic_cast<const TResourceWithSpecificationAndRealm*>(&r)) {
+        Put(out, d->Specification);
+        Put(out, d->SpecificationRequired ? 1 : 0);
+        Put(out, d->Realm);
+    }
+    if (const auto* skill = dynamic_cast<const TSkill*>(&r)) {
+        Put(out, skill->Attributes);
+        Put(out, skill->Default);
+    }
+    if (const auto* servant = dynamic_cast<const TServant*>(&r)) Put(out, servant->ServantClass);
+    if (const auto* vessel = dynamic_cast<const TVessel*>(&r)) {
+        PutResource(out, *vessel->Charisma);
+        PutResource(out, *vessel->Role);
+    }
+    if (const auto* role = dynamic_cast<const TRole*>(&r)) Put(out, role->Status);
+    if (const auto* artifact = dynamic_cast<const TArtifact*>(&r)) {
+        PutReference(out, artifact->Skill);
+        PutReference(out, artifact->Song);
+        Put(out, artifact->ReliquaryType);
+    }
+    if (const auto* attunement = dynamic_cast<const TAttunement*>(&r)) PutReference(out, attunement->Superior);
+    if (const auto* choir = dynamic_cast<const TChoirAttunement*>(&r)) PutOptional(out, choir->CelestialKind);
+}
+
+} // namespace
+
+std::unique_ptr<THalvaneCharacter> CopyCharacter(const THalvaneCharacter& source) {
+    auto copy = std::make_unique<THalvaneCharacter>();
+    for (std::int32_t g = 0; g < 3; ++g) {
+        const TForces& from = source.GetForces(g);
+        TForces& to = copy->GetForces(g);
+        to.Forces = from.Forces;
+        to.Characteristic1 = from.Characteristic1;
+        to.Characteristic2 = from.Characteristic2;
+    }
+    copy->Name = source.Name;
+    copy->Concept = source.Concept;
+    copy->CelestialKind = source.CelestialKind;
+    copy->Word = source.Word;
+    copy->ResourcePoints = source.ResourcePoints;
+    CopyDistinctions(source.Distinctions, copy->Distinctions);
+    for (const TResource* r : source.Resources) copy->Resources.Add(CopyResource(*r));
+
+    const TSuperior* superior = source.Superior();
+    if (superior != nullptr && superior == const_cast<THalvaneCharacter&>(source).OwnSuperior()) {
+        auto own = std::make_unique<TSuperior>(superior->Word);
+        own->Name = superior->Name;
+        own->CelestialKind = superior->CelestialKind;
+        for (const TResource* a : superior->ChoirAttunements) own->ChoirAttunements.Add(CopyResource(*a));
+        for (const TResource* a : superior->ServitorAttunements) own->ServitorAttunements.Add(CopyResource(*a));
+        if (superior->Distinctions) {
+            own->Distinctions = std::make_unique<TDistinctions>();
+            CopyDistinctions(*superior->Distinctions, *own->Distinctions);
+        }
+        copy->SetOwnSuperior(std::move(own));
+    } else {
+        copy->SetSuperior(superior);
+    }
+    return copy;
+}
+
+std::string CharacterFingerprint(const THalvaneCharacter& c) {
+    std::string out;
+    out.reserve(1024);
+    for (std::int32_t g = 0; g < 3; ++g) {
+        const TForces& forces = c.GetForces(g);
+        Put(out, forces.Forces);
+        Put(out, forces.Characteristic1);
+        Put(out, forces.Characteristic2);
+    }
+    Put(out, c.Name);
+    PutOptional(out, c.Concept);
+    PutOptional(out, c.CelestialKind);
+    Put(out, c.Word);
+    Put(out, c.ResourcePoints);
+    Put(out, c.Distinctions.Count());
+    for (const TDistinction* d : c.Distinctions) {
+        Put(out, d->Name);
+        Put(out, d->Rank);
+    }
+    const TSuperior* superior = c.Superior();
+    const bool own = superior != nullptr && superior == const_cast<THalvaneCharacter&>(c).OwnSuperior();
+    if (superior == nullptr) {
+        Put(out, "none");
+    } else if (own) {
+        // An own superior is the record's value, compared by what it holds.
+        Put(out, "own");
+        Put(out, superior->Name);
+        Put(out, superior->Word);
+        PutOptional(out, superior->CelestialKind);
+    } else {
+        Put(out, "catalogue");
+        PutReference(out, superior);
+    }
+    Put(out, c.Resources.Count());
+    for (const TResource* r : c.Resources) PutResource(out, *r);
+    return out;
+}
+
+// ------------------------------------------------------------------ history
+
+TCharacterHistory::TCharacterHistory(std::size_t limit) : limit_(limit < 1 ? 1 : limit) {}
+
+TCharacterHistory::TState TCharacterHistory::Take(const THalvaneCharacter& current, std::string fingerprint,
+                                                  std::string name, std::string mergeKey) {
+    TState state;
+    state.Record = CopyCharacter(current);
+    state.Fingerprint = std::move(fingerprint);
+    state.Name = std::move(name);
+    state.MergeKey = std::move(mergeKey);
+    return state;
+}
+
+void TCharacterHistory::Reset(const THalvaneCharacter& current) {
+    states_.clear();
+    states_.push_back(Take(current, CharacterFingerprint(current), {}, {}));
+    index_ = 0;
+    mergeOpen_ = false;
+    savedFingerprint_ = states_.front().Fingerprint;
+}
+
+bool TCharacterHistory::Record(const THalvaneCharacter& current, const std::string& name,
+                               const std::string& mergeKey) {
+    if (states_.empty()) Reset(current);
+    std::string fingerprint = CharacterFingerprint(current);
+    if (fingerprint == states_[index_].Fingerprint) return false;
+
+    states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(index_) + 1, states_.end());
+    const bool merge = mergeOpen_ && !mergeKey.empty() && index_ > 0 && states_[index_].MergeKey == mergeKey;
+    if (merge && fingerprint == states_[index_ - 1].Fingerprint) {
+        // The typing was taken back to where the step began: no step is left.
+        states_.pop_back();
+        --index_;
+        mergeOpen_ = false;
+        return true;
+    }
+    if (merge) {
+        // The step keeps its name and the state before it; only its result moves on.
+        states_[index_].Record = CopyCharacter(current);
+        states_[index_].Fingerprint = std::move(fingerprint);
+    } else {
+        states_.push_back(Take(current, std::move(fingerprint), name, mergeKey));
+        ++index_;
+        if (states_.size() > limit_ + 1) {
+            states_.erase(states_.begin());
+            --index_;
+        }
+    }
+    mergeOpen_ = !mergeKey.empty();
+    return true;
+}
+
+std::string TCharacterHistory::UndoName() const { return CanUndo() ? states_[index_].Name : std::string(); }
+
+std::string TCharacterHistory::RedoName() const { return CanRedo() ? states_[index_ + 1].Name : std::string(); }
+
+std::unique_ptr<THalvaneCharacter> TCharacterHistory::Undo() {
+    if (!CanUndo()) return nullptr;
+    --index_;
+    mergeOpen_ = false;
+    return CopyCharacter(*states_[index_].Record);
+}
+
+std::unique_ptr<THalvaneCharacter> TCharacterHistory::Redo() {
+    if (!CanRedo()) return nullptr;
+    ++index_;
+    mergeOpen_ = false;
+    return CopyCharacter(*states_[index_].Record);
+}
+
+void TCharacterHistory::MarkSaved(const THalvaneCharacter& current) {
+    savedFingerprint_ = CharacterFingerprint(current);
+    mergeOpen_ = false;
+}
+
+bool TCharacterHistory::IsModified(const THalvaneCharacter& current) const {
+    return CharacterFingerprint(current) != savedFingerprint_;
+}
+
+} // namespace halvane

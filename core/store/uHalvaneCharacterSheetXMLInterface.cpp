@@ -1,0 +1,186 @@
+#include "core/store/uHalvaneCharacterSheetXMLInterface.h"
+
+#include <charconv>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+namespace halvane {
+namespace {
+
+// The text as it may appear in a message: control characters made visible,
+// and long values cut, so that a message stays one readable line.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t shown = 40;
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size() && i < shown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (text.size() > shown) out += "...";
+    out += '"';
+    return out;
+}
+
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
+
+bool InRange(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
+
+} // namespace
+
+std::string XmlSafeText(std::string_view text) {
+    // Most names are plain printable ASCII and come back as they are.
+    const auto plain = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u >= 0x20 && u < 0x80) || u == '\t' || u == '\n' || u == '\r';
+    };
+    std::size_t i = 0;
+    while (i < text.size() && plain(text[i])) ++i;
+    if (i == text.size()) return std::string(text);
+
+    std::string out(text.substr(0, i));
+    out.reserve(text.size() + 8);
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (plain(text[i])) out += text[i];
+            else out += Replacement;
+            ++i;
+            continue;
+        }
+        // The allowed range of the second byte decides overlong forms,
+        // surrogates and code points past U+10FFFF (Unicode table 3-7).
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (InRange(lead, 0xC2, 0xDF)) {
+            length = 2;
+        } else if (InRange(lead, 0xE0, 0xEF)) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;   // overlong below U+0800
+            if (lead == 0xED) high = 0x9F;  // surrogates
+        } else if (InRange(lead, 0xF0, 0xF4)) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;   // overlong below U+10000
+            if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+        }
+        std::size_t valid = length == 0 ? 0 : 1;
+        while (valid > 0 && valid < length && i + valid < text.size()) {
+            const auto c = static_cast<unsigned char>(text[i + valid]);
+            if (valid == 1 ? !InRange(c, low, high) : !InRange(c, 0x80, 0xBF)) break;
+            ++valid;
+        }
+        if (length == 0 || valid < length) {
+            out += Replacement;
+            i += valid == 0 ? 1 : valid;
+            continue;
+        }
+        // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
+        if (lead == 0xEF && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+            static_cast<unsigned char>(text[i + 2]) >= 0xBE)
+            out += Replacement;
+        else
+            out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
+std::string TXMLNode::Path() const {
+    std::vector<std::string> steps;
+    for (pugi::xml_node n = node_; n && n.type() == pugi::node_element; n = n.parent()) {
+        std::string step = n.name();
+        // Number the element only where a sibling shares its tag.
+        const pugi::xml_node parent = n.parent();
+        std::size_t position = 0;
+        std::size_t total = 0;
+        for (pugi::xml_node s = parent.child(n.name()); s; s = s.next_sibling(n.name())) {
+            ++total;
+            if (s == n) position = total;
+        }
+        if (total > 1) step += "[" + std::to_string(position) + "]";
+        steps.push_back(std::move(step));
+    }
+    std::string path;
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += *it;
+    }
+    return path;
+}
+
+void TXMLNode::Fail(const std::string& what) const {
+    // Elements made on reading have no place in the text; point at the
+    // nearest ancestor that has one, and say that the element is absent.
+    std::ptrdiff_t offset = -1;
+    bool inText = true;
+    for (pugi::xml_node n = node_; n && n.type() == pugi::node_element; n = n.parent()) {
+        offset = n.offset_debug();
+        if (offset >= 0) break;
+        inText = false;
+    }
+    std::string message = "element " + Path();
+    if (!inText && offset >= 0) message += " (absent)";
+    throw EXMLNodeError(message + ": " + what, offset);
+}
+
+std::string TXMLNode::GetText(const char* attribute) const {
+    return XmlSafeText(node_.attribute(attribute).value());
+}
+
+std::int32_t TXMLNode::GetInteger(const char* attribute) const {
+    const pugi::xml_attribute a = node_.attribute(attribute);
+    const std::string name = std::string("attribute \"") + attribute + "\"";
+    if (!a) Fail(name + " is missing");
+    const char* begin = a.value();
+    const char* end = begin + std::strlen(begin);
+    if (begin == end) Fail(name + " is empty");
+    std::int32_t value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value, 10);
+    if (ec == std::errc::result_out_of_range)
+        Fail(name + " holds " + Quoted(begin) + ", which is outside the 32-bit range");
+    if (ec != std::errc() || ptr != end)
+        Fail(name + " holds " + Quoted(begin) + ", which is not a decimal integer");
+    return value;
+}
+
+void TXMLNode::SetText(const char* attribute, std::string_view value) const {
+    const std::string clean = XmlSafeText(value);
+    pugi::xml_node node = node_;
+    pugi::xml_attribute a = node.attribute(attribute);
+    if (!a) a = node.append_attribute(attribute);
+    a.set_value(clean.c_str());
+}
+
+void TXMLNode::SetInteger(const char* attribute, std::int32_t value) const {
+    pugi::xml_node node = node_;
+    pugi::xml_attribute a = node.attribute(attribute);
+    if (!a) a = node.append_attribute(attribute);
+    a.set_value(std::to_string(value).c_str());
+}
+
+pugi::xml_node TXMLNode::Child(const char* tag) const {
+    pugi::xml_node node = node_;
+    pugi::xml_node child = node.child(tag);
+    if (!child) child = node.append_child(tag);
+    return child;
+}
+
+TXMLCharacterType GetCharacter(pugi::xml_document& document) {
+    pugi::xml_node root = document.document_element();
+    if (!root) root = document.append_child(TXMLCharacterType::Tag);
+    if (std::strcmp(root.name(), TXMLCharacterType::Tag) != 0)
+        throw EXMLNodeError(std::string("the root element is <") + root.name() +
+                                ">, not <" + TXMLCharacterType::Tag + ">",
+                            root.offset_debug());
+    return TXMLCharacterType(root);
+}
+
+} // namespace halvane

@@ -1,0 +1,76 @@
+#include "core/store/uHalvaneExportFiles.h"
+
+#include "core/store/uHalvaneCharacterSheetXMLInterface.h"
+#include "core/store/uHalvaneFiles.h"
+#include "core/store/uHalvaneXMLDAO.h"
+#include "core/store/uPathForMessage.h"
+
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include <sys/stat.h>
+
+namespace halvane {
+namespace {
+
+// Both names lead to one file, through links or other spellings of the path.
+bool SameExistingFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+} // namespace
+
+bool HoldsCharacter(const std::string& fileName) {
+    struct stat status {};
+    if (::stat(fileName.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        throw std::runtime_error(std::string("cannot read the file's status: ") + std::strerror(errno));
+    }
+    // Whatever is not a regular file the safe replacement refuses itself;
+    // nothing larger than the limit ever loads as a character.
+    if (!S_ISREG(status.st_mode) || status.st_size <= 0 ||
+        static_cast<unsigned long long>(status.st_size) > THalvaneXMLDAO::MaxFileSize)
+        return false;
+    const std::string data = ReadFileLimited(fileName, THalvaneXMLDAO::MaxFileSize);
+    // The parser finds the encoding from a byte-order mark or the first bytes
+    // (UTF-16 and UTF-32 without one too). Encodings it does not convert are
+    // read as UTF-8, which leaves an ASCII name such as Character as it is.
+    // Prolog, comments and document type are skipped; a document broken or
+    // cut short further on keeps the elements before the fault.
+    pugi::xml_document document;
+    document.load_buffer(data.data(), data.size(), pugi::parse_minimal);
+    return std::strcmp(document.document_element().name(), TXMLCharacterType::Tag) == 0;
+}
+
+void WritePdfFile(const std::string& fileName, std::string_view pdf, const std::string& characterFile) {
+    if (fileName.empty()) throw std::runtime_error("Cannot write a PDF file: no file was named; nothing was written.");
+    const std::string subject = "Cannot write PDF file \"" + PathForMessage(fileName) + "\": ";
+    const auto refuse = [&subject](const std::string& why) {
+        throw std::runtime_error(subject + why + "; nothing was written.");
+    };
+    if (!characterFile.empty() && SameExistingFile(fileName, characterFile))
+        refuse("it is the character file the sheet is made from");
+    bool character = false;
+    try {
+        character = HoldsCharacter(fileName);
+    } catch (const std::runtime_error& e) {
+        refuse(std::string("it could not be read to make sure it holds no character (") + e.what() + ")");
+    }
+    if (character) refuse("it holds a character, and a PDF never replaces a character file");
+    try {
+        ReplaceFileSafely(fileName, pdf);
+    } catch (const EReplacedNotFlushed& e) {
+        // The PDF is in place; only its safety on disk is in doubt.
+        throw std::runtime_error("Wrote PDF file \"" + PathForMessage(fileName) + "\", but " + e.what() + ".");
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(subject + e.what() + ".");
+    }
+}
+
+} // namespace halvane

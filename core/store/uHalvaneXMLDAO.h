@@ -1,0 +1,100 @@
+#pragma once
+// The character store over "*.hcs" files: an XML document with the root
+// Character, read and written through the typed nodes. Names in the file are
+// matched against the catalogues; what the catalogues hold decides what a
+// loaded character gets.
+//
+// Every failure raises ECharacterFileError, whose text names the file (as
+// PathForMessage shows it) and says what is wrong and where. Save never leaves
+// a half-written file behind. A file may be in any encoding the C library
+// converts; it is read in that encoding and saved as UTF-8.
+
+#include "core/store/uHalvaneDAO.h"
+
+#include <cstddef>
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvane {
+
+class ECharacterFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A save refused only because the file would be larger than MaxFileSize, which
+// Load would refuse. The record itself is sound: one loaded from a file just
+// under the limit can grow past it, as saving writes some characters longer
+// than a file may hold them (a quote inside an attribute becomes &quot;).
+// The text says what makes it large: its longest text, or its largest lists.
+// Callers that need not tell it apart catch it as ECharacterFileError.
+class ECharacterFileTooLarge : public ECharacterFileError {
+public:
+    using ECharacterFileError::ECharacterFileError;
+};
+
+// The character is in the file, but flushing the folder to disk after the
+// file was renamed into place failed: a crash soon after may bring back the
+// previous file. The text says that the character was saved; callers treat
+// it as saved. Callers that need not tell it apart catch it as
+// ECharacterFileError.
+class ECharacterFileSavedUnsafely : public ECharacterFileError {
+public:
+    using ECharacterFileError::ECharacterFileError;
+};
+
+class THalvaneXMLDAO : public IHalvaneDAO {
+public:
+    // Larger files are refused before they are parsed: no character comes
+    // near this size, and parsing takes several times the file's size.
+    static constexpr std::size_t MaxFileSize = 16 * 1024 * 1024;
+
+    // Full path of the character file; also names the data in messages when
+    // the stream doors are used.
+    std::string FileName;
+
+    // The file doors.
+    void Save(const THalvaneCharacter& character) override;
+    std::unique_ptr<THalvaneCharacter> Load() override;
+
+    // The in-memory doors: the same document, without touching a file.
+    std::string SaveToString(const THalvaneCharacter& character) const;
+    void SaveToStream(const THalvaneCharacter& character, std::ostream& out) const;
+    std::unique_ptr<THalvaneCharacter> LoadFromBuffer(std::string_view data) const;
+    std::unique_ptr<THalvaneCharacter> LoadFromStream(std::istream& in) const;
+
+    // What the last load left out of the record or replaced, which saving the
+    // record does not keep. First, where the file's bytes were not valid in
+    // its encoding, or were characters XML does not allow, an entry says how
+    // many places were replaced by U+FFFD and where the first is. Then, in
+    // file order: entries whose names match no catalogue entry, entries the
+    // format ignores for the character (a mortal's attunements, its vessels
+    // after the first, a specification a skill does not take), and whatever
+    // the format does not read at all (unknown elements and attributes,
+    // text, comments, a second <Resources> or group, items out of their
+    // group). How the file is written (declaration, encoding, indentation,
+    // quotes, references) is no loss and is not listed. Each entry is a short
+    // text such as: skill "Juggling", song "Foo" (Ethereal), element <Notes>
+    // in Character; one found again is listed once, with " (N times)", and
+    // the unknown attributes of an element are one entry. Emptied when a load
+    // starts; filled only when it succeeds.
+    const std::vector<std::string>& Skipped() const noexcept;
+
+    // What the user should know about the last save, which succeeded (or
+    // raised ECharacterFileSavedUnsafely): today, that the file's other
+    // names (hard links) still hold the character as it was. Full
+    // sentences. Emptied when a save starts.
+    const std::vector<std::string>& SaveWarnings() const noexcept;
+
+private:
+    std::string Subject() const;
+
+    mutable std::vector<std::string> skipped_;
+    std::vector<std::string> saveWarnings_;
+};
+
+} // namespace halvane

@@ -1,0 +1,321 @@
+#include "core/store/uXmlEncoding.h"
+
+#include "core/store/uPathForMessage.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+#include <iconv.h>
+
+namespace halvane {
+namespace {
+
+constexpr std::uint32_t Replacement = 0xFFFD;
+constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
+
+std::uint32_t Byte(std::string_view data, std::size_t i) {
+    return static_cast<unsigned char>(data[i]);
+}
+
+std::string FromUtf16(std::string_view data, bool little, TReplacements& invalid) {
+    const auto unit = [&](std::size_t i) {
+        return little ? Byte(data, i) | Byte(data, i + 1) << 8 : Byte(data, i) << 8 | Byte(data, i + 1);
+    };
+    std::string out;
+    out.reserve(data.size() * 3 / 2);
+    std::size_t i = 0;
+    for (; i + 1 < data.size(); i += 2) {
+        const std::uint32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < data.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+            AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
+            i += 2;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            invalid.Add(out.size());
+            AppendUtf8(out, Replacement);
+        } else {
+            AppendUtf8(out, u);
+        }
+    }
+    if (i < data.size()) {
+        invalid.Add(out.size());
+        AppendUtf8(out, Replacement);
+    }
+    return out;
+}
+
+std::string FromUtf32(std::string_view data, bool little, TReplacements& invalid) {
+    std::string out;
+    out.reserve(data.size());
+    std::size_t i = 0;
+    for (; i + 3 < data.size(); i += 4) {
+        const std::uint32_t u =
+            little ? Byte(data, i) | Byte(data, i + 1) << 8 | Byte(data, i + 2) << 16 | Byte(data, i + 3) << 24
+                   : Byte(data, i) << 24 | Byte(data, i + 1) << 16 | Byte(data, i + 2) << 8 | Byte(data, i + 3);
+        if (u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) {
+            invalid.Add(out.size());
+            AppendUtf8(out, Replacement);
+        } else {
+            AppendUtf8(out, u);
+        }
+    }
+    if (i < data.size()) {
+        invalid.Add(out.size());
+        AppendUtf8(out, Replacement);
+    }
+    return out;
+}
+
+class TConverter {
+public:
+    explicit TConverter(const std::string& from) : cd_(::iconv_open("UTF-8", from.c_str())) {}
+    TConverter(const TConverter&) = delete;
+    TConverter& operator=(const TConverter&) = delete;
+    ~TConverter() {
+        if (Known()) ::iconv_close(cd_);
+    }
+    bool Known() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // The whole of data in UTF-8. A byte that starts no valid sequence becomes
+    // U+FFFD and reading goes on after it; so does a sequence cut off by the end.
+    std::string Convert(std::string_view data, TReplacements& invalid) {
+        ::iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::string out(data.size() + data.size() / 2 + 64, '\0');
+        // iconv takes a pointer to non-const input, which it does not write.
+        char* in = const_cast<char*>(data.data());
+        std::size_t inLeft = data.size();
+        char* at = out.data();
+        std::size_t outLeft = out.size();
+        const auto used = [&] { return static_cast<std::size_t>(at - out.data()); };
+        const auto grow = [&] {
+            const std::size_t done = used();
+            out.resize(out.size() * 2);
+            at = out.data() + done;
+            outLeft = out.size() - done;
+        };
+        const auto replace = [&] {
+            if (outLeft < 3) grow();
+            invalid.Add(used());
+            std::memcpy(at, "\xEF\xBF\xBD", 3);
+            at += 3;
+            outLeft -= 3;
+        };
+        while (inLeft > 0) {
+            if (::iconv(cd_, &in, &inLeft, &at, &outLeft) != static_cast<std::size_t>(-1)) break;
+            const int error = errno;
+            if (error == E2BIG) {
+                grow();
+            } else if (error == EINVAL) {
+                // A sequence the end of the file cuts off.
+                replace();
+                break;
+            } else {
+                replace();
+                ++in;
+                --inLeft;
+            }
+        }
+        // A stateful encoding may owe a last character.
+        while (::iconv(cd_, nullptr, nullptr, &at, &outLeft) == static_cast<std::size_t>(-1) && errno == E2BIG) grow();
+        out.resize(used());
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The declaration at the very start of an ASCII-compatible text, up to and
+// with its "?>", and the encoding it names; both empty when there is none.
+struct TDeclaration {
+    std::string_view Text;
+    std::string_view Encoding;
+    bool NamesEncoding = false;
+};
+
+TDeclaration FindDeclaration(std::string_view data) {
+    if (data.size() < 6 || data.substr(0, 5) != "<?xml" || !IsSpace(data[5])) return {};
+    const std::size_t end = data.find("?>");
+    if (end == std::string_view::npos) return {};
+    TDeclaration found{data.substr(0, end + 2), {}, false};
+    const std::string_view inside = data.substr(5, end - 5);
+    std::size_t i = 0;
+    // Pseudo-attributes: name = "value" or name = 'value'.
+    for (;;) {
+        while (i < inside.size() && IsSpace(inside[i])) ++i;
+        const std::size_t nameStart = i;
+        while (i < inside.size() && std::isalpha(static_cast<unsigned char>(inside[i])) != 0) ++i;
+        const std::string_view name = inside.substr(nameStart, i - nameStart);
+        while (i < inside.size() && IsSpace(inside[i])) ++i;
+        if (name.empty() || i >= inside.size() || inside[i] != '=') return found;
+        ++i;
+        while (i < inside.size() && IsSpace(inside[i])) ++i;
+        if (i >= inside.size() || (inside[i] != '"' && inside[i] != '\'')) return found;
+        const char quote = inside[i++];
+        const std::size_t close = inside.find(quote, i);
+        if (close == std::string_view::npos) return found;
+        if (name == "encoding") {
+            found.Encoding = inside.substr(i, close - i);
+            found.NamesEncoding = true;
+            return found;
+        }
+        i = close + 1;
+    }
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+// XML's rule for an encoding name: a letter, then letters, digits, ".", "_", "-".
+bool IsEncodingName(std::string_view name) {
+    if (name.empty() || std::isalpha(static_cast<unsigned char>(name[0])) == 0) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '_' || c == '-';
+    });
+}
+
+// Replaces what is not UTF-8 (each longest ill-formed part by one U+FFFD) and
+// the characters XML does not allow. earlier is an offset in text of a
+// replacement made before; it is moved to where it lands in the result.
+std::optional<std::string> Clean(std::string_view text, TXmlText& result, std::size_t& earlier) {
+    std::string out;
+    std::size_t copied = 0;  // text before this is in out
+    bool changed = false;
+    const auto replace = [&](std::size_t at, std::size_t length, TReplacements& what) {
+        if (!changed) out.reserve(text.size() + 16);
+        changed = true;
+        out.append(text.substr(copied, at - copied));
+        if (earlier != None && earlier < at) {
+            earlier += out.size() - at;
+            result.Invalid.First = earlier;
+            earlier = None;
+        }
+        what.Add(out.size());
+        out += "\xEF\xBF\xBD";
+        copied = at + length;
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r' && lead != 0)
+                replace(i, 1, result.Disallowed);
+            ++i;
+            continue;
+        }
+        // The allowed range of the second byte excludes overlong forms,
+        // surrogates and code points past U+10FFFF (Unicode table 3-7).
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        }
+        std::size_t valid = length == 0 ? 0 : 1;
+        while (valid > 0 && valid < length && i + valid < text.size()) {
+            const auto c = static_cast<unsigned char>(text[i + valid]);
+            if (valid == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF)) break;
+            ++valid;
+        }
+        if (length == 0 || valid < length) {
+            const std::size_t bad = valid == 0 ? 1 : valid;
+            replace(i, bad, result.Invalid);
+            i += bad;
+            continue;
+        }
+        // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
+        if (lead == 0xEF && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+            static_cast<unsigned char>(text[i + 2]) >= 0xBE)
+            replace(i, length, result.Disallowed);
+        i += length;
+    }
+    if (earlier != None) result.Invalid.First = earlier + (out.size() - copied);
+    if (!changed) return std::nullopt;
+    out.append(text.substr(copied));
+    return out;
+}
+
+} // namespace
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+TXmlText DecodeXml(std::string_view data) {
+    TXmlText result;
+    std::optional<std::string> converted;
+
+    // UTF-16 and UTF-32 as the parser would guess them: by the byte order
+    // mark, or by how "<" is written in the first bytes.
+    pugi::xml_document probe;
+    const pugi::xml_encoding guessed =
+        probe.load_buffer(data.data(), std::min<std::size_t>(data.size(), 4096), pugi::parse_minimal).encoding;
+    if (guessed == pugi::encoding_utf16_le || guessed == pugi::encoding_utf16_be) {
+        result.Encoding = "UTF-16";
+        converted = FromUtf16(data, guessed == pugi::encoding_utf16_le, result.Invalid);
+    } else if (guessed == pugi::encoding_utf32_le || guessed == pugi::encoding_utf32_be) {
+        result.Encoding = "UTF-32";
+        converted = FromUtf32(data, guessed == pugi::encoding_utf32_le, result.Invalid);
+    } else {
+        result.Encoding = "UTF-8";
+        // A UTF-8 byte order mark outranks the declaration.
+        const TDeclaration declaration =
+            data.substr(0, 3) == "\xEF\xBB\xBF" ? TDeclaration{} : FindDeclaration(data);
+        const std::string_view name = declaration.Encoding;
+        if (declaration.NamesEncoding && !SameLetters(name, "UTF-8") && !SameLetters(name, "UTF8")) {
+            const std::string shown = name.size() <= 60 ? PathForMessage(name) : PathForMessage(name.substr(0, 60)) + "...";
+            const std::string unknown = "it declares the encoding \"" + shown + "\", which this program does not know";
+            if (!IsEncodingName(name)) throw EXmlEncodingError(unknown);
+            TConverter converter{std::string(name)};
+            if (!converter.Known()) throw EXmlEncodingError(unknown);
+            // The declaration must read the same in the encoding it names. A
+            // file that says UTF-16 or EBCDIC in plain ASCII letters is not in
+            // that encoding; it is read as UTF-8, as it always was, and what
+            // is not UTF-8 in it is reported.
+            TReplacements ignored;
+            if (converter.Convert(declaration.Text, ignored) == declaration.Text && ignored.Count == 0) {
+                result.Encoding = name;
+                converted = converter.Convert(data, result.Invalid);
+            }
+        }
+    }
+
+    std::size_t earlier = result.Invalid.Count > 0 ? result.Invalid.First : None;
+    const std::string_view text = converted ? std::string_view(*converted) : data;
+    if (std::optional<std::string> cleaned = Clean(text, result, earlier)) converted = std::move(cleaned);
+    result.Converted = std::move(converted);
+    return result;
+}
+
+} // namespace halvane

@@ -1,0 +1,110 @@
+#pragma once
+// The printed character sheet: one landscape A4 page holding a title band of
+// labels, memos and pictures placed in millimetres. One painting routine lays
+// it out on any paint device: the print preview, a printer or a PDF file.
+
+#include "core/model/uHalvaneCharacter.h"
+#include "core/sheet/uSheetContent.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+class QPrinter;
+
+namespace halvane {
+
+class TfrmCharacterSheet : public QWidget {
+    Q_OBJECT
+public:
+    enum class TElementKind { Label, Memo, Picture };
+
+    // One element of the report's band; places and sizes in millimetres from
+    // the band's top-left corner. Labels have no size: they grow to fit.
+    struct TElement {
+        QString Name;
+        TElementKind Kind = TElementKind::Label;
+        double Left = 0, Top = 0, Width = 0, Height = 0;
+        int FontPoints = 10;
+        bool Bold = false;
+        QString Text;        // labels
+        QStringList Lines;   // memos: one entry each, wrapped to the width
+        QImage Picture;      // pictures at 96 pixels to the inch; a null image prints nothing
+        // The same picture at PrintScale times the pixels, drawn on devices
+        // finer than a screen; null where there is none.
+        QImage PrintPicture;
+        // Field labels hold one line that ends before RoomRight (0: no
+        // limit): a text too wide shrinks down to MinFontPoints, then is
+        // shortened with an ellipsis. A picture is cut off at RoomRight.
+        double RoomRight = 0;
+        double MinFontPoints = 0;
+        // Memos: the lowest their text may reach, where another element
+        // begins inside the box; 0 for the box's own bottom.
+        double TextBottom = 0;
+    };
+
+    // What a memo shows: its entries wrapped to the box, continuation lines
+    // indented, as many as fit; when entries are left out, the last line
+    // reads "+N more". An entry longer than a few lines is shortened in the
+    // middle, so its level at the end still shows.
+    struct TMemoLine {
+        QString Text;
+        bool Continuation = false;  // indented: goes on with the entry above
+    };
+    struct TMemoLayout {
+        std::vector<TMemoLine> Lines;
+        qsizetype EntriesShown = 0;
+        qsizetype EntriesLeftOut = 0;
+        double LineSpacing = 0;  // device units
+        double Indent = 0;       // device units
+    };
+    static constexpr int MaxLinesPerEntry = 3;
+    static TMemoLayout LayOutMemo(const TElement& memo, QPaintDevice* device, double dpiX, double dpiY);
+
+    static constexpr double PageWidthMm = 297.0;
+    static constexpr double PageHeightMm = 210.0;
+    static constexpr double MarginMm = 10.0;
+    static constexpr double BandWidthMm = 277.0;
+    static constexpr double BandHeightMm = 138.4;
+
+    explicit TfrmCharacterSheet(QWidget* parent = nullptr);
+
+    // Copies the record's content into the elements. Call once, on a fresh sheet.
+    void FillCharacterSheet(const THalvaneCharacter& character);
+
+    const std::vector<TElement>& Elements() const noexcept { return elements_; }
+    const TElement* Element(const QString& name) const;
+    const TSheetContent& Content() const noexcept { return content_; }
+
+    // A4 landscape, 10 mm margins, one copy, no duplex.
+    static void SetupPrinter(QPrinter& printer);
+    // Paints the band with the painter's origin at the printable area's
+    // top-left corner; dpi is the device's resolution. Devices finer than
+    // 96 dpi get the print copies of the pictures, never recompressed.
+    void PaintSheet(QPainter& painter, double dpiX, double dpiY) const;
+    // The preview's and the printer's door.
+    void Print(QPrinter* printer) const;
+    // The one-page sheet as a PDF document, made in memory; throws on failure.
+    QByteArray PdfDocument() const;
+    // Writes that document to fileName as safely as a save, and never over a
+    // character file (WritePdfFile); characterFile names the file the
+    // character was read from, if any. Throws on failure or refusal.
+    void WritePdf(const QString& fileName, const std::string& characterFile = {}) const;
+
+private:
+    TElement* Find(const QString& name);
+    std::vector<TElement> elements_;
+    TSheetContent content_;
+    // Hidden holders of the pictures the fill chooses from.
+    std::vector<QImage> circles_;
+    QImage angel_, demon_;
+};
+
+} // namespace halvane

@@ -1,0 +1,146 @@
+#pragma once
+// What the wizard's pages share: making controls at their places, filling
+// lists with held resources, reading choices, and the guard every handler
+// runs through. Included only by the window's own source files.
+
+#include "gui/wizard/uFrmCharacterCreation.h"
+#include "gui/wizard/uWidgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvane {
+
+namespace wizard_kit {
+
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline std::string S(const QString& text) { return text.toStdString(); }
+
+template <class W>
+W* Make(QWidget* parent, const char* name) {
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+inline QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = Make<QLabel>(parent, name);
+    label->setText(text);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+inline QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int width) {
+    auto* edit = Make<QLineEdit>(parent, name);
+    edit->setGeometry(x, y, width, 21);
+    return edit;
+}
+
+template <class Box = QComboBox>
+Box* DropDown(QWidget* parent, const char* name, int x, int y, int width) {
+    auto* list = Make<Box>(parent, name);
+    list->setEditable(false);
+    list->setGeometry(x, y, width, 21);
+    return list;
+}
+
+inline QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {
+    auto* button = Make<QPushButton>(parent, name);
+    button->setText(caption);
+    button->setGeometry(x, y, w, h);
+    return button;
+}
+
+inline QGroupBox* Group(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {
+    auto* box = Make<QGroupBox>(parent, name);
+    box->setTitle(caption);
+    box->setGeometry(x, y, w, h);
+    return box;
+}
+
+inline QListWidget* ListBox(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* list = Make<QListWidget>(parent, name);
+    list->setGeometry(x, y, w, h);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+inline TRadioGroup* RadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
+                        int columns, int x, int y, int w, int h) {
+    auto* group = Make<TRadioGroup>(parent, name);
+    group->setTitle(caption);
+    group->setGeometry(x, y, w, h);
+    group->SetColumns(columns);
+    group->SetItems(items);
+    return group;
+}
+
+inline QStringList Texts(const std::vector<std::string>& texts) {
+    QStringList out;
+    for (const std::string& t : texts) out << Q(t);
+    return out;
+}
+
+inline QStringList RealmItems() { return {Q(Realms[0]), Q(Realms[1]), Q(Realms[2])}; }
+
+// Each list entry carries the resource it shows.
+template <class R>
+inline void FillList(QListWidget* list, const std::vector<TOwnedLine<R>>& lines) {
+    list->clear();
+    for (const TOwnedLine<R>& line : lines) {
+        auto* item = new QListWidgetItem(Q(line.Text), list);
+        item->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(line.Resource)));
+    }
+}
+
+// The resource of the selected entry, if it is still one of the record's.
+template <class R>
+R* Selected(QListWidget* list, const THalvaneCharacter& character) {
+    const QList<QListWidgetItem*> items = list->selectedItems();
+    if (items.isEmpty()) return nullptr;
+    auto* resource = reinterpret_cast<TResource*>(items.front()->data(Qt::UserRole).value<quintptr>());
+    if (character.Resources.IndexOf(resource) < 0) return nullptr;
+    return dynamic_cast<R*>(resource);
+}
+
+inline std::optional<std::int32_t> Chosen(const QComboBox* list) {
+    if (list->currentIndex() < 0) return std::nullopt;
+    return list->currentIndex();
+}
+
+inline void SetShown(std::initializer_list<QWidget*> widgets, bool shown) {
+    for (QWidget* w : widgets) w->setVisible(shown);
+}
+
+// Text fields hold whatever a player types; the file has no length limit
+// of its own, and a silent cut would lose the end of the text.
+inline void LiftLengthLimit(std::initializer_list<QLineEdit*> fields) {
+    for (QLineEdit* field : fields) field->setMaxLength(std::numeric_limits<int>::max());
+}
+
+} // namespace wizard_kit
+
+template <class F>
+void TfrmCharacterCreation::Guarded(F&& command, const char* stepName) {
+    // The control whose signal started the outermost command names its step.
+    QObject* origin = guardDepth_ == 0 ? sender() : nullptr;
+    ++guardDepth_;
+    RunGuarded(dialogs_, this, std::forward<F>(command));
+    --guardDepth_;
+    if (guardDepth_ == 0) RunGuarded(dialogs_, this, [&] { AfterCommand(origin, stepName); });
+}
+
+} // namespace halvane

@@ -1,0 +1,156 @@
+#include "gui/wizard/uDialogs.h"
+
+#include "gui/sheet/uFrmAbout.h"
+#include "gui/sheet/uFrmCharacterSheet.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace halvane {
+
+namespace {
+
+// Keeps the printer alive exactly as long as the preview that prints on it.
+class TPreviewPrinter : public QObject {
+public:
+    explicit TPreviewPrinter(QObject* parent) : QObject(parent), printer(QPrinter::HighResolution) {}
+    QPrinter printer;
+};
+
+QString RunFileDialog(QWidget* parent, const TFileDialogSpec& spec, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, spec.Title, QString(), spec.Filter);
+    dialog.setAcceptMode(mode);
+    dialog.setDefaultSuffix(spec.DefaultSuffix);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The store reports a missing file itself; Save replaces without asking.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.ConfirmOverwrite);
+    if (!spec.ProposedName.isEmpty()) dialog.selectFile(spec.ProposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+// Shows the sheet in the preview: the preview owns it from now on, and its
+// paint requests go through the guard, so a failing paint shows a message
+// and leaves the page blank instead of ending the program.
+void AttachSheet(IDialogs& dialogs, QPrintPreviewDialog* preview, std::unique_ptr<TfrmCharacterSheet> sheet) {
+    TfrmCharacterSheet* owned = sheet.release();
+    owned->setParent(preview, Qt::Widget);
+    owned->hide();
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, owned, [&dialogs, owned, preview](QPrinter* printer) {
+        RunGuarded(dialogs, preview, [&] { owned->Print(printer); });
+    });
+}
+
+// Over the parent window and wholly inside the screen's available room.
+void PlacePreview(QWidget* preview, QWidget* parent) {
+    QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen() : preview->screen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize wanted(1000, 720);
+    const QSize size(std::min(wanted.width(), available.width() - DecorationAllowance.width()),
+                     std::min(wanted.height(), available.height() - DecorationAllowance.height()));
+    preview->resize(size);
+    const QSize frame = size + DecorationAllowance;
+    const QPoint centre = parent != nullptr ? parent->frameGeometry().center() : available.center();
+    preview->move(FitOnScreen(available, frame, centre - QPoint(frame.width() / 2, frame.height() / 2)));
+}
+
+} // namespace
+
+QPoint FitOnScreen(const QRect& available, const QSize& frameSize, const QPoint& wanted) {
+    const int x = std::max(available.left(), std::min(wanted.x(), available.right() + 1 - frameSize.width()));
+    const int y = std::max(available.top(), std::min(wanted.y(), available.bottom() + 1 - frameSize.height()));
+    return {x, y};
+}
+
+void TStandardDialogs::ShowError(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void TStandardDialogs::ShowInformation(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void TStandardDialogs::ShowWarning(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+TSaveChangesAnswer TStandardDialogs::AskSaveChanges(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return TSaveChangesAnswer::Save;
+    case QMessageBox::Discard: return TSaveChangesAnswer::Discard;
+    default: return TSaveChangesAnswer::Cancel;
+    }
+}
+
+bool TStandardDialogs::AskReplaceFile(QWidget* parent, const QString& fileName) {
+    // The words and the safe default of the file dialog's own question.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"),
+                    QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(fileName).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool TStandardDialogs::AskYesNo(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Confirm"), question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString TStandardDialogs::OpenFileName(QWidget* parent, const TFileDialogSpec& spec) {
+    return RunFileDialog(parent, spec, QFileDialog::AcceptOpen);
+}
+
+QString TStandardDialogs::SaveFileName(QWidget* parent, const TFileDialogSpec& spec) {
+    return RunFileDialog(parent, spec, QFileDialog::AcceptSave);
+}
+
+QWidget* TStandardDialogs::OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) {
+    auto* holder = new TPreviewPrinter(nullptr);
+    TfrmCharacterSheet::SetupPrinter(holder->printer);
+    auto* preview = new QPrintPreviewDialog(&holder->printer, parent, Qt::Window);
+    preview->setObjectName(QStringLiteral("printPreview"));
+    preview->setWindowTitle(QStringLiteral("Halvane Character Sheet"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowModality(Qt::NonModal);
+    holder->setParent(preview);
+    AttachSheet(*this, preview, std::move(sheet));
+    PlacePreview(preview, parent);
+    preview->show();
+    return preview;
+}
+
+void TStandardDialogs::RefillPrintPreview(QWidget* previewWindow, std::unique_ptr<TfrmCharacterSheet> sheet) {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(previewWindow);
+    if (preview == nullptr) return;
+    // The old sheet goes with its connection to the paint requests.
+    for (TfrmCharacterSheet* old : preview->findChildren<TfrmCharacterSheet*>(Qt::FindDirectChildrenOnly)) delete old;
+    AttachSheet(*this, preview, std::move(sheet));
+    if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) pages->updatePreview();
+    if (preview->isMinimized()) preview->showNormal();
+    preview->raise();
+    preview->activateWindow();
+}
+
+void TStandardDialogs::ShowAbout(QWidget* parent) {
+    TfrmAbout about(nullptr);
+    Q_UNUSED(parent);
+    about.exec();
+}
+
+} // namespace halvane

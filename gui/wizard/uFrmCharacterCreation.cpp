@@ -1,0 +1,459 @@
+#include "gui/wizard/uFrmCharacterCreation.h"
+
+#include "gui/wizard/pages/uPageKit.h"
+
+#include "core/store/uHalvaneXMLDAO.h"
+#include "core/store/uPathForMessage.h"
+#include "gui/sheet/uArtwork.h"
+#include "gui/sheet/uFrmCharacterSheet.h"
+#include "gui/wizard/uWidgets.h"
+#include "gui/wizard/uWizardStyle.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <exception>
+#include <limits>
+
+namespace halvane {
+
+using namespace wizard_kit;
+
+namespace {
+
+QString ResourcesCaption(std::int64_t points) { return QStringLiteral("Resources: %1").arg(points); }
+
+const TFileDialogSpec LoadDialog{QStringLiteral("Load your character sheet..."),
+                                 QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs"), {}};
+const TFileDialogSpec SaveDialog{QStringLiteral("Save you character sheet..."),
+                                 QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs"), {}};
+
+const QString PrintNeedsConcept = QStringLiteral("You must choose a concept before printing the character sheet.");
+const QString SaveChangesQuestion =
+    QStringLiteral("Your character has changes that are not saved yet. Do you want to save them first?");
+
+constexpr const char* LeaveStep = "Leave Step";
+
+// How an undo step is named after the control that made the change.
+struct TStepName {
+    const char* Control;
+    const char* Name;
+};
+constexpr TStepName StepNames[] = {
+    {"cbCharacterConcept", "Choose Concept"}, {"cbCelestialKind", "Choose Kind"},
+    {"cbSuperior", "Choose Superior"},        {"edName", "Edit Name"},
+    {"edWord", "Edit Word"},                  {"edMortalSuperior", "Edit Superior"},
+    {"edCorporealForces", "Edit Forces"},     {"edEtherealForces", "Edit Forces"},
+    {"edCelestialForces", "Edit Forces"},     {"edAttribute1", "Edit Characteristics"},
+    {"edAttribute2", "Edit Characteristics"},
+};
+
+// What a load left out or replaced, as a warning shows it.
+QString SkippedText(const std::vector<std::string>& skipped) {
+    constexpr std::size_t Shown = 10;
+    QString text = QStringLiteral(
+        "Some of what the file holds is unknown to this program or could not be read, and was left out or "
+        "replaced:\n");
+    for (std::size_t i = 0; i < skipped.size() && i < Shown; ++i) text += QStringLiteral("\n    ") + Q(skipped[i]);
+    if (skipped.size() > Shown) text += QStringLiteral("\n    and %1 more").arg(skipped.size() - Shown);
+    text += QStringLiteral("\n\nSaving the character will not keep them.");
+    return text;
+}
+
+// A file name made of the character's name: no folder separators or
+// control characters, and a fallback for an empty name.
+QString PdfNameFor(const std::string& name) {
+    QString base = Q(name).simplified();
+    for (QChar& c : base)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
+    if (base.isEmpty() || base == QStringLiteral(".") || base == QStringLiteral("..")) base = QStringLiteral("character");
+    return base + QStringLiteral(".pdf");
+}
+
+// The file to export the sheet to, or empty text when the user cancelled.
+// The dialog asks before it accepts an existing file. It gets no default
+// suffix: the platform's dialogs ask about the name as typed, and a suffix
+// added after them would make a name nobody confirmed. So ".pdf" is added
+// here, to a name without an extension, and an existing file of that name is
+// asked about here; No goes back to the dialog, as the dialog's own No does.
+QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& proposedName) {
+    TFileDialogSpec spec{QStringLiteral("Export the character sheet..."), QStringLiteral("PDF documents (*.pdf)"), {},
+                         proposedName, true};
+    for (;;) {
+        QString file = dialogs.SaveFileName(parent, spec);
+        if (file.isEmpty() || !QFileInfo(file).suffix().isEmpty()) return file;
+        file += QStringLiteral(".pdf");
+        if (!QFileInfo::exists(file) || dialogs.AskReplaceFile(parent, file)) return file;
+        spec.ProposedName = file;
+    }
+}
+
+} // namespace
+
+TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs) {
+    FormCreate();
+}
+
+// The preview belongs to whoever opened it (a child window of this one in
+// the program), so it is not released here.
+TfrmCharacterCreation::~TfrmCharacterCreation() = default;
+
+void TfrmCharacterCreation::AfterCommand(QObject* origin, const char* stepName) {
+    std::string name = stepName != nullptr ? stepName : "Change";
+    std::string mergeKey;
+    if (stepName != nullptr || origin == nullptr) {
+        // Named by the command itself, or by nothing in particular.
+    } else if (auto* button = qobject_cast<QAbstractButton*>(origin)) {
+        name = S(button->text().remove(QLatin1Char('&')));
+    } else {
+        for (const TStepName& step : StepNames)
+            if (origin->objectName() == QLatin1String(step.Control)) name = step.Name;
+        // Typing in one field is one step however many keys it takes.
+        if (qobject_cast<QLineEdit*>(origin) != nullptr) mergeKey = S(origin->objectName());
+    }
+    history_.Record(rules_->Character(), name, mergeKey);
+    UpdateEditActions();
+}
+
+void TfrmCharacterCreation::UpdateEditActions() {
+    if (miUndo == nullptr) return;  // signals of controls built before the menu
+    const auto caption = [](const char* verb, const std::string& step) {
+        return step.empty() ? QString::fromLatin1(verb) : QString::fromLatin1(verb) + QLatin1Char(' ') + Q(step);
+    };
+    miUndo->setEnabled(history_.CanUndo());
+    miUndo->setText(caption("&Undo", history_.UndoName()));
+    miRedo->setEnabled(history_.CanRedo());
+    miRedo->setText(caption("&Redo", history_.RedoName()));
+    setWindowModified(HasUnsavedChanges());
+}
+
+void TfrmCharacterCreation::RefreshFromRecord() {
+    ApplyConceptLayout();
+    const int current = pcCharacterCreationSteps->CurrentIndex();
+    if (!pcCharacterCreationSteps->IsTabVisible(current))
+        pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
+    else
+        PageShown(current);
+    RefreshResourcePoints();
+}
+
+void TfrmCharacterCreation::StepThroughHistory(bool back) {
+    Guarded([this, back] {
+        if (auto record = back ? history_.Undo() : history_.Redo()) {
+            rules_->ReplaceCharacter(std::move(record));
+            RefreshFromRecord();
+        }
+    });
+}
+
+void TfrmCharacterCreation::miUndoClick() { StepThroughHistory(true); }
+
+void TfrmCharacterCreation::miRedoClick() { StepThroughHistory(false); }
+
+void TfrmCharacterCreation::ShowRefusal(const std::string& message) {
+    if (!message.empty()) dialogs_.ShowError(this, Q(message));
+}
+
+void TfrmCharacterCreation::FormCreate() {
+    setObjectName(QStringLiteral("frmCharacterCreation"));
+    // The placeholder shows the platform's marker while changes are unsaved.
+    setWindowTitle(QStringLiteral("Halvane Character Generator[*]"));
+    QFont font(QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")) ? QStringLiteral("MS Sans Serif")
+                                                                                   : QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    setFont(font);
+
+    rules_ = std::make_unique<TCreationRules>();
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(482, 335);
+    setCentralWidget(client);
+
+    pcCharacterCreationSteps = Make<TPageControl>(client, "pcCharacterCreationSteps");
+    pcCharacterCreationSteps->setGeometry(5, 5, 473, 324);
+    QWidget** pages[8] = {&tsConcept, &tsForcesAndCharacteristics, &tsAttunements, &tsSongs,
+                          &tsSkills,  &tbVesselAndServant,         &tsArtifacts,   &tsDiscords};
+    for (std::size_t i = 0; i < 8; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(Q(Steps[i].Page));
+        *pages[i] = page;
+        pcCharacterCreationSteps->AddPage(page, Q(Steps[i].Caption));
+        switch (i) {
+        case StepConcept: BuildConceptPage(page); break;
+        case StepForces: BuildForcesPage(page); break;
+        case StepAttunements: BuildAttunementsPage(page); break;
+        case StepSongs: BuildSongsPage(page); break;
+        case StepSkills: BuildSkillsPage(page); break;
+        case StepVesselsAndServants: BuildVesselsPage(page); break;
+        case StepArtifacts: BuildArtifactsPage(page); break;
+        default: BuildDiscordsPage(page); break;
+        }
+        if (!Steps[i].NextButton.empty()) AddNextButton(page, static_cast<int>(i) + 1);
+    }
+    // Frames and choices get the metrics the pages' places were made for.
+    auto* style = new TWizardStyle;
+    style->setParent(this);
+    for (QGroupBox* box : findChildren<QGroupBox*>()) box->setStyle(style);
+    for (QRadioButton* choice : findChildren<QRadioButton*>()) choice->setStyle(style);
+    pcCharacterCreationSteps->Changing = [this](int from, int to) { return pcCharacterCreationStepsChanging(from, to); };
+    connect(pcCharacterCreationSteps, &TPageControl::CurrentChanged, this, &TfrmCharacterCreation::PageShown);
+
+    BuildMenu();
+    setFixedSize(482, 335 + menuBar()->sizeHint().height());
+
+    pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
+    Guarded([this] { tsConceptShow(); });
+    history_.Reset(rules_->Character());
+    UpdateEditActions();
+}
+
+void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) {
+    QScreen* place = screen();
+    if (place == nullptr) return move(designed);
+    // Before the window manager has framed the window its frame is not known.
+    QSize frame = frameGeometry().size();
+    if (frame == size()) frame += DecorationAllowance;
+    move(FitOnScreen(place->availableGeometry(), frame, designed));
+}
+
+void TfrmCharacterCreation::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+    miFile = bar->addMenu(QStringLiteral("&File"));
+    miFile->setObjectName(QStringLiteral("miFile"));
+    auto item = [this](const char* name, const QString& caption, const QKeySequence& shortcut, const char* picture,
+                       void (TfrmCharacterCreation::*handler)()) {
+        QAction* action = miFile->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setIcon(QIcon(QString::fromLatin1(picture)));
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);  // shortcuts work while the menu is closed
+        return action;
+    };
+    // The File menu's commands run through the guard in their handlers; the
+    // Edit menu's run through it here.
+    miLoad = item("miLoad", QStringLiteral("&Load"), QKeySequence(Qt::SHIFT | Qt::Key_F1), artwork::MenuLoad,
+                  &TfrmCharacterCreation::miLoadClick);
+    miSave = item("miSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), artwork::MenuSave,
+                  &TfrmCharacterCreation::miSaveClick);
+    miPrint = item("miPrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), artwork::MenuPrint,
+                   &TfrmCharacterCreation::miPrintClick);
+    miExportPdf = item("miExportPdf", QStringLiteral("&Export PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E), "",
+                       &TfrmCharacterCreation::miExportPdfClick);
+    miQuit = item("miQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), artwork::MenuQuit,
+                  &TfrmCharacterCreation::miQuitClick);
+    // Ctrl+Tab reaches the pages from wherever the focus is, through the same check as a tab click.
+    auto* nextPage = new QAction(this);
+    nextPage->setObjectName(QStringLiteral("actNextPage"));
+    nextPage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    connect(nextPage, &QAction::triggered, this,
+            [this] { Guarded([this] { pcCharacterCreationSteps->SelectNextPage(); }, LeaveStep); });
+    addAction(nextPage);
+    auto* previousPage = new QAction(this);
+    previousPage->setObjectName(QStringLiteral("actPreviousPage"));
+    previousPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+    connect(previousPage, &QAction::triggered, this,
+            [this] { Guarded([this] { pcCharacterCreationSteps->SelectPreviousPage(); }, LeaveStep); });
+    addAction(previousPage);
+
+    miEdit = bar->addMenu(QStringLiteral("&Edit"));
+    miEdit->setObjectName(QStringLiteral("miEdit"));
+    miUndo = miEdit->addAction(QStringLiteral("&Undo"));
+    miUndo->setObjectName(QStringLiteral("miUndo"));
+    miUndo->setShortcuts(QKeySequence::Undo);
+    miRedo = miEdit->addAction(QStringLiteral("&Redo"));
+    miRedo->setObjectName(QStringLiteral("miRedo"));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(keys)) redoKeys << keys;
+    miRedo->setShortcuts(redoKeys);
+    for (QAction* action : {miUndo, miRedo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(miUndo, &QAction::triggered, this, &TfrmCharacterCreation::miUndoClick);
+    connect(miRedo, &QAction::triggered, this, &TfrmCharacterCreation::miRedoClick);
+
+    miAbout = bar->addAction(QStringLiteral("&About"));
+    miAbout->setObjectName(QStringLiteral("miAbout"));
+    connect(miAbout, &QAction::triggered, this, &TfrmCharacterCreation::miAboutClick);
+}
+
+QPushButton* TfrmCharacterCreation::AddNextButton(QWidget* page, int number) {
+    const QByteArray name = "btNext" + QByteArray::number(number);
+    auto* button = Button(page, name.constData(), QStringLiteral("&Next"), 384, 248, 75, 25);
+    button->setIcon(QIcon(QString::fromLatin1(artwork::NextArrow)));
+    button->setIconSize(QSize(16, 16));
+    button->setLayoutDirection(Qt::RightToLeft);  // the arrow stands right of the caption
+    connect(button, &QPushButton::clicked, this, &TfrmCharacterCreation::btNextClick);
+    return button;
+}
+
+void TfrmCharacterCreation::PageShown(int index) {
+    Guarded([this, index] {
+        switch (index) {
+        case StepConcept: tsConceptShow(); break;
+        case StepForces: tsForcesAndCharacteristicsShow(); break;
+        case StepAttunements: tsAttunementsShow(); break;
+        case StepSongs: tsSongsShow(); break;
+        case StepSkills: tsSkillsShow(); break;
+        case StepVesselsAndServants: tbVesselAndServantShow(); break;
+        case StepArtifacts: tsArtifactsShow(); break;
+        case StepDiscords: tsDiscordsShow(); break;
+        default: break;
+        }
+    });
+}
+
+bool TfrmCharacterCreation::pcCharacterCreationStepsChanging(int from, int) {
+    bool allowed = false;
+    Guarded([&] {
+        const TLeaveResult result =
+            rules_->CanLeaveStep(from, [this](const std::string& question) { return dialogs_.AskYesNo(this, Q(question)); });
+        if (!result.Allowed) ShowRefusal(result.Error);
+        allowed = result.Allowed;
+    }, LeaveStep);
+    return allowed;
+}
+
+// Leaving a step may settle the resource points: that is a step to undo.
+void TfrmCharacterCreation::btNextClick() {
+    Guarded([this] { pcCharacterCreationSteps->SelectNextPage(); }, LeaveStep);
+}
+
+void TfrmCharacterCreation::miQuitClick() { close(); }
+
+void TfrmCharacterCreation::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    Guarded([&] { mayClose = ConfirmSetAside(); });
+    if (!mayClose) return event->ignore();
+    if (preview_) preview_->close();
+    event->accept();
+}
+
+bool TfrmCharacterCreation::ConfirmSetAside() {
+    if (!HasUnsavedChanges()) return true;
+    switch (dialogs_.AskSaveChanges(this, SaveChangesQuestion)) {
+    case TSaveChangesAnswer::Save: return SaveCharacter();
+    case TSaveChangesAnswer::Discard: return true;
+    case TSaveChangesAnswer::Cancel: break;
+    }
+    return false;
+}
+
+void TfrmCharacterCreation::LoadCharacterFile(const QString& fileName, bool announce) {
+    THalvaneXMLDAO store;
+    store.FileName = S(fileName);
+    rules_->ReplaceCharacter(store.Load());
+    history_.Reset(rules_->Character());
+    if (announce) dialogs_.ShowInformation(this, QStringLiteral("File loaded sucessfully!"));
+    if (!store.Skipped().empty()) dialogs_.ShowWarning(this, SkippedText(store.Skipped()));
+}
+
+void TfrmCharacterCreation::OpenCharacterFile(const QString& fileName) {
+    Guarded([&] {
+        LoadCharacterFile(fileName, false);
+        pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
+        RefreshFromRecord();
+    });
+}
+
+void TfrmCharacterCreation::miLoadClick() {
+    Guarded([this] {
+        // Cancelling the question leaves the user where they were.
+        if (!ConfirmSetAside()) return;
+        const QString file = dialogs_.OpenFileName(this, LoadDialog);
+        if (!file.isEmpty()) LoadCharacterFile(file, true);
+        if (pcCharacterCreationSteps->CurrentIndex() != StepConcept)
+            pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
+        else
+            tsConceptShow();
+    });
+}
+
+bool TfrmCharacterCreation::SaveCharacter() {
+    QString file = dialogs_.SaveFileName(this, SaveDialog);
+    if (file.isEmpty()) return false;
+    // Not every file dialog adds the extension to a bare name. A name that
+    // ends in a slash names a folder, which the save refuses as such.
+    if (QFileInfo(file).suffix().isEmpty() && !file.endsWith(QLatin1Char('/'))) file += QStringLiteral(".hcs");
+    THalvaneXMLDAO store;
+    store.FileName = S(file);
+    QStringList warnings;
+    try {
+        store.Save(rules_->Character());
+    } catch (const ECharacterFileSavedUnsafely& e) {
+        // The file holds the character; only its safety on disk is in doubt.
+        warnings << QString::fromUtf8(e.what());
+    }
+    history_.MarkSaved(rules_->Character());
+    if (warnings.isEmpty()) dialogs_.ShowInformation(this, QStringLiteral("File saved sucessfully!"));
+    for (const std::string& warning : store.SaveWarnings()) warnings << Q(warning);
+    if (!warnings.isEmpty()) dialogs_.ShowWarning(this, warnings.join(QStringLiteral("\n\n")));
+    return true;
+}
+
+void TfrmCharacterCreation::miSaveClick() {
+    Guarded([this] { SaveCharacter(); });
+}
+
+void TfrmCharacterCreation::miPrintClick() {
+    Guarded([this] {
+        if (!rules_->Character().Concept) return dialogs_.ShowError(this, PrintNeedsConcept);
+        auto sheet = std::make_unique<TfrmCharacterSheet>();
+        sheet->FillCharacterSheet(rules_->Character());
+        // An open preview shows the character as it is now, not as it was.
+        if (preview_) return dialogs_.RefillPrintPreview(preview_, std::move(sheet));
+        preview_ = dialogs_.OpenPrintPreview(this, std::move(sheet));
+    });
+}
+
+void TfrmCharacterCreation::miExportPdfClick() {
+    Guarded([this] {
+        const THalvaneCharacter& c = rules_->Character();
+        if (!c.Concept) return dialogs_.ShowError(this, PrintNeedsConcept);
+        const QString file = ChoosePdfFile(dialogs_, this, PdfNameFor(c.Name));
+        if (file.isEmpty()) return;
+        TfrmCharacterSheet sheet;
+        sheet.FillCharacterSheet(c);
+        // Refuses a character file, whatever the answer to the question was.
+        sheet.WritePdf(file);
+        dialogs_.ShowInformation(this, QStringLiteral("Character sheet exported to %1.")
+                                            .arg(Q(PathForMessage(QFile::encodeName(QFileInfo(file).fileName()).toStdString()))));
+    });
+}
+
+void TfrmCharacterCreation::miAboutClick() {
+    Guarded([this] { dialogs_.ShowAbout(this); });
+}
+
+bool TfrmCharacterCreation::RemoveSelectedResource(QListWidget* list) {
+    TResource* resource = Selected<TResource>(list, rules_->Character());
+    if (resource == nullptr) return false;
+    rules_->RemoveResource(resource);
+    RefreshResourcePoints();
+    return true;
+}
+
+void TfrmCharacterCreation::RefreshResourcePoints() {
+    const QString caption = ResourcesCaption(rules_->RemainingResourcePoints());
+    for (QGroupBox* box : {attunements_.gbAttunements, songs_.gbSongs, skills_.gbSkills, vessels_.gbVesselsAndServants, artifacts_.gbArtifacts, discords_.gbDiscords})
+        box->setTitle(caption);
+}
+
+} // namespace halvane

@@ -1,0 +1,257 @@
+#include "core/creation/uCharacterHistory.h"
+#include "core/creation/uCreationRules.h"
+#include "core/store/uHalvaneXMLDAO.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace halvane;
+
+namespace {
+
+TResource* Held(THalvaneCharacter& c, const std::string& name) {
+    for (TResource* r : c.Resources)
+        if (r->Name == name) return r;
+    return nullptr;
+}
+
+// A Seraph of Blandine holding one resource of every kind the file keeps,
+// with the granted choir attunement.
+void MakeFullAngel(TCreationRules& rules) {
+    rules.SelectConcept(0);
+    rules.SelectKind(0);
+    rules.SelectSuperior(0);
+    rules.SetCharacterName("Nathaniel");
+    rules.SetCharacterWord("Dreams");
+    for (std::int32_t g = 0; g < 3; ++g) {
+        rules.SetForces(g, 3);
+        rules.SetCharacteristic(g, 1, 6);
+        rules.SetCharacteristic(g, 2, 6);
+    }
+    rules.FixResourcePoints();
+    ASSERT_EQ(rules.BuySkill(0, "2", "Chemistry"), "");
+    ASSERT_EQ(rules.BuySong(0, 0, "3"), "");
+    ASSERT_EQ(rules.BuyServant(1, "Marcel", "2"), "");
+    ASSERT_EQ(rules.BuyVessel("Human", "2", "1", "3", "2"), "");
+    TArtifactPurchase artifact;
+    artifact.Realm = 2;
+    artifact.Description = "Harp";
+    artifact.Level = "2";
+    artifact.SongPosition = 0;
+    artifact.IsReliquary = true;
+    artifact.EssenceCanBeDrawn = true;
+    ASSERT_EQ(rules.BuyArtifact(artifact), "");
+    ASSERT_EQ(rules.BuyDiscord(0, 0, "1", "Heights"), "");
+}
+
+} // namespace
+
+TEST(CharacterCopy, IsExactAndIndependent) {
+    TCreationRules rules;
+    MakeFullAngel(rules);
+    THalvaneCharacter& original = rules.Character();
+    bool granted = false;
+    for (const TResource* r : original.Resources) granted = granted || r->Granted;
+    ASSERT_TRUE(granted) << "the fixture should hold the granted choir attunement";
+
+    std::unique_ptr<THalvaneCharacter> copy = CopyCharacter(original);
+    EXPECT_EQ(CharacterFingerprint(*copy), CharacterFingerprint(original));
+    THalvaneXMLDAO store;
+    EXPECT_EQ(store.SaveToString(*copy), store.SaveToString(original));
+    EXPECT_EQ(copy->TotalResourceCost(), original.TotalResourceCost());
+    ASSERT_EQ(copy->Resources.Count(), original.Resources.Count());
+    for (std::int32_t i = 0; i < copy->Resources.Count(); ++i) {
+        EXPECT_NE(copy->Resources.Items(i), original.Resources.Items(i)) << "resources must not be shared";
+        EXPECT_EQ(copy->Resources.Items(i)->Granted, original.Resources.Items(i)->Granted);
+    }
+    const auto* vessel = dynamic_cast<const TVessel*>(Held(*copy, "Human"));
+    ASSERT_NE(vessel, nullptr);
+    EXPECT_EQ(vessel->Charisma->Vessel, vessel);
+    EXPECT_EQ(vessel->Role->Vessel, vessel);
+    EXPECT_EQ(vessel->Role->Status, 2);
+
+    // The copy outlives its source, which the sanitizers would catch if it did not.
+    const std::string before = CharacterFingerprint(*copy);
+    rules.ReplaceCharacter(std::make_unique<THalvaneCharacter>());
+    EXPECT_EQ(CharacterFingerprint(*copy), before);
+}
+
+TEST(CharacterCopy, KeepsAMortalsOwnSuperior) {
+    TCreationRules rules;
+    rules.SelectConcept(5);
+    rules.SetMortalSuperior("Uncle Joe");
+    std::unique_ptr<THalvaneCharacter> copy = CopyCharacter(rules.Character());
+    ASSERT_NE(copy->Superior(), nullptr);
+    EXPECT_EQ(copy->Superior()->Name, "Uncle Joe");
+    EXPECT_EQ(copy->Superior(), copy->OwnSuperior());
+    EXPECT_NE(copy->Superior(), rules.Character().Superior());
+    EXPECT_EQ(CharacterFingerprint(*copy), CharacterFingerprint(rules.Character()));
+}
+
+TEST(CharacterFingerprint, TellsApartEveryValueAStepCanChange) {
+    const std::vector<std::pair<const char*, std::function<void(THalvaneCharacter&)>>> changes = {
+        {"name", [](THalvaneCharacter& c) { c.Name += "x"; }},
+        {"word", [](THalvaneCharacter& c) { c.Word.clear(); }},
+        {"kind", [](THalvaneCharacter& c) { c.CelestialKind = 1; }},
+        {"concept", [](THalvaneCharacter& c) { c.Concept.reset(); }},
+        {"points", [](THalvaneCharacter& c) { c.ResourcePoints += 1; }},
+        {"forces", [](THalvaneCharacter& c) { c.CelestialForces.Forces += 1; }},
+        {"characteristic", [](THalvaneCharacter& c) { c.EtherealForces.Characteristic2 -= 1; }},
+        {"superior", [](THalvaneCharacter& c) { c.SetSuperior(nullptr); }},
+        {"level", [](THalvaneCharacter& c) { Held(c, "Marcel")->Level += 1; }},
+        {"specification", [](THalvaneCharacter& c) {
+             for (TResource* r : c.Resources)
+                 if (auto* s = dynamic_cast<TSkill*>(r)) s->Specification = "Physics";
+         }},
+        {"song realm", [](THalvaneCharacter& c) {
+             for (TResource* r : c.Resources)
+                 if (auto* s = dynamic_cast<TSong*>(r)) s->Realm = 1;
+         }},
+        {"granted", [](THalvaneCharacter& c) {
+             for (TResource* r : c.Resources)
+                 if (dynamic_cast<TChoirAttunement*>(r) != nullptr) r->Granted = !r->Granted;
+         }},
+        {"role status", [](THalvaneCharacter& c) { dynamic_cast<TVessel*>(Held(c, "Human"))->Role->Status = 1; }},
+        {"reliquary", [](THalvaneCharacter& c) { dynamic_cast<TArtifact*>(Held(c, "Harp"))->ReliquaryType = 0; }},
+        {"order", [](THalvaneCharacter& c) { c.Resources.Add(c.Resources.Extract(c.Resources.Items(0))); }},
+        {"removal", [](THalvaneCharacter& c) { c.Resources.Remove(c.Resources.Items(0)); }},
+    };
+    TCreationRules rules;
+    MakeFullAngel(rules);
+    const std::string original = CharacterFingerprint(rules.Character());
+    for (const auto& [what, change] : changes) {
+        std::unique_ptr<THalvaneCharacter> copy = CopyCharacter(rules.Character());
+        change(*copy);
+        EXPECT_NE(CharacterFingerprint(*copy), original) << what;
+    }
+    // Text cannot run into the next field.
+    THalvaneCharacter a, b;
+    a.Name = "ab";
+    a.Word = "c";
+    b.Name = "a";
+    b.Word = "bc";
+    EXPECT_NE(CharacterFingerprint(a), CharacterFingerprint(b));
+}
+
+TEST(CharacterHistory, StepsUndoneAndRedoneOneByOne) {
+    TCreationRules rules;
+    TCharacterHistory history;
+    history.Reset(rules.Character());
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_FALSE(history.Record(rules.Character(), "Nothing")) << "no change, no step";
+
+    rules.SelectConcept(0);
+    EXPECT_TRUE(history.Record(rules.Character(), "Choose Concept"));
+    rules.SelectKind(0);
+    history.Record(rules.Character(), "Choose Kind");
+    rules.SelectSuperior(0);
+    history.Record(rules.Character(), "Choose Superior");
+    const std::string withSuperior = CharacterFingerprint(rules.Character());
+    EXPECT_EQ(history.UndoCount(), 3u);
+    EXPECT_EQ(history.UndoName(), "Choose Superior");
+
+    rules.ReplaceCharacter(history.Undo());
+    EXPECT_EQ(rules.Character().Superior(), nullptr);
+    for (const TResource* r : rules.Character().Resources) EXPECT_FALSE(r->Granted) << r->Name;
+    EXPECT_EQ(history.RedoName(), "Choose Superior");
+    rules.ReplaceCharacter(history.Undo());
+    EXPECT_FALSE(rules.Character().CelestialKind);
+    rules.ReplaceCharacter(history.Undo());
+    EXPECT_FALSE(rules.Character().Concept);
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(history.Undo(), nullptr);
+
+    rules.ReplaceCharacter(history.Redo());
+    rules.ReplaceCharacter(history.Redo());
+    rules.ReplaceCharacter(history.Redo());
+    EXPECT_EQ(CharacterFingerprint(rules.Character()), withSuperior);
+    EXPECT_FALSE(history.CanRedo());
+
+    // A new step after an undo drops what could have been redone.
+    rules.ReplaceCharacter(history.Undo());
+    rules.SetCharacterName("Gabriel");
+    history.Record(rules.Character(), "Edit Name");
+    EXPECT_FALSE(history.CanRedo());
+    EXPECT_EQ(history.UndoName(), "Edit Name");
+}
+
+TEST(CharacterHistory, TypingInOneFieldIsOneStep) {
+    TCreationRules rules;
+    rules.SelectConcept(0);
+    TCharacterHistory history;
+    history.Reset(rules.Character());
+    for (const char* text : {"N", "Na", "Nat"}) {
+        rules.SetCharacterName(text);
+        history.Record(rules.Character(), "Edit Name", "edName");
+    }
+    rules.SetCharacterWord("D");
+    history.Record(rules.Character(), "Edit Word", "edWord");
+    rules.SetCharacterName("Nath");
+    history.Record(rules.Character(), "Edit Name", "edName");
+    EXPECT_EQ(history.UndoCount(), 3u) << "name, word, name again";
+
+    rules.ReplaceCharacter(history.Undo());
+    EXPECT_EQ(rules.Character().Name, "Nat");
+    rules.ReplaceCharacter(history.Undo());
+    EXPECT_EQ(rules.Character().Word, "");
+    // Typing after an undo starts a new step instead of changing an old one.
+    rules.SetCharacterName("Nato");
+    history.Record(rules.Character(), "Edit Name", "edName");
+    EXPECT_EQ(history.UndoCount(), 2u);
+    rules.ReplaceCharacter(history.Undo());
+    EXPECT_EQ(rules.Character().Name, "Nat");
+    rules.ReplaceCharacter(history.Undo());
+    EXPECT_EQ(rules.Character().Name, "");
+
+    // A break (another kind of step in between) also ends the merge.
+    rules.ReplaceCharacter(history.Redo());
+    history.BreakMerge();
+    rules.SetCharacterName("Nata");
+    history.Record(rules.Character(), "Edit Name", "edName");
+    EXPECT_EQ(history.UndoCount(), 2u);
+}
+
+TEST(CharacterHistory, KeepsItsLimitOfSteps) {
+    TCreationRules rules;
+    rules.SelectConcept(0);
+    TCharacterHistory history(200);
+    history.Reset(rules.Character());
+    for (int i = 1; i <= 250; ++i) {
+        rules.SetCharacterName("Name " + std::to_string(i));
+        history.Record(rules.Character(), "Edit Name");
+    }
+    EXPECT_EQ(history.UndoCount(), 200u);
+    while (history.CanUndo()) rules.ReplaceCharacter(history.Undo());
+    EXPECT_EQ(rules.Character().Name, "Name 50");
+    EXPECT_EQ(history.RedoCount(), 200u);
+    EXPECT_GE(TCharacterHistory::DefaultLimit, 200u);
+}
+
+TEST(CharacterHistory, ModifiedFollowsTheSavedState) {
+    TCreationRules rules;
+    TCharacterHistory history;
+    history.Reset(rules.Character());
+    EXPECT_FALSE(history.IsModified(rules.Character())) << "a record made at start is not modified";
+
+    rules.SelectConcept(0);
+    history.Record(rules.Character(), "Choose Concept");
+    EXPECT_TRUE(history.IsModified(rules.Character()));
+    rules.ReplaceCharacter(history.Undo());
+    EXPECT_FALSE(history.IsModified(rules.Character())) << "undone back to the saved state";
+
+    rules.ReplaceCharacter(history.Redo());
+    rules.SetCharacterName("Saved");
+    history.Record(rules.Character(), "Edit Name", "edName");
+    history.MarkSaved(rules.Character());
+    EXPECT_FALSE(history.IsModified(rules.Character()));
+    rules.SetCharacterName("Saved and changed");
+    history.Record(rules.Character(), "Edit Name", "edName");
+    EXPECT_TRUE(history.IsModified(rules.Character()));
+    EXPECT_EQ(history.UndoCount(), 3u) << "typing after a save is a step of its own";
+    rules.ReplaceCharacter(history.Undo());
+    EXPECT_FALSE(history.IsModified(rules.Character()));
+    rules.ReplaceCharacter(history.Undo());
+    EXPECT_TRUE(history.IsModified(rules.Character())) << "before the saved state";
+}

@@ -1,0 +1,1386 @@
+// Drives the real wizard window with the offscreen platform. Every message
+// box, question and file dialog goes through a scripted seam, so nothing blocks.
+
+#include "core/creation/uCharacterHistory.h"
+#include "core/store/uHalvaneFileCalls.h"
+#include "core/store/uHalvaneXMLDAO.h"
+#include "gui/sheet/uFrmAbout.h"
+#include "gui/sheet/uFrmCharacterSheet.h"
+#include "gui/wizard/uChoiceBox.h"
+#include "gui/wizard/uDialogs.h"
+#include "gui/wizard/uFrmCharacterCreation.h"
+#include "gui/wizard/uWidgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include <cerrno>
+#include <deque>
+#include <memory>
+#include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace halvane;
+
+namespace {
+
+// Stands in for every box and file dialog, so that a test meets only the
+// ones it expects. A question or a file dialog takes the answer the test
+// queued before the command; one that comes with none queued fails the test
+// at once (and is answered No, Cancel or cancelled). Message boxes are
+// recorded; the test takes the ones it expects (TakeErrors and the like), and
+// a box it never took, like an answer it queued but nothing asked for, fails
+// the test when it ends (Leftovers, checked in cleanup).
+class TScriptedDialogs : public IDialogs {
+public:
+    // Shown and not yet taken by the test.
+    QStringList errors, informations, warnings;
+    // Every question asked, in order; replaceQuestions holds the files asked
+    // about, by a save dialog told to confirm or by the window itself.
+    QStringList questions, saveQuestions, replaceQuestions;
+    // The answers, queued before the command that asks; an empty file name
+    // cancels its dialog.
+    std::deque<bool> answers, replaceAnswers;
+    std::deque<TSaveChangesAnswer> saveAnswers;
+    std::deque<QString> openFiles, saveFiles;
+    TFileDialogSpec lastOpenSpec, lastSaveSpec;
+    int previewsOpened = 0, previewsRefilled = 0, aboutsShown = 0;
+    std::unique_ptr<TfrmCharacterSheet> sheet;
+    std::unique_ptr<QWidget> preview;
+
+    QStringList TakeErrors() { return std::exchange(errors, {}); }
+    QStringList TakeInformations() { return std::exchange(informations, {}); }
+    QStringList TakeWarnings() { return std::exchange(warnings, {}); }
+
+    QStringList Leftovers() const {
+        QStringList left;
+        for (const QString& text : errors) left << QStringLiteral("error box never checked: ") + text;
+        for (const QString& text : informations) left << QStringLiteral("information box never checked: ") + text;
+        for (const QString& text : warnings) left << QStringLiteral("warning box never checked: ") + text;
+        const auto unused = [&left](std::size_t count, const char* what) {
+            if (count > 0)
+                left << QStringLiteral("%1 %2 queued but never asked for").arg(count).arg(QLatin1String(what));
+        };
+        unused(answers.size(), "yes/no answer(s)");
+        unused(saveAnswers.size(), "save-changes answer(s)");
+        unused(replaceAnswers.size(), "replace answer(s)");
+        unused(openFiles.size(), "file(s) to open");
+        unused(saveFiles.size(), "file(s) to save to");
+        return left;
+    }
+
+    void ShowError(QWidget*, const QString& text) override { errors << text; }
+    void ShowInformation(QWidget*, const QString& text) override { informations << text; }
+    void ShowWarning(QWidget*, const QString& text) override { warnings << text; }
+    TSaveChangesAnswer AskSaveChanges(QWidget*, const QString& question) override {
+        saveQuestions << question;
+        return Next(saveAnswers, TSaveChangesAnswer::Cancel, QStringLiteral("question"), question);
+    }
+    bool AskReplaceFile(QWidget*, const QString& fileName) override {
+        replaceQuestions << fileName;
+        return Next(replaceAnswers, false, QStringLiteral("replace question"), fileName);
+    }
+    bool AskYesNo(QWidget*, const QString& question) override {
+        questions << question;
+        return Next(answers, false, QStringLiteral("question"), question);
+    }
+    QString OpenFileName(QWidget*, const TFileDialogSpec& spec) override {
+        lastOpenSpec = spec;
+        return Next(openFiles, QString(), QStringLiteral("open dialog"), spec.Title);
+    }
+    // Told to confirm, the dialog asks about a file that exists before it
+    // accepts it, and after No stays open for the next name queued.
+    QString SaveFileName(QWidget* parent, const TFileDialogSpec& spec) override {
+        lastSaveSpec = spec;
+        for (;;) {
+            const QString file = Next(saveFiles, QString(), QStringLiteral("save dialog"), spec.Title);
+            if (file.isEmpty() || !spec.ConfirmOverwrite || !QFileInfo::exists(file) || AskReplaceFile(parent, file))
+                return file;
+        }
+    }
+    QWidget* OpenPrintPreview(QWidget*, std::unique_ptr<TfrmCharacterSheet> filled) override {
+        ++previewsOpened;
+        sheet = std::move(filled);
+        preview = std::make_unique<QWidget>();
+        return preview.get();
+    }
+    void RefillPrintPreview(QWidget* shown, std::unique_ptr<TfrmCharacterSheet> filled) override {
+        QVERIFY(shown == preview.get());
+        ++previewsRefilled;
+        sheet = std::move(filled);
+    }
+    void ShowAbout(QWidget*) override { ++aboutsShown; }
+
+private:
+    template <class T>
+    static T Next(std::deque<T>& queued, T refusal, const QString& what, const QString& text) {
+        if (queued.empty()) {
+            QTest::qFail(qPrintable(QStringLiteral("unexpected %1: %2").arg(what, text)), __FILE__, __LINE__);
+            return refusal;
+        }
+        T answer = std::move(queued.front());
+        queued.pop_front();
+        return answer;
+    }
+};
+
+// Answers the real modal windows of TStandardDialogs as they come up: a
+// message box is recorded and answered with the next button queued (NoButton:
+// Return, which presses its default button; none queued: Escape); a file dialog is accepted with the name it
+// was given the first time it shows, and cancelled when it shows again.
+class TModalAnswers {
+public:
+    QStringList asked;
+    std::deque<QMessageBox::StandardButton> buttons;
+
+    TModalAnswers() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
+        timer_.start(10);
+    }
+
+private:
+    void Step() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked << box->text();
+            if (buttons.empty()) return QTest::keyClick(box, Qt::Key_Escape);
+            const QMessageBox::StandardButton button = buttons.front();
+            buttons.pop_front();
+            if (button == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (QAbstractButton* shown = box->button(button))
+                shown->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // Queued: its question waits in a loop of its own, where this
+            // timer fires only once this call has returned.
+            if (fileDialogsSeen_++ == 0)
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            else
+                dialog->reject();
+        }
+    }
+    QTimer timer_;
+    int fileDialogsSeen_ = 0;
+};
+
+const QString ForcesQuestion = QStringLiteral("You didn't spend all your force points. Do you want to proceed anyway?");
+const QString CharacteristicsQuestion =
+    QStringLiteral("You didn't spend all your characteristics points. Do you want to proceed anyway?");
+
+} // namespace
+
+class TestWizardWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TScriptedDialogs> dialogs;
+    std::unique_ptr<TfrmCharacterCreation> window;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    template <class T>
+    T* Find(const char* name) {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr) qFatal("no widget %s", name);
+        return widget;
+    }
+    TPageControl* Pages() { return window->PageControl(); }
+    // Everything in the scratch folder, hidden files too.
+    QStringList Entries() {
+        return QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Name);
+    }
+    static QByteArray ReadBytes(const QString& fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static bool WriteBytes(const QString& fileName, const QByteArray& bytes) {
+        QFile file(fileName);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+    int Page() { return Pages()->CurrentIndex(); }
+    const THalvaneCharacter& Record() { return window->Rules().Character(); }
+
+    void ClickTab(int index) {
+        QTest::mouseClick(Pages()->Strip(), Qt::LeftButton, {}, Pages()->Strip()->TabRect(index).center());
+    }
+    void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    void Choose(const char* list, int index) {
+        auto* combo = Find<QComboBox>(list);
+        QVERIFY2(index < combo->count(), list);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    void ChooseText(const char* list, const QString& text) {
+        const int index = Find<QComboBox>(list)->findText(text);
+        QVERIFY2(index >= 0, qPrintable(text));
+        Choose(list, index);
+    }
+    void Type(const char* edit, const QString& text) {
+        auto* field = Find<QLineEdit>(edit);
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    void DoubleClickLine(const char* list, int row) {
+        auto* box = Find<QListWidget>(list);
+        QListWidgetItem* item = box->item(row);
+        QVERIFY(item != nullptr);
+        box->setCurrentItem(item);
+        item->setSelected(true);
+        emit box->itemDoubleClicked(item);
+    }
+    void SelectLine(const char* list, int row) {
+        auto* box = Find<QListWidget>(list);
+        box->setCurrentRow(row);
+        box->item(row)->setSelected(true);
+    }
+    QStringList Lines(const char* list) {
+        QStringList out;
+        auto* box = Find<QListWidget>(list);
+        for (int i = 0; i < box->count(); ++i) out << box->item(i)->text();
+        return out;
+    }
+    void MakeSeraphOfBlandine() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Angel"));
+        ChooseText("cbCelestialKind", QStringLiteral("Seraphim"));
+        ChooseText("cbSuperior", QStringLiteral("Blandine"));
+    }
+    void SpendNineForces() {
+        Type("edCorporealForces", QStringLiteral("2"));
+        auto* groups = Find<TRadioGroup>("rgForces");
+        const int spread[3] = {2, 3, 4};
+        for (int g = 0; g < 3; ++g) {
+            groups->SetItemIndex(g);
+            if (g > 0) Type(g == 1 ? "edEtherealForces" : "edCelestialForces", QString::number(spread[g]));
+            Type("edAttribute1", QString::number(2 * spread[g]));
+            Type("edAttribute2", QString::number(2 * spread[g]));
+        }
+    }
+
+private slots:
+    void init() {
+        dialogs = std::make_unique<TScriptedDialogs>();
+        window = std::make_unique<TfrmCharacterCreation>(*dialogs);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        folder = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup() {
+        window.reset();
+        const QStringList leftovers = dialogs->Leftovers();
+        dialogs.reset();
+        folder.reset();
+        // A test that failed already leaves its queue as it stopped.
+        if (!QTest::currentTestFailed())
+            QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+    }
+
+    void windowShapeAndControls() {
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator"));
+        QCOMPARE(window->centralWidget()->size(), QSize(482, 335));
+        QCOMPARE(Page(), StepConcept);
+        QCOMPARE(Pages()->geometry(), QRect(5, 5, 473, 324));
+        for (const char* name : {"tsConcept", "tsForcesAndCharacteristics", "tsAttunements", "tsSongs", "tsSkills",
+                                 "tbVesselAndServant", "tsArtifacts", "tsDiscords"})
+            QVERIFY2(window->findChild<QWidget*>(QString::fromLatin1(name)) != nullptr, name);
+        for (int n = 1; n <= 7; ++n) {
+            auto* next = window->findChild<QPushButton*>(QStringLiteral("btNext%1").arg(n));
+            QVERIFY(next != nullptr);
+            QCOMPARE(next->geometry(), QRect(384, 248, 75, 25));
+            QCOMPARE(next->text(), QStringLiteral("&Next"));
+        }
+        QVERIFY(window->findChild<QPushButton*>(QStringLiteral("btNext8")) == nullptr);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->count(), 9);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
+        QVERIFY(Find<QLineEdit>("edMortalSuperior")->isHidden());
+        // Tab never stops in the read-only description, where nothing would show the focus.
+        Find<QComboBox>("cbCharacterConcept")->setFocus();
+        for (int i = 0; i < 12; ++i) {
+            QVERIFY(QApplication::focusWidget() != Find<QPlainTextEdit>("mmBriefDescription"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        struct Shortcut {
+            const char* action;
+            QKeySequence keys;
+        };
+        for (const Shortcut& s : {Shortcut{"miLoad", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+                                  Shortcut{"miSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                  Shortcut{"miPrint", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                  Shortcut{"miQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)}}) {
+            auto* action = window->findChild<QAction*>(QString::fromLatin1(s.action));
+            QVERIFY2(action != nullptr, s.action);
+            QCOMPARE(action->shortcut(), s.keys);
+            QVERIFY2(!action->icon().isNull(), s.action);
+        }
+        QVERIFY(window->findChild<QAction*>(QStringLiteral("miAbout")) != nullptr);
+        QCOMPARE(Find<QAction>("miExportPdf")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QCOMPARE(Find<QAction>("miExportPdf")->text(), QStringLiteral("&Export PDF..."));
+
+        // File, Edit, About in that order; Export PDF right below Print.
+        QStringList bar;
+        for (QAction* a : window->menuBar()->actions()) bar << a->text();
+        QCOMPARE(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&About")}));
+        QStringList file;
+        for (QAction* a : Find<QMenu>("miFile")->actions()) file << a->objectName();
+        QCOMPARE(file.indexOf(QStringLiteral("miExportPdf")), file.indexOf(QStringLiteral("miPrint")) + 1);
+        QVERIFY(Find<QAction>("miUndo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+            QVERIFY(Find<QAction>("miRedo")->shortcuts().contains(keys));
+        QVERIFY(!Find<QAction>("miUndo")->isEnabled());
+        QVERIFY(!Find<QAction>("miRedo")->isEnabled());
+    }
+
+    void conceptStepRefusesEveryWayOut() {
+        ClickTab(StepSkills);
+        Click("btNext1");
+        QTest::keyClick(Pages()->Strip(), Qt::Key_Right);
+        QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(dialogs->TakeErrors(), QStringList(4, QStringLiteral("You must choose a character concept!")));
+        QCOMPARE(Page(), StepConcept);
+
+        ChooseText("cbCharacterConcept", QStringLiteral("Angel"));
+        ChooseText("cbCelestialKind", QStringLiteral("Seraphim"));
+        Click("btNext1");
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You must choose a superior!")});
+        ChooseText("cbSuperior", QStringLiteral("Blandine"));
+        ClickTab(StepSkills);  // steps may be skipped
+        QCOMPARE(Page(), StepSkills);
+        QCOMPARE(Record().ResourcePoints, 0);
+    }
+
+    void forcesQuestionsYesAndNo() {
+        MakeSeraphOfBlandine();
+        Click("btNext1");
+        QCOMPARE(Page(), StepForces);
+        Type("edCorporealForces", QStringLiteral("3"));
+        dialogs->answers = {false};
+        Click("btNext2");
+        QCOMPARE(dialogs->questions, QStringList{ForcesQuestion});
+        QCOMPARE(Page(), StepForces);
+
+        dialogs->questions.clear();
+        dialogs->answers = {true, false};
+        ClickTab(StepSongs);
+        QCOMPARE(dialogs->questions, (QStringList{ForcesQuestion, CharacteristicsQuestion}));
+        QCOMPARE(Page(), StepForces);
+        QCOMPARE(Record().ResourcePoints, 0);
+
+        dialogs->questions.clear();
+        dialogs->answers = {true, true};
+        Click("btNext2");
+        QCOMPARE(Page(), StepAttunements);
+        QCOMPARE(Record().ResourcePoints, 12);
+        QVERIFY(dialogs->errors.isEmpty());
+    }
+
+    void forcesPageFollowsTheRecord() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Soldier of God"));
+        Click("btNext1");
+        QCOMPARE(Find<QGroupBox>("gbForces")->title(), QStringLiteral("Forces: 6"));
+        QCOMPARE(Find<QLabel>("lbBodyHits")->text(), QStringLiteral("Body Hits"));
+        Type("edCorporealForces", QStringLiteral("2"));
+        QCOMPARE(Find<QGroupBox>("gbForces")->title(), QStringLiteral("Forces: 4"));
+        QCOMPARE(Find<QGroupBox>("gbCharacteristics")->title(), QStringLiteral("Characteristics: 8"));
+        Type("edAttribute1", QStringLiteral("4"));
+        QCOMPARE(Find<QLineEdit>("edBodyHits")->text(), QStringLiteral("16"));
+        Type("edAttribute2", QStringLiteral("x"));
+        QCOMPARE(Find<QLineEdit>("edAttribute2")->text(), QStringLiteral("0"));
+        Type("edCorporealForces", QStringLiteral("abc"));
+        QCOMPARE(Find<QLineEdit>("edCorporealForces")->text(), QStringLiteral("abc"));
+        QCOMPARE(Record().CorporealForces.Forces, 0);
+
+        Find<TRadioGroup>("rgForces")->SetItemIndex(1);
+        QVERIFY(!Find<QLineEdit>("edEtherealForces")->isReadOnly());
+        QVERIFY(Find<QLineEdit>("edCorporealForces")->isReadOnly());
+        QCOMPARE(Find<QLabel>("lbAttribute1")->text(), QStringLiteral("Intelligence"));
+        QCOMPARE(Find<QLabel>("lbAttribute2")->text(), QStringLiteral("Precision"));
+    }
+
+    void tabsFollowTheConcept() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Mundane"));
+        for (int step : {StepAttunements, StepSongs, StepArtifacts}) QVERIFY(!Pages()->IsTabVisible(step));
+        QVERIFY(Find<QLineEdit>("edMortalSuperior")->isVisibleTo(window.get()));
+        QVERIFY(!Find<QComboBox>("cbCelestialKind")->isVisibleTo(window.get()));
+        Click("btNext1");
+        dialogs->answers = {true};
+        Click("btNext2");
+        QCOMPARE(Page(), StepSkills);
+        ClickTab(StepConcept);
+        ChooseText("cbCharacterConcept", QStringLiteral("Soldier of God"));
+        QVERIFY(!Pages()->IsTabVisible(StepAttunements));
+        QVERIFY(Pages()->IsTabVisible(StepSongs));
+        Click("btNext1");
+        dialogs->answers = {true};
+        Click("btNext2");
+        QCOMPARE(Page(), StepSongs);
+        QCOMPARE(Find<TRadioGroup>("rgSongRealm")->Items(), QStringList{QStringLiteral("Corporeal")});
+        QCOMPARE(Find<QComboBox>("cbAvailableSongs")->count(), 22);
+        ClickTab(StepConcept);
+        ChooseText("cbCharacterConcept", QStringLiteral("Angel"));
+        for (int step : {StepAttunements, StepSongs, StepArtifacts}) QVERIFY(Pages()->IsTabVisible(step));
+    }
+
+    void attunementsPage() {
+        MakeSeraphOfBlandine();
+        ClickTab(StepAttunements);
+        QCOMPARE(Lines("lbAttunements"), QStringList{QStringLiteral("Seraphim of Dreams")});
+        QCOMPARE(Find<QComboBox>("cbChoirAttunements")->count(), 7);
+        QCOMPARE(Find<QComboBox>("cbSuperior1")->currentText(), QStringLiteral("Blandine"));
+        QCOMPARE(Find<QComboBox>("cbServitorAttunements")->count(), 2);
+
+        Choose("cbChoirAttunements", 0);
+        Click("btAddChoirAttunement");
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You already have this choir attunement.")});
+        Choose("cbChoirAttunements", 1);
+        Click("btAddChoirAttunement");
+        QCOMPARE(Find<QGroupBox>("gbAttunements")->title(), QStringLiteral("Resources: -5"));
+        SelectLine("lbAttunements", 0);
+        Click("btRemoveAttunement");
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You cannot remove this attunement.")});
+        QCOMPARE(Record().Resources.Count(), 2);
+
+        ChooseText("cbSuperior1", QStringLiteral("Gabriel"));
+        QCOMPARE(Find<QComboBox>("cbServitorAttunements")->itemText(0), QStringLiteral("Dance of the Atoms"));
+        Choose("cbServitorAttunements", 1);
+        Click("btAddServitorAttunement");
+        QCOMPARE(Lines("lbAttunements").last(), QStringLiteral("Smite"));
+        QCOMPARE(Record().Superior()->Name, "Blandine");
+        QCOMPARE(Find<QGroupBox>("gbSongs")->title(), QStringLiteral("Resources: -15"));  // every resources caption follows
+    }
+
+    void songsPage() {
+        MakeSeraphOfBlandine();
+        ClickTab(StepSongs);
+        Find<TRadioGroup>("rgSongRealm")->SetItemIndex(2);
+        QCOMPARE(Find<QComboBox>("cbAvailableSongs")->count(), 14);
+        ChooseText("cbAvailableSongs", QStringLiteral("Celestial Song of Light"));
+        Type("edSongLevel", QStringLiteral("0"));
+        Click("btSongBuy");
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("The song level must be greater than 0.")});
+        QCOMPARE(Record().Resources.Count(), 1);
+        QCOMPARE(Find<QLineEdit>("edSongLevel")->text(), QStringLiteral("0"));  // inputs keep what was typed
+        Type("edSongLevel", QStringLiteral("3"));
+        Click("btSongBuy");
+        QCOMPARE(Lines("lbSongs"), QStringList{QStringLiteral("Celestial Song of Light - Lvl: 3")});
+
+        Find<TRadioGroup>("rgSongRealm")->SetItemIndex(0);
+        DoubleClickLine("lbSongs", 0);
+        QCOMPARE(Find<TRadioGroup>("rgSongRealm")->ItemIndex(), 2);
+        QCOMPARE(Find<QComboBox>("cbAvailableSongs")->currentText(), QStringLiteral("Celestial Song of Light"));
+        QCOMPARE(Find<QLineEdit>("edSongLevel")->text(), QStringLiteral("3"));
+        Type("edSongLevel", QStringLiteral("5"));
+        Click("btSongBuy");
+        QCOMPARE(Lines("lbSongs"), QStringList{QStringLiteral("Celestial Song of Light - Lvl: 5")});
+        SelectLine("lbSongs", 0);
+        Click("btSongRemove");
+        QVERIFY(Lines("lbSongs").isEmpty());
+        QCOMPARE(Find<QGroupBox>("gbSongs")->title(), QStringLiteral("Resources: 0"));
+    }
+
+    void skillsPage() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Mundane"));
+        ClickTab(StepSkills);
+        ChooseText("cbAvailableSkills", QStringLiteral("Knowledge"));
+        QVERIFY(Find<QLineEdit>("edSkillSpecification")->isVisibleTo(window.get()));
+        QCOMPARE(Find<QLabel>("lbSkillAttribute2")->text(), QStringLiteral("Intelligence"));
+        QCOMPARE(Find<QLabel>("lbSkillDefault2")->text(), QStringLiteral("-4"));
+        Type("edSkillLevel", QStringLiteral("2"));
+        Type("edSkillSpecification", QStringLiteral("   "));
+        Click("btSkillBuy");
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You must detail a specification for this skill.")});
+        QCOMPARE(Record().Resources.Count(), 1);  // only the mortal vessel
+        Type("edSkillSpecification", QStringLiteral(" History "));
+        Click("btSkillBuy");
+        ChooseText("cbAvailableSkills", QStringLiteral("Dodge"));
+        QVERIFY(!Find<QLineEdit>("edSkillSpecification")->isVisibleTo(window.get()));
+        Type("edSkillLevel", QStringLiteral("1"));
+        Click("btSkillBuy");
+        QCOMPARE(Lines("lbSkills"),
+                 (QStringList{QStringLiteral("Knowledge (History) - Lvl: 2"), QStringLiteral("Dodge - Lvl: 1")}));
+        QCOMPARE(Find<QGroupBox>("gbSkills")->title(), QStringLiteral("Resources: -3"));
+
+        DoubleClickLine("lbSkills", 0);
+        QCOMPARE(Find<QComboBox>("cbAvailableSkills")->currentText(), QStringLiteral("Knowledge"));
+        QCOMPARE(Find<QLineEdit>("edSkillSpecification")->text(), QStringLiteral("History"));
+        QCOMPARE(Find<QLineEdit>("edSkillLevel")->text(), QStringLiteral("2"));
+        Type("edSkillLevel", QStringLiteral("4"));
+        Click("btSkillBuy");
+        QCOMPARE(Lines("lbSkills").first(), QStringLiteral("Knowledge (History) - Lvl: 4"));
+        QCOMPARE(Lines("lbSkills").size(), 2);
+    }
+
+    void vesselsAndServantsPage() {
+        MakeSeraphOfBlandine();
+        ClickTab(StepVesselsAndServants);
+        QCOMPARE(Find<QPushButton>("btVesselOrServantBuy")->text(), QStringLiteral("Buy Vessel"));
+        Type("edVesselOrServantDescription", QStringLiteral("Car Thief"));
+        Type("edVesselOrServantLevel", QStringLiteral("2"));
+        Type("edVesselCharismaLevel", QStringLiteral("4"));
+        Type("edVesselRoleLevel", QStringLiteral("3"));
+        Type("edVesselStatus", QStringLiteral("1"));
+        Click("btVesselOrServantBuy");
+        QCOMPARE(dialogs->TakeErrors(),
+                 QStringList{QStringLiteral("You cannot take more than 3 and less than -2 points on charisma.")});
+        QCOMPARE(Record().Resources.Count(), 1);
+        Type("edVesselCharismaLevel", QStringLiteral("1"));
+        Click("btVesselOrServantBuy");
+        QCOMPARE(Lines("lbVessels"), QStringList{QStringLiteral("Car Thief - Lvl: 2 / Cha: 1 / Role: 3 / Status: 1")});
+        QCOMPARE(Find<QGroupBox>("gbVesselsAndServants")->title(), QStringLiteral("Resources: -10"));
+
+        Find<TRadioGroup>("rgVesselOrServant")->SetItemIndex(1);
+        QCOMPARE(Find<QPushButton>("btVesselOrServantBuy")->text(), QStringLiteral("Buy Servant"));
+        Type("edVesselOrServantDescription", QStringLiteral("Igor"));
+        Type("edVesselOrServantLevel", QStringLiteral("3"));
+        Click("btVesselOrServantBuy");
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You must choose a servant class!")});
+        Choose("cbServantClass", 2);
+        Click("btVesselOrServantBuy");
+        QCOMPARE(Lines("lbServants"), QStringList{QStringLiteral("Igor - Lvl: 3 / Cls: 3")});
+
+        Find<TRadioGroup>("rgVesselOrServant")->SetItemIndex(0);
+        DoubleClickLine("lbServants", 0);
+        QCOMPARE(Find<TRadioGroup>("rgVesselOrServant")->ItemIndex(), 1);
+        QCOMPARE(Find<QLineEdit>("edVesselOrServantDescription")->text(), QStringLiteral("Igor"));
+        QCOMPARE(Find<QComboBox>("cbServantClass")->currentIndex(), 2);
+        DoubleClickLine("lbVessels", 0);
+        QCOMPARE(Find<TRadioGroup>("rgVesselOrServant")->ItemIndex(), 0);
+        QCOMPARE(Find<QLineEdit>("edVesselRoleLevel")->text(), QStringLiteral("3"));
+        SelectLine("lbVessels", 0);
+        Click("btVesselOrServantRemove");
+        QVERIFY(Lines("lbVessels").isEmpty());
+    }
+
+    void mortalVesselIsAlteredNotBought() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Soldier of God"));
+        ClickTab(StepVesselsAndServants);
+        QCOMPARE(Find<QPushButton>("btVesselOrServantBuy")->text(), QStringLiteral("Alter Vessel"));
+        QVERIFY(Find<QLineEdit>("edVesselOrServantDescription")->isReadOnly());
+        QCOMPARE(Find<QLineEdit>("edVesselOrServantDescription")->text(), QStringLiteral("Mortal Vessel"));
+        QVERIFY(!Find<QPushButton>("btVesselOrServantRemove")->isVisibleTo(window.get()));
+        QVERIFY(!Find<QLineEdit>("edVesselRoleLevel")->isVisibleTo(window.get()));
+        Type("edVesselCharismaLevel", QStringLiteral("2"));
+        Type("edVesselStatus", QStringLiteral("1"));
+        Click("btVesselOrServantBuy");
+        QCOMPARE(Lines("lbVessels"), QStringList{QStringLiteral("Mortal Vessel - Lvl: 0 / Cha: 2 / Role: 1 / Status: 1")});
+        QCOMPARE(Find<QGroupBox>("gbVesselsAndServants")->title(), QStringLiteral("Resources: -6"));
+    }
+
+    void artifactsPage() {
+        MakeSeraphOfBlandine();
+        ClickTab(StepArtifacts);
+        auto* realms = Find<QTabWidget>("pcArtifactRealm");
+        QCOMPARE(realms->currentIndex(), 0);
+        realms->setCurrentIndex(1);
+        Type("edEtherealArtifactDescription", QStringLiteral("Pen"));
+        Type("edEtherealArtifactLevel", QStringLiteral("1"));
+        Click("btArtifactBuy");
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You must choose a skill.")});
+        QCOMPARE(Find<QLineEdit>("edEtherealArtifactDescription")->text(), QStringLiteral("Pen"));
+
+        realms->setCurrentIndex(2);  // a switch by the user empties every editor
+        QVERIFY(Find<QLineEdit>("edEtherealArtifactDescription")->text().isEmpty());
+        auto* reliquary = Find<QCheckBox>("cbCelestialArtifactReliquary");
+        auto* drawn = Find<QCheckBox>("cbCelestialArtifactCanBeDrawned");
+        QVERIFY(!drawn->isEnabled());
+        Type("edCelestialArtifactDescription", QStringLiteral("Relic"));
+        Type("edCelestialArtifactLevel", QStringLiteral("2"));
+        Choose("cbCelestialArtifactSong", 4);  // Ethereal Song of Charm
+        reliquary->setChecked(true);
+        QVERIFY(drawn->isEnabled());
+        drawn->setChecked(true);
+        Click("btArtifactBuy");
+        QCOMPARE(Lines("lbArtifacts"), QStringList{QStringLiteral("Relic (Celestial Artifact) - Lvl: 2")});
+        QCOMPARE(Find<QGroupBox>("gbArtifacts")->title(), QStringLiteral("Resources: -12"));
+        reliquary->setChecked(false);
+        QVERIFY(!drawn->isChecked() && !drawn->isEnabled());
+
+        realms->setCurrentIndex(0);
+        DoubleClickLine("lbArtifacts", 0);
+        QCOMPARE(realms->currentIndex(), 2);
+        QCOMPARE(Find<QComboBox>("cbCelestialArtifactSong")->currentIndex(), 4);
+        QVERIFY(reliquary->isChecked() && drawn->isChecked());
+        QCOMPARE(Find<QLineEdit>("edCelestialArtifactDescription")->text(), QStringLiteral("Relic"));
+    }
+
+    void discordsPage() {
+        MakeSeraphOfBlandine();
+        ClickTab(StepDiscords);
+        QCOMPARE(Find<QComboBox>("cbAvailableDiscords")->count(), 10);
+        Find<TRadioGroup>("rgDiscordRealm")->SetItemIndex(1);
+        QCOMPARE(Find<QComboBox>("cbAvailableDiscords")->count(), 8);
+        ChooseText("cbAvailableDiscords", QStringLiteral("Fear"));
+        QVERIFY(Find<QLineEdit>("edDiscordSpecification")->isVisibleTo(window.get()));
+        Type("edDiscordLevel", QStringLiteral("7"));
+        Type("edDiscordSpecification", QStringLiteral("Heights"));
+        Click("btDiscordBuy");
+        QCOMPARE(dialogs->TakeErrors(),
+                 QStringList{QStringLiteral("The discord level must be greater than 0 and lesser than 6 (included).")});
+        Type("edDiscordLevel", QStringLiteral("2"));
+        Click("btDiscordBuy");
+        QCOMPARE(Lines("lbDiscords"), QStringList{QStringLiteral("Fear (Heights) - Lvl: 2")});
+        QCOMPARE(Find<QGroupBox>("gbDiscords")->title(), QStringLiteral("Resources: 6"));
+
+        Find<TRadioGroup>("rgDiscordRealm")->SetItemIndex(0);
+        DoubleClickLine("lbDiscords", 0);
+        QCOMPARE(Find<TRadioGroup>("rgDiscordRealm")->ItemIndex(), 1);
+        QCOMPARE(Find<QComboBox>("cbAvailableDiscords")->currentText(), QStringLiteral("Fear"));
+        QCOMPARE(Find<QLineEdit>("edDiscordSpecification")->text(), QStringLiteral("Heights"));
+        QCOMPARE(Find<QLineEdit>("edDiscordLevel")->text(), QStringLiteral("2"));
+
+        ClickTab(StepSkills);
+        ClickTab(StepDiscords);
+        QCOMPARE(Find<TRadioGroup>("rgDiscordRealm")->ItemIndex(), 1);  // the realm stays between visits
+    }
+
+    void loadCancelledFailedAndSucceeded() {
+        MakeSeraphOfBlandine();
+        ClickTab(StepSkills);
+        // The changes are dropped knowingly each time.
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard, TSaveChangesAnswer::Discard, TSaveChangesAnswer::Discard};
+        dialogs->openFiles = {QString()};
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();  // cancelled
+        QCOMPARE(dialogs->lastOpenSpec.Title, QStringLiteral("Load your character sheet..."));
+        QVERIFY(dialogs->lastOpenSpec.Filter.contains(QStringLiteral("*.hcs")));
+        QCOMPARE(Page(), StepConcept);
+        QCOMPARE(Record().Superior()->Name, "Blandine");
+
+        ClickTab(StepSkills);
+        const QString broken = folder->filePath(QStringLiteral("broken.hcs"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?><Character concept=\"zero\"/>");
+        file.close();
+        const THalvaneCharacter* before = &Record();
+        dialogs->openFiles = {broken};
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        const QStringList errors = dialogs->TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("broken.hcs")), qPrintable(errors.first()));
+        QVERIFY(dialogs->informations.isEmpty());
+        QCOMPARE(&Record(), before);
+        QCOMPARE(Page(), StepSkills);
+
+        dialogs->openFiles = {QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs")};
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        QCOMPARE(Page(), StepConcept);
+        QCOMPARE(Find<QLineEdit>("edName")->text(), QStringLiteral("Nathaniel"));
+        QCOMPARE(Find<QComboBox>("cbSuperior")->currentText(), QStringLiteral("Blandine"));
+        QCOMPARE(Record().Name, "Nathaniel");
+    }
+
+    void saveAddsTheExtension() {
+        MakeSeraphOfBlandine();
+        const QString bare = folder->filePath(QStringLiteral("angel"));
+        dialogs->saveFiles = {bare};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(dialogs->lastSaveSpec.Title, QStringLiteral("Save you character sheet..."));
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        QVERIFY(QFile::exists(bare + QStringLiteral(".hcs")));
+        QVERIFY(!QFile::exists(bare));
+        QVERIFY(!dialogs->lastSaveSpec.ConfirmOverwrite);  // Save replaces without asking
+
+        dialogs->saveFiles = {QString()};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();  // cancelled
+        QVERIFY(dialogs->informations.isEmpty());
+        QVERIFY(dialogs->errors.isEmpty());
+    }
+
+    void printNeedsAConceptAndOpensOnePreview() {
+        window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
+        QCOMPARE(dialogs->TakeErrors(),
+                 QStringList{QStringLiteral("You must choose a concept before printing the character sheet.")});
+        QCOMPARE(dialogs->previewsOpened, 0);
+        ChooseText("cbCharacterConcept", QStringLiteral("Undead"));
+        window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
+        Type("edName", QStringLiteral("Azazel"));
+        window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
+        QCOMPARE(dialogs->previewsOpened, 1);  // a second Print refills the open preview
+        QCOMPARE(dialogs->previewsRefilled, 1);
+        QVERIFY(dialogs->sheet != nullptr);
+        QCOMPARE(dialogs->sheet->Content().CelestialTypeImage, TSheetPicture::Demon);
+        QCOMPARE(dialogs->sheet->Element(QStringLiteral("qrlNameField"))->Text, QStringLiteral("Azazel"));
+        dialogs->preview.reset();  // closed by the user
+        window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
+        QCOMPARE(dialogs->previewsOpened, 2);
+    }
+
+    void aboutGoesThroughTheSeam() {
+        window->findChild<QAction*>(QStringLiteral("miAbout"))->trigger();
+        QCOMPARE(dialogs->aboutsShown, 1);
+        TfrmAbout about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about.size(), QSize(468, 311));
+        for (const char* memo : {"mmAbout", "mmObservation"}) {
+            auto* text = about.findChild<QPlainTextEdit*>(QString::fromLatin1(memo));
+            QVERIFY(text != nullptr);
+            QVERIFY(text->isReadOnly());
+            QCOMPARE(text->focusPolicy(), Qt::NoFocus);  // no invisible stop in the Tab chain
+            const QString before = text->toPlainText();
+            QTest::keyClicks(text, QStringLiteral("typed"));
+            QCOMPARE(text->toPlainText(), before);
+        }
+        QVERIFY(about.findChild<QPlainTextEdit*>(QStringLiteral("mmObservation"))->toPlainText().startsWith(
+            QStringLiteral("(*) - ")));
+    }
+
+    void roadOfOneCharacter() {
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Nathaniel"));
+        Type("edWord", QStringLiteral("Lucid Dreams"));
+        Click("btNext1");
+        SpendNineForces();
+        QCOMPARE(Find<QGroupBox>("gbForces")->title(), QStringLiteral("Forces: 0"));
+        Click("btNext2");
+        QVERIFY(dialogs->questions.isEmpty());
+        QCOMPARE(Find<QGroupBox>("gbAttunements")->title(), QStringLiteral("Resources: 36"));
+        ClickTab(StepSkills);
+        ChooseText("cbAvailableSkills", QStringLiteral("Knowledge"));
+        Type("edSkillSpecification", QStringLiteral("Dream lore"));
+        Type("edSkillLevel", QStringLiteral("2"));
+        Click("btSkillBuy");
+        QCOMPARE(Find<QGroupBox>("gbDiscords")->title(), QStringLiteral("Resources: 34"));
+
+        const QString file = folder->filePath(QStringLiteral("nathaniel.hcs"));
+        dialogs->saveFiles = {file};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        dialogs->openFiles = {file};
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(),
+                 (QStringList{QStringLiteral("File saved sucessfully!"), QStringLiteral("File loaded sucessfully!")}));
+        QVERIFY(dialogs->errors.isEmpty());
+        QCOMPARE(Record().Name, "Nathaniel");
+        QCOMPARE(window->Rules().RemainingResourcePoints(), 34);
+        ClickTab(StepSkills);
+        QCOMPARE(Lines("lbSkills"), QStringList{QStringLiteral("Knowledge (Dream lore) - Lvl: 2")});
+
+        window->findChild<QAction*>(QStringLiteral("miPrint"))->trigger();
+        QVERIFY(dialogs->sheet != nullptr);
+        const auto* field = dialogs->sheet->Element(QStringLiteral("qrlNameField"));
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->Text, QStringLiteral("Nathaniel"));
+        QCOMPARE(dialogs->sheet->Element(QStringLiteral("qrmEtherealTraits"))->Lines,
+                 QStringList{QStringLiteral("Knowledge (Int), lvl 2")});
+        QCOMPARE(dialogs->sheet->Element(QStringLiteral("qrlEssencePointsField"))->Text, QStringLiteral("9"));
+    }
+
+    // ------------------------------------------------ unsaved changes
+
+    void unsavedChangesAreNeverDroppedSilently_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        for (const char* command : {"quit", "close box", "load"})
+            for (const char* answer : {"cancel", "discard", "save", "save cancelled", "save fails"})
+                QTest::addRow("%s, %s", command, answer) << QString::fromLatin1(command) << QString::fromLatin1(answer);
+    }
+    void unsavedChangesAreNeverDroppedSilently() {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel"));
+        ClickTab(StepSkills);
+        QVERIFY(window->HasUnsavedChanges());
+
+        const QString saved = folder->filePath(QStringLiteral("uriel.hcs"));
+        dialogs->saveAnswers = {answer == QLatin1String("cancel")    ? TSaveChangesAnswer::Cancel
+                                : answer == QLatin1String("discard") ? TSaveChangesAnswer::Discard
+                                                                     : TSaveChangesAnswer::Save};
+        const bool goesOn = answer == QLatin1String("discard") || answer == QLatin1String("save");
+        if (answer == QLatin1String("save")) dialogs->saveFiles = {saved};
+        if (answer == QLatin1String("save cancelled")) dialogs->saveFiles = {QString()};
+        if (answer == QLatin1String("save fails"))
+            dialogs->saveFiles = {folder->filePath(QStringLiteral("no/such/dir/x.hcs"))};
+        if (command == QLatin1String("load") && goesOn)
+            dialogs->openFiles = {QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs")};
+
+        if (command == QLatin1String("quit")) window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        if (command == QLatin1String("close box")) window->close();
+        if (command == QLatin1String("load")) window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+
+        QCOMPARE(dialogs->saveQuestions.size(), 1);
+        if (command == QLatin1String("load")) {
+            QCOMPARE(Record().Name, goesOn ? std::string("Nathaniel") : std::string("Uriel"));
+            QCOMPARE(Page(), goesOn ? StepConcept : StepSkills);  // a refusal leaves the user where they were
+        } else {
+            QCOMPARE(window->isVisible(), !goesOn);
+        }
+        QCOMPARE(QFile::exists(saved), answer == QLatin1String("save"));
+        if (answer == QLatin1String("save fails")) {
+            const QStringList errors = dialogs->TakeErrors();
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.first().contains(QStringLiteral("x.hcs")), qPrintable(errors.first()));
+            QVERIFY(!dialogs->informations.contains(QStringLiteral("File saved sucessfully!")));
+            QVERIFY(window->HasUnsavedChanges());
+        } else {
+            QVERIFY(dialogs->errors.isEmpty());
+        }
+        QStringList confirmations;
+        if (answer == QLatin1String("save")) confirmations << QStringLiteral("File saved sucessfully!");
+        if (command == QLatin1String("load") && goesOn) confirmations << QStringLiteral("File loaded sucessfully!");
+        QCOMPARE(dialogs->TakeInformations(), confirmations);
+    }
+
+    void noQuestionAfterStartSaveOrLoadAndTheTitleFollows() {
+        const auto title = [this] { return window->windowHandle()->title(); };
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        MakeSeraphOfBlandine();
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator*"));
+        dialogs->saveFiles = {folder->filePath(QStringLiteral("angel.hcs"))};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        QVERIFY(!window->isVisible());
+        window->show();
+
+        Type("edName", QStringLiteral("Raphael"));
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator*"));
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
+        dialogs->openFiles = {folder->filePath(QStringLiteral("angel.hcs"))};
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(dialogs->saveQuestions.size(), 1);  // only for the typed name
+    }
+
+    void saveThatFailsKeepsTheRecordAndSaysSo() {
+        MakeSeraphOfBlandine();
+        const std::string before = CharacterFingerprint(Record());
+        const QString blocked = folder->filePath(QStringLiteral("taken"));
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("taken.hcs")));  // a folder where the file would go
+        dialogs->saveFiles = {blocked};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        const QStringList errors = dialogs->TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("taken.hcs")), qPrintable(errors.first()));
+        QVERIFY(dialogs->informations.isEmpty());
+        QCOMPARE(CharacterFingerprint(Record()), before);
+        QVERIFY(window->HasUnsavedChanges());
+
+        // A name ending in a slash gets no extension, which would make it a hidden file inside.
+        dialogs->saveFiles = {folder->filePath(QStringLiteral("taken.hcs/"))};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        const QStringList again = dialogs->TakeErrors();
+        QCOMPARE(again.size(), 1);
+        QVERIFY2(again.first().endsWith(QStringLiteral("it is a folder, not a regular file, so it was not replaced.")),
+                 qPrintable(again.first()));
+        QVERIFY(dialogs->informations.isEmpty());
+        QCOMPARE(QDir(folder->filePath(QStringLiteral("taken.hcs"))).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                             QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(window->HasUnsavedChanges());
+    }
+
+    // The other names of a hard-linked file keep the old character: the
+    // save says so after its confirmation.
+    void saveOverAFileWithOtherNamesTellsTheUser() {
+        MakeSeraphOfBlandine();
+        const QString file = folder->filePath(QStringLiteral("angel.hcs"));
+        const QString other = folder->filePath(QStringLiteral("other-name.hcs"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+        dialogs->saveFiles = {file};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        QCOMPARE(dialogs->TakeWarnings(),
+                 QStringList{QStringLiteral("The character file \"%1\" had another name (a hard link), which still "
+                                            "holds the character as it was before this save: saving writes a new "
+                                            "file under this name only.")
+                                 .arg(file)});
+        QVERIFY(dialogs->errors.isEmpty());
+        QVERIFY(!window->HasUnsavedChanges());
+        QFile kept(other);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+    }
+
+    // The file holds the character once it is renamed into place; a failure
+    // to flush the folder after that is told, and the character counts as
+    // saved, so quitting goes on.
+    void aSaveThatFailsAfterTheRenameCountsAsSaved() {
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel"));
+        const QString file = folder->filePath(QStringLiteral("uriel.hcs"));
+        const TFileCalls calls = FileCalls();
+        FileCalls().Fsync = [](int fd) {
+            struct stat status {};
+            if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) return errno = EIO, -1;
+            return SystemFileCalls().Fsync(fd);
+        };
+        dialogs->saveAnswers = {TSaveChangesAnswer::Save};
+        dialogs->saveFiles = {file};
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        FileCalls() = calls;
+        QCOMPARE(dialogs->TakeWarnings(),
+                 QStringList{QStringLiteral("Saved character file \"%1\", but its folder could not be flushed to "
+                                            "disk (Input/output error), so it may not be safe on disk yet.")
+                                 .arg(file)});
+        QVERIFY(dialogs->errors.isEmpty());
+        QVERIFY(dialogs->informations.isEmpty());
+        QVERIFY(!window->HasUnsavedChanges());
+        QVERIFY(!window->isVisible());
+        THalvaneXMLDAO store;
+        store.FileName = file.toStdString();
+        QCOMPARE(store.Load()->Name, std::string("Uriel"));
+    }
+
+    void fileNamedOnTheCommandLine() {
+        window->OpenCharacterFile(QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs"));
+        QVERIFY(dialogs->informations.isEmpty());  // the filled window is the confirmation
+        QVERIFY(dialogs->errors.isEmpty());
+        QCOMPARE(Page(), StepConcept);
+        QCOMPARE(Find<QLineEdit>("edName")->text(), QStringLiteral("Nathaniel"));
+        QVERIFY(!window->HasUnsavedChanges());
+        QVERIFY(!Find<QAction>("miUndo")->isEnabled());
+
+        cleanup();
+        init();
+        window->OpenCharacterFile(folder->filePath(QStringLiteral("missing.hcs")));
+        const QStringList errors = dialogs->TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("missing.hcs")), qPrintable(errors.first()));
+        QVERIFY(!Record().Concept);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
+    }
+
+    void loadTellsWhatItLeftOut() {
+        QFile sample(QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QByteArray text = sample.readAll();
+        QByteArray unknown;
+        for (int i = 1; i <= 12; ++i)
+            unknown += "<Skill description=\"Juggling " + QByteArray::number(i) + "\" specification=\"\" level=\"1\"/>";
+        text.replace("<Skills>", "<Skills>" + unknown);
+        const QString file = folder->filePath(QStringLiteral("unknown.hcs"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text);
+        out.close();
+
+        dialogs->openFiles = {file};
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        const QStringList warnings = dialogs->TakeWarnings();
+        QCOMPARE(warnings.size(), 1);
+        const QString warning = warnings.first();
+        QVERIFY2(warning.contains(QStringLiteral("skill \"Juggling 1\"")), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("skill \"Juggling 10\"")), qPrintable(warning));
+        QVERIFY2(!warning.contains(QStringLiteral("Juggling 11")), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("and 2 more")), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("Saving the character will not keep them.")), qPrintable(warning));
+        QCOMPARE(Record().Name, "Nathaniel");
+
+        // A file with nothing unknown loads without a warning.
+        dialogs->openFiles = {QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs")};
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        QVERIFY(dialogs->warnings.isEmpty());
+    }
+
+    // What a load replaced is said like what it left out; a file name is
+    // shown escaped, on one line.
+    void loadTellsWhatItReplacedAndNamesFilesEscaped() {
+        dialogs->openFiles = {QStringLiteral(HALVANE_TEST_DATA_DIR "/store/match/windows-1252.hcs")};
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        const QStringList warnings = dialogs->TakeWarnings();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral(
+                     "text that is not valid windows-1252 was replaced by \"\uFFFD\" at line 12, column 58")),
+                 qPrintable(warnings.first()));
+        QCOMPARE(Record().Name, "Zo\xC3\xAB \xE2\x82\xAC");
+
+        window->OpenCharacterFile(folder->filePath(QStringLiteral("two\nlines\x1B.hcs")));
+        const QStringList errors = dialogs->TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("two\\nlines\\x1B.hcs")), qPrintable(errors.first()));
+        QVERIFY2(!errors.first().contains(QLatin1Char('\n')) && !errors.first().contains(QChar(0x1B)),
+                 qPrintable(errors.first()));
+    }
+
+    void exportPdfThroughTheSaveDialog() {
+        window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+        QCOMPARE(dialogs->TakeErrors(),
+                 QStringList{QStringLiteral("You must choose a concept before printing the character sheet.")});
+        QVERIFY(dialogs->lastSaveSpec.Title.isEmpty());  // refused before any dialog
+
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel/of Dreams"));
+        dialogs->saveFiles = {folder->filePath(QStringLiteral("sheet"))};
+        window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+        QCOMPARE(dialogs->lastSaveSpec.ProposedName, QStringLiteral("Uriel_of Dreams.pdf"));
+        QVERIFY(dialogs->lastSaveSpec.Filter.contains(QStringLiteral("*.pdf")));
+        QVERIFY(dialogs->lastSaveSpec.ConfirmOverwrite);
+        QFile pdf(folder->filePath(QStringLiteral("sheet.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(dialogs->errors.isEmpty());
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("Character sheet exported to sheet.pdf.")});
+    }
+
+    // An existing file is replaced only when the user says so: asked by the
+    // dialog about the name typed, or by the window about the name it made
+    // by adding ".pdf", once either way. No writes nothing.
+    void exportPdfAsksBeforeReplacingAFile() {
+        MakeSeraphOfBlandine();
+        const QString pdf = folder->filePath(QStringLiteral("sheet.pdf"));
+        const QByteArray old = "%PDF-1.4\n% an old sheet\n%%EOF\n";
+        struct TCase {
+            const char* What;
+            QString Typed;
+        };
+        for (const TCase& k : {TCase{"typed with .pdf", pdf}, TCase{"typed without", folder->filePath(QStringLiteral("sheet"))}}) {
+            QVERIFY(WriteBytes(pdf, old));
+            // No, then the dialog (back again) is cancelled.
+            dialogs->saveFiles = {k.Typed, QString()};
+            dialogs->replaceAnswers = {false};
+            window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+            QCOMPARE(std::exchange(dialogs->replaceQuestions, {}), QStringList{pdf});
+            // The window's No brings the dialog back with the name it asked about.
+            QCOMPARE(dialogs->lastSaveSpec.ProposedName, k.Typed == pdf ? QStringLiteral("character.pdf") : pdf);
+            QCOMPARE(ReadBytes(pdf), old);
+            QCOMPARE(Entries(), QStringList{QStringLiteral("sheet.pdf")});
+            QVERIFY2(dialogs->informations.isEmpty() && dialogs->errors.isEmpty(), k.What);
+
+            dialogs->saveFiles = {k.Typed};
+            dialogs->replaceAnswers = {true};
+            window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+            QCOMPARE(std::exchange(dialogs->replaceQuestions, {}), QStringList{pdf});
+            const QByteArray sheet = ReadBytes(pdf);
+            QVERIFY2(sheet.startsWith("%PDF-") && sheet.size() > 10 * old.size(), k.What);
+            QVERIFY2(sheet.trimmed().endsWith("%%EOF"), k.What);
+            QCOMPARE(Entries(), QStringList{QStringLiteral("sheet.pdf")});
+            QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("Character sheet exported to sheet.pdf.")});
+        }
+    }
+
+    // The program's own dialogs: the save dialog asks before it accepts an
+    // existing file only when told to, Save's never; the window's own
+    // question has No as its default, as the dialog's has.
+    void standardDialogsAskBeforeReplacingOnlyWhenTold() {
+        const QString taken = folder->filePath(QStringLiteral("taken.pdf"));
+        QVERIFY(WriteBytes(taken, "old"));
+        const QString question = QStringLiteral("taken.pdf already exists.\nDo you want to replace it?");
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        TStandardDialogs standard;
+        struct TCase {
+            const char* What;
+            bool Confirm;
+            std::deque<QMessageBox::StandardButton> Buttons;
+            bool Accepted;
+            QStringList Asked;
+        };
+        for (const TCase& k : {TCase{"as Save", false, {}, true, {}},
+                               TCase{"told to confirm, Yes", true, {QMessageBox::Yes}, true, {question}},
+                               TCase{"told to confirm, No", true, {QMessageBox::No}, false, {question}}}) {
+            TModalAnswers answers;
+            answers.buttons = k.Buttons;
+            const QString chosen = standard.SaveFileName(
+                window.get(), TFileDialogSpec{QStringLiteral("Export"), QStringLiteral("PDF documents (*.pdf)"), {},
+                                              taken, k.Confirm});
+            QVERIFY2((chosen.isEmpty() ? QString() : QFileInfo(chosen).canonicalFilePath()) ==
+                         (k.Accepted ? QFileInfo(taken).canonicalFilePath() : QString()),
+                     k.What);
+            QVERIFY2(answers.asked == k.Asked, k.What);
+        }
+        {
+            TModalAnswers answers;
+            answers.buttons = {QMessageBox::NoButton};
+            QVERIFY(!standard.AskReplaceFile(window.get(), taken));
+            QCOMPARE(answers.asked, QStringList{question});
+        }
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        QCOMPARE(ReadBytes(taken), QByteArray("old"));
+    }
+
+    // Typing the name of a character file, and saying yes to replacing it,
+    // still leaves the character as it was.
+    void exportPdfNeverReplacesACharacterFile() {
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel"));
+        const QString character = folder->filePath(QStringLiteral("Uriel.hcs"));
+        dialogs->saveFiles = {character};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        const QByteArray saved = ReadBytes(character);
+        QVERIFY(saved.contains("<Character"));
+
+        dialogs->saveFiles = {character};
+        dialogs->replaceAnswers = {true};
+        window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+        QCOMPARE(dialogs->replaceQuestions, QStringList{character});
+        QCOMPARE(dialogs->TakeErrors(),
+                 QStringList{QStringLiteral("Cannot write PDF file \"%1\": it holds a character, and a PDF never "
+                                            "replaces a character file; nothing was written.")
+                                 .arg(character)});
+        QVERIFY(dialogs->informations.isEmpty());
+        QCOMPARE(ReadBytes(character), saved);
+        QCOMPARE(Entries(), QStringList{QStringLiteral("Uriel.hcs")});
+    }
+
+    void typedTextIsNeverCutSilently() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Angel"));
+        const QString longName(40000, QLatin1Char('n'));
+        Find<QLineEdit>("edName")->setText(longName);
+        QCOMPARE(Record().Name.size(), std::size_t{40000});
+        Find<QLineEdit>("edName")->insert(QStringLiteral("!"));
+        QCOMPARE(Record().Name.size(), std::size_t{40001});
+    }
+
+    // ------------------------------------------------------------ undo
+
+    void buyRemoveAndConceptChangeUndoneAndRedone() {
+        auto* undo = Find<QAction>("miUndo");
+        auto* redo = Find<QAction>("miRedo");
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Edit Name"));
+        ClickTab(StepSkills);
+        const QString pointsBefore = Find<QGroupBox>("gbSkills")->title();
+        ChooseText("cbAvailableSkills", QStringLiteral("Knowledge"));
+        Type("edSkillSpecification", QStringLiteral("Dream lore"));
+        Type("edSkillLevel", QStringLiteral("2"));
+        Click("btSkillBuy");
+        const QStringList bought{QStringLiteral("Knowledge (Dream lore) - Lvl: 2")};
+        const QString pointsAfter = Find<QGroupBox>("gbSkills")->title();
+        QVERIFY(pointsAfter != pointsBefore);
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Buy Skill"));
+        SelectLine("lbSkills", 0);
+        Click("btSkillRemove");
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Remove Skill"));
+
+        undo->trigger();
+        QCOMPARE(Page(), StepSkills);  // the active step stays
+        QCOMPARE(Lines("lbSkills"), bought);
+        QCOMPARE(Find<QGroupBox>("gbSkills")->title(), pointsAfter);
+        undo->trigger();
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        QCOMPARE(Find<QGroupBox>("gbDiscords")->title(), pointsBefore);
+        QCOMPARE(redo->text(), QStringLiteral("&Redo Buy Skill"));
+        redo->trigger();
+        QCOMPARE(Lines("lbSkills"), bought);
+        QCOMPARE(Find<QGroupBox>("gbSkills")->title(), pointsAfter);
+        redo->trigger();
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        QVERIFY(!redo->isEnabled());
+        undo->trigger();
+
+        // A concept change clears kind, superior, name and every resource; undo brings them all back.
+        ClickTab(StepConcept);
+        const std::string withAngel = CharacterFingerprint(Record());
+        ChooseText("cbCharacterConcept", QStringLiteral("Mundane"));
+        QVERIFY(!Pages()->IsTabVisible(StepSongs));
+        QCOMPARE(Record().Resources.Count(), 1);  // only the mortal's own vessel
+        QVERIFY(dynamic_cast<const TVessel*>(Record().Resources.Items(0)) != nullptr);
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Choose Concept"));
+        undo->trigger();
+        QCOMPARE(CharacterFingerprint(Record()), withAngel);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentText(), QStringLiteral("Angel"));
+        QCOMPARE(Find<QComboBox>("cbCelestialKind")->currentText(), QStringLiteral("Seraphim"));
+        QCOMPARE(Find<QComboBox>("cbSuperior")->currentText(), QStringLiteral("Blandine"));
+        QCOMPARE(Find<QLineEdit>("edName")->text(), QStringLiteral("Uriel"));
+        for (int step : {StepAttunements, StepSongs, StepArtifacts}) QVERIFY(Pages()->IsTabVisible(step));
+        ClickTab(StepAttunements);
+        QCOMPARE(Lines("lbAttunements"), QStringList{QStringLiteral("Seraphim of Dreams")});  // granted again
+        QCOMPARE(Find<QGroupBox>("gbAttunements")->title(), pointsAfter);
+        ClickTab(StepSkills);
+        QCOMPARE(Lines("lbSkills"), bought);
+
+        // Back to the very start: no concept, the controls as they were.
+        while (undo->isEnabled()) undo->trigger();
+        QVERIFY(!Record().Concept);
+        QCOMPARE(Page(), StepSkills);
+        QCOMPARE(Lines("lbSkills"), QStringList{});
+        ClickTab(StepConcept);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
+        QCOMPARE(Find<QComboBox>("cbCelestialKind")->count(), 0);
+        QVERIFY(Find<QPlainTextEdit>("mmBriefDescription")->toPlainText().isEmpty());
+        QVERIFY(!window->HasUnsavedChanges());
+        QVERIFY(dialogs->errors.isEmpty());
+    }
+
+    void leavingTheForcesStepIsAStepToo() {
+        MakeSeraphOfBlandine();
+        Click("btNext1");
+        SpendNineForces();
+        const std::int32_t before = Record().ResourcePoints;
+        Click("btNext2");  // settles the resource points from the forces
+        QCOMPARE(Page(), StepAttunements);
+        QVERIFY(Record().ResourcePoints != before);
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Leave Step"));
+        Find<QAction>("miUndo")->trigger();
+        QCOMPARE(Record().ResourcePoints, before);
+        QCOMPARE(Page(), StepAttunements);
+        QCOMPARE(Find<QGroupBox>("gbAttunements")->title(),
+                 QStringLiteral("Resources: %1").arg(window->Rules().RemainingResourcePoints()));
+    }
+
+    void historyFollowsSaveAndLoad() {
+        auto* undo = Find<QAction>("miUndo");
+        MakeSeraphOfBlandine();
+        dialogs->saveFiles = {folder->filePath(QStringLiteral("angel.hcs"))};
+        window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        QVERIFY(undo->isEnabled());  // saving keeps the history
+        Type("edWord", QStringLiteral("Dreams"));
+        QVERIFY(window->HasUnsavedChanges());
+        undo->trigger();
+        QVERIFY(!window->HasUnsavedChanges());  // back at the saved state: no marker, no question
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator"));
+        undo->trigger();
+        QVERIFY(window->HasUnsavedChanges());
+
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
+        dialogs->openFiles = {folder->filePath(QStringLiteral("angel.hcs"))};
+        window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        QVERIFY(!undo->isEnabled());  // a loaded character starts a fresh history
+        QVERIFY(!Find<QAction>("miRedo")->isEnabled());
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(dialogs->saveQuestions.size(), 1);
+    }
+
+    void fieldUndoComesFirstInATextField() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Angel"));
+        auto* name = Find<QLineEdit>("edName");
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Uriel"));
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Edit Name"));
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(Record().Name, "");
+        // The typing is gone, so the step it made is gone too.
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Choose Concept"));
+    }
+
+    void longChoicesShowTheirTellingEnd() {
+        MakeSeraphOfBlandine();
+        ClickTab(StepSongs);
+        struct List {
+            int step;
+            const char* name;
+        };
+        int shortened = 0;
+        for (const List& list : {List{StepSongs, "cbAvailableSongs"}, List{StepArtifacts, "cbEtherealArtifactSkill"},
+                                 List{StepArtifacts, "cbCelestialArtifactSong"}}) {
+            ClickTab(list.step);
+            auto* box = Find<TChoiceBox>(list.name);
+            QVERIFY2(box->count() > 0, list.name);
+            int widest = 0;
+            for (int i = 0; i < box->count(); ++i) {
+                const QString whole = box->itemText(i);
+                widest = std::max(widest, box->fontMetrics().horizontalAdvance(whole));
+                box->setCurrentIndex(i);
+                QCOMPARE(box->toolTip(), whole);
+                const QString shown = box->DisplayedText();
+                QVERIFY2(box->fontMetrics().horizontalAdvance(shown) < box->width(), qPrintable(shown));
+                if (shown == whole) continue;
+                ++shortened;
+                // Shortened in the middle: the start and the telling end stay.
+                const QStringList parts = shown.split(QChar(0x2026));
+                QCOMPARE(parts.size(), 2);
+                QVERIFY2(whole.startsWith(parts[0]) && whole.endsWith(parts[1]) && parts[1].size() >= 4,
+                         qPrintable(shown + QStringLiteral(" for ") + whole));
+            }
+            QVERIFY2(box->PopupWidth() > widest, list.name);
+            QCOMPARE(box->geometry().height(), 21);  // place and size stay
+        }
+        QVERIFY(shortened > 0);  // the lists do hold entries longer than their boxes
+    }
+
+    // The program's own preview, not the scripted one: a refill replaces the
+    // sheet it shows and brings it back from the task bar.
+    void standardPreviewIsRefilledAndRestored() {
+        TStandardDialogs standard;
+        auto sheetOf = [](const char* name) {
+            THalvaneCharacter record;
+            record.Concept = 0;
+            record.Name = name;
+            auto sheet = std::make_unique<TfrmCharacterSheet>();
+            sheet->FillCharacterSheet(record);
+            return sheet;
+        };
+        QPointer<QWidget> preview = standard.OpenPrintPreview(window.get(), sheetOf("Before"));
+        QVERIFY(preview != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(preview.data()));
+        const QRect screen = preview->screen()->availableGeometry();
+        QVERIFY2(screen.contains(preview->geometry()), "the preview opens wholly on the screen");
+        preview->showMinimized();
+        QTRY_VERIFY(preview->isMinimized());
+
+        standard.RefillPrintPreview(preview, sheetOf("After"));
+        const auto sheets = preview->findChildren<TfrmCharacterSheet*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(sheets.front()->Element(QStringLiteral("qrlNameField"))->Text, QStringLiteral("After"));
+        QTRY_VERIFY(!preview->isMinimized());
+        QVERIFY(preview->isVisible());
+        preview->close();  // deletes itself, with its sheet and printer
+        QTRY_VERIFY(preview.isNull());
+    }
+
+    void windowsStayWhollyOnTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("wanted");
+        QTest::addColumn<QPoint>("placed");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("fits where designed") << screen << QSize(498, 400) << QPoint(282, 186) << QPoint(282, 186);
+        // At twice the scale a 1280x1024 screen is 640x512 logical pixels.
+        QTest::newRow("scaled screen") << QRect(0, 0, 640, 512) << QSize(498, 400) << QPoint(282, 186)
+                                       << QPoint(142, 112);
+        QTest::newRow("panel on top") << QRect(0, 30, 1280, 994) << QSize(498, 400) << QPoint(282, 0)
+                                      << QPoint(282, 30);
+        QTest::newRow("left of the screen") << screen << QSize(498, 400) << QPoint(-50, -20) << QPoint(0, 0);
+        QTest::newRow("larger than the screen keeps its title bar")
+            << QRect(0, 0, 640, 480) << QSize(1016, 768) << QPoint(100, 100) << QPoint(0, 0);
+        QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << QSize(1016, 768) << QPoint(900, 200)
+                                       << QPoint(1280, 0);
+    }
+    void windowsStayWhollyOnTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, wanted);
+        QFETCH(QPoint, placed);
+        QCOMPARE(FitOnScreen(available, frame, wanted), placed);
+    }
+
+    void quitClosesAtOnceWithoutChanges() {
+        window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
+        QVERIFY(!window->isVisible());
+        QVERIFY(dialogs->questions.isEmpty());
+        QVERIFY(dialogs->saveQuestions.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestWizardWindow)
+#include "test_wizard_window.moc"
