@@ -24,14 +24,14 @@ public:
     QPrinter printer;
 };
 
-QString RunFileDialog(QWidget* parent, const TFileDialogSpec& spec, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, spec.Title, QString(), spec.Filter);
+QString RunFileDialog(QWidget* parent, const TFileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.Title, QString(), request.Filter);
     dialog.setAcceptMode(mode);
-    dialog.setDefaultSuffix(spec.DefaultSuffix);
+    dialog.setDefaultSuffix(request.DefaultSuffix);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The store reports a missing file itself; Save replaces without asking.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.ConfirmOverwrite);
-    if (!spec.ProposedName.isEmpty()) dialog.selectFile(spec.ProposedName);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
+    if (!request.ProposedName.isEmpty()) dialog.selectFile(request.ProposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
 }
@@ -112,12 +112,12 @@ bool TStandardDialogs::AskYesNo(QWidget* parent, const QString& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
-QString TStandardDialogs::OpenFileName(QWidget* parent, const TFileDialogSpec& spec) {
-    return RunFileDialog(parent, spec, QFileDialog::AcceptOpen);
+QString TStandardDialogs::OpenFileName(QWidget* parent, const TFileDialogRequest& request) {
+    return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
-QString TStandardDialogs::SaveFileName(QWidget* parent, const TFileDialogSpec& spec) {
-    return RunFileDialog(parent, spec, QFileDialog::AcceptSave);
+QString TStandardDialogs::SaveFileName(QWidget* parent, const TFileDialogRequest& request) {
+    return RunFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
 QWidget* TStandardDialogs::OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) {

@@ -18,7 +18,7 @@ namespace halvane {
 
 class TfrmCharacterSheet;
 
-struct TFileDialogSpec {
+struct TFileDialogRequest {
     QString Title;
     QString Filter;
     QString DefaultSuffix;
@@ -47,8 +47,8 @@ public:
     // asks it; true means replace.
     virtual bool AskReplaceFile(QWidget* parent, const QString& fileName) = 0;
     // The chosen file, or an empty text when the dialog was cancelled.
-    virtual QString OpenFileName(QWidget* parent, const TFileDialogSpec& spec) = 0;
-    virtual QString SaveFileName(QWidget* parent, const TFileDialogSpec& spec) = 0;
+    virtual QString OpenFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
+    virtual QString SaveFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
     // Shows the filled sheet's print preview without blocking and hands back
     // the preview window, which owns the sheet and releases both on close.
     virtual QWidget* OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) = 0;
@@ -66,8 +66,8 @@ public:
     bool AskYesNo(QWidget* parent, const QString& question) override;
     TSaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& question) override;
     bool AskReplaceFile(QWidget* parent, const QString& fileName) override;
-    QString OpenFileName(QWidget* parent, const TFileDialogSpec& spec) override;
-    QString SaveFileName(QWidget* parent, const TFileDialogSpec& spec) override;
+    QString OpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
+    QString SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
     QWidget* OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) override;
     void RefillPrintPreview(QWidget* preview, std::unique_ptr<TfrmCharacterSheet> sheet) override;
     void ShowAbout(QWidget* parent) override;

@@ -34,10 +34,10 @@ namespace {
 
 QString ResourcesCaption(std::int64_t points) { return QStringLiteral("Resources: %1").arg(points); }
 
-const TFileDialogSpec LoadDialog{QStringLiteral("Load your character sheet..."),
-                                 QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs"), {}};
-const TFileDialogSpec SaveDialog{QStringLiteral("Save you character sheet..."),
-                                 QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs"), {}};
+const TFileDialogRequest LoadDialog{QStringLiteral("Load your character sheet..."),
+                                    QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs"), {}};
+const TFileDialogRequest SaveDialog{QStringLiteral("Save you character sheet..."),
+                                    QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs"), {}};
 
 const QString PrintNeedsConcept = QStringLiteral("You must choose a concept before printing the character sheet.");
 const QString SaveChangesQuestion =
@@ -88,14 +88,14 @@ QString PdfNameFor(const std::string& name) {
 // here, to a name without an extension, and an existing file of that name is
 // asked about here; No goes back to the dialog, as the dialog's own No does.
 QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& proposedName) {
-    TFileDialogSpec spec{QStringLiteral("Export the character sheet..."), QStringLiteral("PDF documents (*.pdf)"), {},
-                         proposedName, true};
+    TFileDialogRequest request{QStringLiteral("Export the character sheet..."),
+                               QStringLiteral("PDF documents (*.pdf)"), {}, proposedName, true};
     for (;;) {
-        QString file = dialogs.SaveFileName(parent, spec);
+        QString file = dialogs.SaveFileName(parent, request);
         if (file.isEmpty() || !QFileInfo(file).suffix().isEmpty()) return file;
         file += QStringLiteral(".pdf");
         if (!QFileInfo::exists(file) || dialogs.AskReplaceFile(parent, file)) return file;
-        spec.ProposedName = file;
+        request.ProposedName = file;
     }
 }
 

@@ -552,7 +552,7 @@ TEST_P(Refusals, FirstFailingCheckDecidesAndNothingChanges) {
 
 const char* const SongLevel = "The song level must be greater than 0.";
 const char* const SkillLevel = "The skill level must be greater than 0.";
-const char* const SkillSpec = "You must detail a specification for this skill.";
+const char* const SkillSpecificationMissing = "You must detail a specification for this skill.";
 const char* const VesselLevel = "You must take at least 1 level on each vessel.";
 const char* const Charisma = "You cannot take more than 3 and less than -2 points on charisma.";
 const char* const RoleLevel = "You cannot take a role level lesser than 0.";
@@ -563,7 +563,7 @@ const char* const ArtifactLevel = "You must take at least 1 level on an artifact
 const char* const ArtifactSkill = "You must choose a skill.";
 const char* const ArtifactSong = "You must choose a song.";
 const char* const DiscordLevel = "The discord level must be greater than 0 and lesser than 6 (included).";
-const char* const DiscordSpec = "You must detail a specification for this discord.";
+const char* const DiscordSpecificationMissing = "You must detail a specification for this discord.";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Refusals,
@@ -575,9 +575,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"skill level before specification",
                     [](TCreationRules& r) { return r.BuySkill(14, "0", ""); }, SkillLevel},
         RefusalCase{"skill without specification", [](TCreationRules& r) { return r.BuySkill(14, "1", ""); },
-                    SkillSpec},
+                    SkillSpecificationMissing},
         RefusalCase{"skill with blank specification",
-                    [](TCreationRules& r) { return r.BuySkill(14, "1", " \t "); }, SkillSpec},
+                    [](TCreationRules& r) { return r.BuySkill(14, "1", " \t "); }, SkillSpecificationMissing},
         RefusalCase{"vessel level before charisma",
                     [](TCreationRules& r) { return r.BuyVessel("Car Thief", "0", "9", "-1", "5"); }, VesselLevel},
         RefusalCase{"vessel charisma 4", [](TCreationRules& r) { return r.BuyVessel("A", "1", "4", "1", "0"); },
@@ -607,7 +607,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"discord level 7 before specification",
                     [](TCreationRules& r) { return r.BuyDiscord(0, 1, "7", ""); }, DiscordLevel},
         RefusalCase{"discord without specification", [](TCreationRules& r) { return r.BuyDiscord(0, 1, "2", ""); },
-                    DiscordSpec}),
+                    DiscordSpecificationMissing}),
     test::NameCasesBy(&RefusalCase::what));
 
 TEST(Refusals, MortalVesselCharismaKeepsTheBodyAsItWas) {

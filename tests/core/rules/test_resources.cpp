@@ -225,10 +225,10 @@ TEST(Copies, AttunementsKeepTheirSuperiorAndOwnTheirKind) {
 TEST(Interfaces, RunTimeClassTestsAndAccessors) {
     TDiscord discord;
     IResourceWithRealm* realm = &discord;
-    IResourceWithSpecification* spec = &discord;
+    IResourceWithSpecification* withSpecification = &discord;
     realm->SetRealm(2);
-    spec->SetSpecification("x");
-    spec->SetSpecificationRequired(true);
+    withSpecification->SetSpecification("x");
+    withSpecification->SetSpecificationRequired(true);
     EXPECT_EQ(discord.Realm, 2);
     EXPECT_EQ(discord.Specification, "x");
     EXPECT_TRUE(discord.SpecificationRequired);

@@ -67,7 +67,7 @@ public:
     std::deque<bool> answers, replaceAnswers;
     std::deque<TSaveChangesAnswer> saveAnswers;
     std::deque<QString> openFiles, saveFiles;
-    TFileDialogSpec lastOpenSpec, lastSaveSpec;
+    TFileDialogRequest lastOpenRequest, lastSaveRequest;
     int previewsOpened = 0, previewsRefilled = 0, aboutsShown = 0;
     std::unique_ptr<TfrmCharacterSheet> sheet;
     std::unique_ptr<QWidget> preview;
@@ -108,17 +108,17 @@ public:
         questions << question;
         return Next(answers, false, QStringLiteral("question"), question);
     }
-    QString OpenFileName(QWidget*, const TFileDialogSpec& spec) override {
-        lastOpenSpec = spec;
-        return Next(openFiles, QString(), QStringLiteral("open dialog"), spec.Title);
+    QString OpenFileName(QWidget*, const TFileDialogRequest& request) override {
+        lastOpenRequest = request;
+        return Next(openFiles, QString(), QStringLiteral("open dialog"), request.Title);
     }
     // Told to confirm, the dialog asks about a file that exists before it
     // accepts it, and after No stays open for the next name queued.
-    QString SaveFileName(QWidget* parent, const TFileDialogSpec& spec) override {
-        lastSaveSpec = spec;
+    QString SaveFileName(QWidget* parent, const TFileDialogRequest& request) override {
+        lastSaveRequest = request;
         for (;;) {
-            const QString file = Next(saveFiles, QString(), QStringLiteral("save dialog"), spec.Title);
-            if (file.isEmpty() || !spec.ConfirmOverwrite || !QFileInfo::exists(file) || AskReplaceFile(parent, file))
+            const QString file = Next(saveFiles, QString(), QStringLiteral("save dialog"), request.Title);
+            if (file.isEmpty() || !request.ConfirmOverwrite || !QFileInfo::exists(file) || AskReplaceFile(parent, file))
                 return file;
         }
     }
@@ -662,8 +662,8 @@ private slots:
         dialogs->saveAnswers = {TSaveChangesAnswer::Discard, TSaveChangesAnswer::Discard, TSaveChangesAnswer::Discard};
         dialogs->openFiles = {QString()};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();  // cancelled
-        QCOMPARE(dialogs->lastOpenSpec.Title, QStringLiteral("Load your character sheet..."));
-        QVERIFY(dialogs->lastOpenSpec.Filter.contains(QStringLiteral("*.hcs")));
+        QCOMPARE(dialogs->lastOpenRequest.Title, QStringLiteral("Load your character sheet..."));
+        QVERIFY(dialogs->lastOpenRequest.Filter.contains(QStringLiteral("*.hcs")));
         QCOMPARE(Page(), StepConcept);
         QCOMPARE(Record().Superior()->Name, "Blandine");
 
@@ -697,11 +697,11 @@ private slots:
         const QString bare = folder->filePath(QStringLiteral("angel"));
         dialogs->saveFiles = {bare};
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
-        QCOMPARE(dialogs->lastSaveSpec.Title, QStringLiteral("Save you character sheet..."));
+        QCOMPARE(dialogs->lastSaveRequest.Title, QStringLiteral("Save you character sheet..."));
         QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
         QVERIFY(QFile::exists(bare + QStringLiteral(".hcs")));
         QVERIFY(!QFile::exists(bare));
-        QVERIFY(!dialogs->lastSaveSpec.ConfirmOverwrite);  // Save replaces without asking
+        QVERIFY(!dialogs->lastSaveRequest.ConfirmOverwrite);  // Save replaces without asking
 
         dialogs->saveFiles = {QString()};
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();  // cancelled
@@ -1030,15 +1030,15 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
         QCOMPARE(dialogs->TakeErrors(),
                  QStringList{QStringLiteral("You must choose a concept before printing the character sheet.")});
-        QVERIFY(dialogs->lastSaveSpec.Title.isEmpty());  // refused before any dialog
+        QVERIFY(dialogs->lastSaveRequest.Title.isEmpty());  // refused before any dialog
 
         MakeSeraphOfBlandine();
         Type("edName", QStringLiteral("Uriel/of Dreams"));
         dialogs->saveFiles = {folder->filePath(QStringLiteral("sheet"))};
         window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
-        QCOMPARE(dialogs->lastSaveSpec.ProposedName, QStringLiteral("Uriel_of Dreams.pdf"));
-        QVERIFY(dialogs->lastSaveSpec.Filter.contains(QStringLiteral("*.pdf")));
-        QVERIFY(dialogs->lastSaveSpec.ConfirmOverwrite);
+        QCOMPARE(dialogs->lastSaveRequest.ProposedName, QStringLiteral("Uriel_of Dreams.pdf"));
+        QVERIFY(dialogs->lastSaveRequest.Filter.contains(QStringLiteral("*.pdf")));
+        QVERIFY(dialogs->lastSaveRequest.ConfirmOverwrite);
         QFile pdf(folder->filePath(QStringLiteral("sheet.pdf")));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
@@ -1065,7 +1065,7 @@ private slots:
             window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
             QCOMPARE(std::exchange(dialogs->replaceQuestions, {}), QStringList{pdf});
             // The window's No brings the dialog back with the name it asked about.
-            QCOMPARE(dialogs->lastSaveSpec.ProposedName, k.Typed == pdf ? QStringLiteral("character.pdf") : pdf);
+            QCOMPARE(dialogs->lastSaveRequest.ProposedName, k.Typed == pdf ? QStringLiteral("character.pdf") : pdf);
             QCOMPARE(ReadBytes(pdf), old);
             QCOMPARE(Entries(), QStringList{QStringLiteral("sheet.pdf")});
             QVERIFY2(dialogs->informations.isEmpty() && dialogs->errors.isEmpty(), k.What);
@@ -1104,8 +1104,8 @@ private slots:
             TModalAnswers answers;
             answers.buttons = k.Buttons;
             const QString chosen = standard.SaveFileName(
-                window.get(), TFileDialogSpec{QStringLiteral("Export"), QStringLiteral("PDF documents (*.pdf)"), {},
-                                              taken, k.Confirm});
+                window.get(), TFileDialogRequest{QStringLiteral("Export"), QStringLiteral("PDF documents (*.pdf)"), {},
+                                                 taken, k.Confirm});
             QVERIFY2((chosen.isEmpty() ? QString() : QFileInfo(chosen).canonicalFilePath()) ==
                          (k.Accepted ? QFileInfo(taken).canonicalFilePath() : QString()),
                      k.What);
