@@ -245,8 +245,8 @@ void TfrmCharacterCreation::BuildMenu() {
         addAction(action);  // shortcuts work while the menu is closed
         return action;
     };
-    // The File menu's commands run through the guard in their handlers; the
-    // Edit menu's run through it here.
+    // Every command of the File and Edit menus runs through the guard in its
+    // handler (Quit in closeEvent, Undo and Redo in StepThroughHistory).
     miLoad = item("miLoad", QStringLiteral("&Load"), QKeySequence(Qt::SHIFT | Qt::Key_F1), artwork::MenuLoad,
                   &TfrmCharacterCreation::miLoadClick);
     miSave = item("miSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), artwork::MenuSave,
