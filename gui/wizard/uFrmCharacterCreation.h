@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -316,5 +317,15 @@ private:
     TArtifactsControls artifacts_;
     TDiscordsControls discords_;
 };
+
+template <class F>
+void TfrmCharacterCreation::Guarded(F&& command, const char* stepName) {
+    // The control whose signal started the outermost command names its step.
+    QObject* origin = guardDepth_ == 0 ? sender() : nullptr;
+    ++guardDepth_;
+    RunGuarded(dialogs_, this, std::forward<F>(command));
+    --guardDepth_;
+    if (guardDepth_ == 0) RunGuarded(dialogs_, this, [&] { AfterCommand(origin, stepName); });
+}
 
 } // namespace halvane

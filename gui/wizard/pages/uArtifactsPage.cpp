@@ -1,4 +1,6 @@
 // The Artifacts step: one realm tab each for the three kinds of artifact.
+#include "gui/wizard/uFrmCharacterCreation.h"
+
 #include "gui/wizard/pages/uPageKit.h"
 #include "gui/wizard/uChoiceBox.h"
 

@@ -1,4 +1,6 @@
 // The Attunements step: choir and servitor attunements.
+#include "gui/wizard/uFrmCharacterCreation.h"
+
 #include "gui/wizard/pages/uPageKit.h"
 
 namespace halvane {

@@ -1,4 +1,6 @@
 // The Concept step: the concept, kind, superior, name and word.
+#include "gui/wizard/uFrmCharacterCreation.h"
+
 #include "gui/wizard/pages/uPageKit.h"
 
 #include <QFrame>

@@ -1,4 +1,6 @@
 // The Discords step.
+#include "gui/wizard/uFrmCharacterCreation.h"
+
 #include "gui/wizard/pages/uPageKit.h"
 
 namespace halvane {

@@ -1,4 +1,6 @@
 // The Forces and Characteristics step, with the hits they give.
+#include "gui/wizard/uFrmCharacterCreation.h"
+
 #include "gui/wizard/pages/uPageKit.h"
 
 #include <QApplication>

@@ -1,9 +1,11 @@
 #pragma once
 // What the wizard's pages share: making controls at their places, filling
-// lists with held resources, reading choices, and the guard every handler
-// runs through. Included only by the window's own source files.
+// lists with held resources and reading choices. It knows nothing of the
+// window the pages stand in.
 
-#include "gui/wizard/uFrmCharacterCreation.h"
+#include "core/creation/uCreationRules.h"
+#include "core/model/uHalvaneCharacter.h"
+#include "core/rules/uHalvaneSystem.h"
 #include "gui/wizard/uWidgets.h"
 
 #include <QComboBox>
@@ -12,7 +14,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVariant>
 
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -132,15 +136,5 @@ inline void LiftLengthLimit(std::initializer_list<QLineEdit*> fields) {
 }
 
 } // namespace wizard_kit
-
-template <class F>
-void TfrmCharacterCreation::Guarded(F&& command, const char* stepName) {
-    // The control whose signal started the outermost command names its step.
-    QObject* origin = guardDepth_ == 0 ? sender() : nullptr;
-    ++guardDepth_;
-    RunGuarded(dialogs_, this, std::forward<F>(command));
-    --guardDepth_;
-    if (guardDepth_ == 0) RunGuarded(dialogs_, this, [&] { AfterCommand(origin, stepName); });
-}
 
 } // namespace halvane

@@ -1,4 +1,6 @@
 // The Songs step.
+#include "gui/wizard/uFrmCharacterCreation.h"
+
 #include "gui/wizard/pages/uPageKit.h"
 #include "gui/wizard/uChoiceBox.h"
 

@@ -1,4 +1,6 @@
 // The Vessels and Servants step.
+#include "gui/wizard/uFrmCharacterCreation.h"
+
 #include "gui/wizard/pages/uPageKit.h"
 
 namespace halvane {
