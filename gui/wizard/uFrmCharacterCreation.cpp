@@ -43,21 +43,8 @@ const QString PrintNeedsConcept = QStringLiteral("You must choose a concept befo
 const QString SaveChangesQuestion =
     QStringLiteral("Your character has changes that are not saved yet. Do you want to save them first?");
 
+// Leaving a step may settle the resource points: that is a step to undo.
 constexpr const char* LeaveStep = "Leave Step";
-
-// How an undo step is named after the control that made the change.
-struct TStepName {
-    const char* Control;
-    const char* Name;
-};
-constexpr TStepName StepNames[] = {
-    {"cbCharacterConcept", "Choose Concept"}, {"cbCelestialKind", "Choose Kind"},
-    {"cbSuperior", "Choose Superior"},        {"edName", "Edit Name"},
-    {"edWord", "Edit Word"},                  {"edMortalSuperior", "Edit Superior"},
-    {"edCorporealForces", "Edit Forces"},     {"edEtherealForces", "Edit Forces"},
-    {"edCelestialForces", "Edit Forces"},     {"edAttribute1", "Edit Characteristics"},
-    {"edAttribute2", "Edit Characteristics"},
-};
 
 // What a load left out or replaced, as a warning shows it.
 QString SkippedText(const std::vector<std::string>& skipped) {
@@ -102,7 +89,7 @@ QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& propose
 } // namespace
 
 TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs) {
+    : QMainWindow(parent), dialogs_(dialogs), guard_(dialogs, this, [this](const TUndoStep& step) { AfterCommand(step); }) {
     FormCreate();
 }
 
@@ -110,20 +97,8 @@ TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent)
 // the program), so it is not released here.
 TfrmCharacterCreation::~TfrmCharacterCreation() = default;
 
-void TfrmCharacterCreation::AfterCommand(QObject* origin, const char* stepName) {
-    std::string name = stepName != nullptr ? stepName : "Change";
-    std::string mergeKey;
-    if (stepName != nullptr || origin == nullptr) {
-        // Named by the command itself, or by nothing in particular.
-    } else if (auto* button = qobject_cast<QAbstractButton*>(origin)) {
-        name = S(button->text().remove(QLatin1Char('&')));
-    } else {
-        for (const TStepName& step : StepNames)
-            if (origin->objectName() == QLatin1String(step.Control)) name = step.Name;
-        // Typing in one field is one step however many keys it takes.
-        if (qobject_cast<QLineEdit*>(origin) != nullptr) mergeKey = S(origin->objectName());
-    }
-    history_.Record(rules_->Character(), name, mergeKey);
+void TfrmCharacterCreation::AfterCommand(const TUndoStep& step) {
+    history_.Record(rules_->Character(), step.Name(), step.MergeKey());
     UpdateEditActions();
 }
 
@@ -150,7 +125,7 @@ void TfrmCharacterCreation::RefreshFromRecord() {
 }
 
 void TfrmCharacterCreation::StepThroughHistory(bool back) {
-    Guarded([this, back] {
+    guard_.Run(TUndoStep::Unnamed(), [this, back] {
         if (auto record = back ? history_.Undo() : history_.Redo()) {
             rules_->ReplaceCharacter(std::move(record));
             RefreshFromRecord();
@@ -215,7 +190,7 @@ void TfrmCharacterCreation::FormCreate() {
     setFixedSize(482, 335 + menuBar()->sizeHint().height());
 
     pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
-    Guarded([this] { tsConceptShow(); });
+    guard_.Run(TUndoStep::Unnamed(), [this] { tsConceptShow(); });
     history_.Reset(rules_->Character());
     UpdateEditActions();
 }
@@ -261,14 +236,13 @@ void TfrmCharacterCreation::BuildMenu() {
     auto* nextPage = new QAction(this);
     nextPage->setObjectName(QStringLiteral("actNextPage"));
     nextPage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    connect(nextPage, &QAction::triggered, this,
-            [this] { Guarded([this] { pcCharacterCreationSteps->SelectNextPage(); }, LeaveStep); });
+    guard_.Connect(nextPage, &QAction::triggered, this, LeaveStep, [this] { pcCharacterCreationSteps->SelectNextPage(); });
     addAction(nextPage);
     auto* previousPage = new QAction(this);
     previousPage->setObjectName(QStringLiteral("actPreviousPage"));
     previousPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
-    connect(previousPage, &QAction::triggered, this,
-            [this] { Guarded([this] { pcCharacterCreationSteps->SelectPreviousPage(); }, LeaveStep); });
+    guard_.Connect(previousPage, &QAction::triggered, this, LeaveStep,
+                   [this] { pcCharacterCreationSteps->SelectPreviousPage(); });
     addAction(previousPage);
 
     miEdit = bar->addMenu(QStringLiteral("&Edit"));
@@ -300,12 +274,12 @@ QPushButton* TfrmCharacterCreation::AddNextButton(QWidget* page, int number) {
     button->setIcon(QIcon(QString::fromLatin1(artwork::NextArrow)));
     button->setIconSize(QSize(16, 16));
     button->setLayoutDirection(Qt::RightToLeft);  // the arrow stands right of the caption
-    connect(button, &QPushButton::clicked, this, &TfrmCharacterCreation::btNextClick);
+    guard_.Connect(button, &QPushButton::clicked, this, LeaveStep, &TfrmCharacterCreation::btNextClick);
     return button;
 }
 
 void TfrmCharacterCreation::PageShown(int index) {
-    Guarded([this, index] {
+    guard_.Run(TUndoStep::Unnamed(), [this, index] {
         switch (index) {
         case StepConcept: tsConceptShow(); break;
         case StepForces: tsForcesAndCharacteristicsShow(); break;
@@ -322,25 +296,22 @@ void TfrmCharacterCreation::PageShown(int index) {
 
 bool TfrmCharacterCreation::pcCharacterCreationStepsChanging(int from, int) {
     bool allowed = false;
-    Guarded([&] {
+    guard_.Run(LeaveStep, [&] {
         const TLeaveResult result =
             rules_->CanLeaveStep(from, [this](const std::string& question) { return dialogs_.AskYesNo(this, Q(question)); });
         if (!result.Allowed) ShowRefusal(result.Error);
         allowed = result.Allowed;
-    }, LeaveStep);
+    });
     return allowed;
 }
 
-// Leaving a step may settle the resource points: that is a step to undo.
-void TfrmCharacterCreation::btNextClick() {
-    Guarded([this] { pcCharacterCreationSteps->SelectNextPage(); }, LeaveStep);
-}
+void TfrmCharacterCreation::btNextClick() { pcCharacterCreationSteps->SelectNextPage(); }
 
 void TfrmCharacterCreation::miQuitClick() { close(); }
 
 void TfrmCharacterCreation::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
-    Guarded([&] { mayClose = ConfirmSetAside(); });
+    guard_.Run(TUndoStep::Unnamed(), [&] { mayClose = ConfirmSetAside(); });
     if (!mayClose) return event->ignore();
     if (preview_) preview_->close();
     event->accept();
@@ -366,7 +337,7 @@ void TfrmCharacterCreation::LoadCharacterFile(const QString& fileName, bool anno
 }
 
 void TfrmCharacterCreation::OpenCharacterFile(const QString& fileName) {
-    Guarded([&] {
+    guard_.Run(TUndoStep::Unnamed(), [&] {
         LoadCharacterFile(fileName, false);
         pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
         RefreshFromRecord();
@@ -374,7 +345,7 @@ void TfrmCharacterCreation::OpenCharacterFile(const QString& fileName) {
 }
 
 void TfrmCharacterCreation::miLoadClick() {
-    Guarded([this] {
+    guard_.Run(TUndoStep::Unnamed(), [this] {
         // Cancelling the question leaves the user where they were.
         if (!ConfirmSetAside()) return;
         const QString file = dialogs_.OpenFileName(this, LoadDialog);
@@ -409,11 +380,11 @@ bool TfrmCharacterCreation::SaveCharacter() {
 }
 
 void TfrmCharacterCreation::miSaveClick() {
-    Guarded([this] { SaveCharacter(); });
+    guard_.Run(TUndoStep::Unnamed(), [this] { SaveCharacter(); });
 }
 
 void TfrmCharacterCreation::miPrintClick() {
-    Guarded([this] {
+    guard_.Run(TUndoStep::Unnamed(), [this] {
         if (!rules_->Character().Concept) return dialogs_.ShowError(this, PrintNeedsConcept);
         auto sheet = std::make_unique<TfrmCharacterSheet>();
         sheet->FillCharacterSheet(rules_->Character());
@@ -424,7 +395,7 @@ void TfrmCharacterCreation::miPrintClick() {
 }
 
 void TfrmCharacterCreation::miExportPdfClick() {
-    Guarded([this] {
+    guard_.Run(TUndoStep::Unnamed(), [this] {
         const THalvaneCharacter& c = rules_->Character();
         if (!c.Concept) return dialogs_.ShowError(this, PrintNeedsConcept);
         const QString file = ChoosePdfFile(dialogs_, this, PdfNameFor(c.Name));
@@ -439,7 +410,7 @@ void TfrmCharacterCreation::miExportPdfClick() {
 }
 
 void TfrmCharacterCreation::miAboutClick() {
-    Guarded([this] { dialogs_.ShowAbout(this); });
+    guard_.Run(TUndoStep::Unnamed(), [this] { dialogs_.ShowAbout(this); });
 }
 
 bool TfrmCharacterCreation::RemoveSelectedResource(QListWidget* list) {

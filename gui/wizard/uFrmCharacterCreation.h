@@ -5,13 +5,13 @@
 
 #include "core/creation/uCharacterHistory.h"
 #include "core/creation/uCreationRules.h"
+#include "gui/wizard/uCommandGuard.h"
 #include "gui/wizard/uDialogs.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <memory>
-#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -77,8 +77,8 @@ public slots:
     // Forces and characteristics.
     void tsForcesAndCharacteristicsShow();
     void rgForcesClick();
-    void edForcesChange();
-    void edAttributeChange();
+    void edForcesChange(int group);
+    void edAttributeChange(int which);
 
     // Attunements.
     void tsAttunementsShow();
@@ -161,12 +161,8 @@ private:
     bool RemoveSelectedResource(QListWidget* list);
     int SelectedForcesGroup() const;
 
-    // Runs a command and shows anything it throws in an error box. The
-    // outermost command then becomes an undo step if it changed the record.
-    // A step is named after the control that started it, or stepName.
-    template <class F>
-    void Guarded(F&& command, const char* stepName = nullptr);
-    void AfterCommand(QObject* origin, const char* stepName);
+    // After each outermost command: the step it made, if it changed the record.
+    void AfterCommand(const TUndoStep& step);
     void UpdateEditActions();
     // Puts the state before (back) or after the current one in place.
     void StepThroughHistory(bool back);
@@ -183,7 +179,7 @@ private:
     std::unique_ptr<TCreationRules> rules_;
     QPointer<QWidget> preview_;
     TCharacterHistory history_;
-    int guardDepth_ = 0;
+    TCommandGuard guard_;
     bool filling_ = false;           // page filling in progress
     bool programArtifactPage_ = false;
 
@@ -317,15 +313,5 @@ private:
     TArtifactsControls artifacts_;
     TDiscordsControls discords_;
 };
-
-template <class F>
-void TfrmCharacterCreation::Guarded(F&& command, const char* stepName) {
-    // The control whose signal started the outermost command names its step.
-    QObject* origin = guardDepth_ == 0 ? sender() : nullptr;
-    ++guardDepth_;
-    RunGuarded(dialogs_, this, std::forward<F>(command));
-    --guardDepth_;
-    if (guardDepth_ == 0) RunGuarded(dialogs_, this, [&] { AfterCommand(origin, stepName); });
-}
 
 } // namespace halvane

@@ -30,7 +30,7 @@ void TfrmCharacterCreation::BuildArtifactsPage(QWidget* page) {
     artifacts_.gbArtifacts = Group(page, "gbArtifacts", QStringLiteral("Resources"), 5, 5, 455, 236);
     Label(artifacts_.gbArtifacts, "lbYourArtifacts", QStringLiteral("Your Artifacts"), 10, 18);
     artifacts_.lbArtifacts = ListBox(artifacts_.gbArtifacts, "lbArtifacts", 10, 34, 225, 191);
-    connect(artifacts_.lbArtifacts, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { lbArtifactsDblClick(); }); });
+    guard_.Connect(artifacts_.lbArtifacts, &QListWidget::itemDoubleClicked, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::lbArtifactsDblClick);
 
     artifacts_.pcArtifactRealm = Make<QTabWidget>(artifacts_.gbArtifacts, "pcArtifactRealm");
     artifacts_.pcArtifactRealm->setGeometry(245, 16, 201, 175);
@@ -67,19 +67,17 @@ void TfrmCharacterCreation::BuildArtifactsPage(QWidget* page) {
     artifacts_.cbCelestialArtifactReliquary = Make<QCheckBox>(realmPages[2], "cbCelestialArtifactReliquary");
     artifacts_.cbCelestialArtifactReliquary->setText(QStringLiteral("Is reliquary"));
     artifacts_.cbCelestialArtifactReliquary->setGeometry(8, 100, 84, 20);
-    connect(artifacts_.cbCelestialArtifactReliquary, &QCheckBox::toggled, this,
-            [this] { Guarded([this] { cbCelestialArtifactReliquaryClick(); }); });
+    guard_.Connect(artifacts_.cbCelestialArtifactReliquary, &QCheckBox::toggled, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::cbCelestialArtifactReliquaryClick);
     artifacts_.cbCelestialArtifactCanBeDrawned = Make<QCheckBox>(realmPages[2], "cbCelestialArtifactCanBeDrawned");
     artifacts_.cbCelestialArtifactCanBeDrawned->setGeometry(98, 100, 18, 20);
     artifacts_.cbCelestialArtifactCanBeDrawned->setEnabled(false);
     Label(realmPages[2], "lbCelestialArtifactCanBeDrawned", QStringLiteral("Its essence\ncan be drawned"), 118, 96);
-    connect(artifacts_.pcArtifactRealm, &QTabWidget::currentChanged, this,
-            [this](int index) { Guarded([&] { pcArtifactRealmChange(index); }); });
+    guard_.Connect(artifacts_.pcArtifactRealm, &QTabWidget::currentChanged, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::pcArtifactRealmChange);
 
     auto* remove = Button(artifacts_.gbArtifacts, "btArtifactRemove", QStringLiteral("&Remove Artifact"), 245, 198, 98, 25);
-    connect(remove, &QPushButton::clicked, this, [this] { Guarded([this] { btArtifactRemoveClick(); }); });
+    guard_.Connect(remove, &QPushButton::clicked, this, "Remove Artifact", &TfrmCharacterCreation::btArtifactRemoveClick);
     auto* buy = Button(artifacts_.gbArtifacts, "btArtifactBuy", QStringLiteral("&Buy Artifact"), 348, 198, 98, 25);
-    connect(buy, &QPushButton::clicked, this, [this] { Guarded([this] { btArtifactBuyClick(); }); });
+    guard_.Connect(buy, &QPushButton::clicked, this, "Buy Artifact", &TfrmCharacterCreation::btArtifactBuyClick);
 }
 
 void TfrmCharacterCreation::FillArtifactList() { FillList(artifacts_.lbArtifacts, rules_->OwnedArtifacts()); }

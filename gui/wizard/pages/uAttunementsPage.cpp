@@ -12,7 +12,7 @@ void TfrmCharacterCreation::BuildAttunementsPage(QWidget* page) {
     QGroupBox* choir = Group(attunements_.gbAttunements, "gbChoirAttunements", QStringLiteral("Choir Attunements"), 10, 19, 215, 88);
     attunements_.cbChoirAttunements = DropDown(choir, "cbChoirAttunements", 10, 24, 195);
     auto* addChoir = Button(choir, "btAddChoirAttunement", QStringLiteral("Add &Choir Attunement"), 80, 52, 124, 25);
-    connect(addChoir, &QPushButton::clicked, this, [this] { Guarded([this] { btAddChoirAttunementClick(); }); });
+    guard_.Connect(addChoir, &QPushButton::clicked, this, "Add Choir Attunement", &TfrmCharacterCreation::btAddChoirAttunementClick);
     Label(attunements_.gbAttunements, "lbYourAttunements", QStringLiteral("Your Attunements"), 10, 112);
     attunements_.lbAttunements = ListBox(attunements_.gbAttunements, "lbAttunements", 10, 128, 215, 97);
 
@@ -20,14 +20,14 @@ void TfrmCharacterCreation::BuildAttunementsPage(QWidget* page) {
         Group(attunements_.gbAttunements, "gbServitorAttunements", QStringLiteral("Servitor Attunements"), 240, 18, 206, 148);
     Label(servitor, "lbSuperior2", QStringLiteral("Superior"), 16, 18);
     attunements_.cbSuperior1 = DropDown(servitor, "cbSuperior1", 16, 34, 177);
-    connect(attunements_.cbSuperior1, &QComboBox::activated, this, [this](int index) { Guarded([&] { cbSuperior1Change(index); }); });
+    guard_.Connect(attunements_.cbSuperior1, &QComboBox::activated, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::cbSuperior1Change);
     Label(servitor, "lbServitorAttunements", QStringLiteral("Servitor Attunements"), 16, 66);
     attunements_.cbServitorAttunements = DropDown(servitor, "cbServitorAttunements", 16, 82, 177);
     auto* addServitor =
         Button(servitor, "btAddServitorAttunement", QStringLiteral("Add &Servitor Attunement"), 64, 112, 131, 25);
-    connect(addServitor, &QPushButton::clicked, this, [this] { Guarded([this] { btAddServitorAttunementClick(); }); });
+    guard_.Connect(addServitor, &QPushButton::clicked, this, "Add Servitor Attunement", &TfrmCharacterCreation::btAddServitorAttunementClick);
     auto* remove = Button(attunements_.gbAttunements, "btRemoveAttunement", QStringLiteral("&Remove Attunement"), 240, 200, 121, 25);
-    connect(remove, &QPushButton::clicked, this, [this] { Guarded([this] { btRemoveAttunementClick(); }); });
+    guard_.Connect(remove, &QPushButton::clicked, this, "Remove Attunement", &TfrmCharacterCreation::btRemoveAttunementClick);
 }
 
 void TfrmCharacterCreation::FillServitorList() {

@@ -13,8 +13,7 @@ using namespace wizard_kit;
 void TfrmCharacterCreation::BuildConceptPage(QWidget* page) {
     QGroupBox* groupBox1 = Group(page, "GroupBox1", QStringLiteral("Character concept"), 5, 5, 455, 115);
     concept_.cbCharacterConcept = DropDown(groupBox1, "cbCharacterConcept", 16, 28, 145);
-    connect(concept_.cbCharacterConcept, &QComboBox::activated, this,
-            [this](int index) { Guarded([&] { cbCharacterConceptChange(index); }); });
+    guard_.Connect(concept_.cbCharacterConcept, &QComboBox::activated, this, "Choose Concept", &TfrmCharacterCreation::cbCharacterConceptChange);
     Label(groupBox1, "lbBriefDescriptionTitle", QStringLiteral("Brief Description:"), 176, 10);
     auto* bevel = Make<QFrame>(groupBox1, "bBriefDescription");
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -30,23 +29,21 @@ void TfrmCharacterCreation::BuildConceptPage(QWidget* page) {
     QGroupBox* details = Group(page, "gbBasicDetails", QStringLiteral("Basic Details"), 5, 125, 455, 115);
     Label(details, "lbName", QStringLiteral("Name"), 16, 36);
     concept_.edName = Edit(details, "edName", 56, 32, 145);
-    connect(concept_.edName, &QLineEdit::textChanged, this, [this](const QString& t) { Guarded([&] { edNameChange(t); }); });
+    guard_.Connect(concept_.edName, &QLineEdit::textChanged, this, TUndoStep::Typing("Edit Name", *concept_.edName), &TfrmCharacterCreation::edNameChange);
     concept_.lbKind = Label(details, "lbKind", QStringLiteral("Kind"), 23, 76);
     concept_.cbCelestialKind = DropDown(details, "cbCelestialKind", 56, 72, 145);
-    connect(concept_.cbCelestialKind, &QComboBox::activated, this,
-            [this](int index) { Guarded([&] { cbCelestialKindChange(index); }); });
+    guard_.Connect(concept_.cbCelestialKind, &QComboBox::activated, this, "Choose Kind", &TfrmCharacterCreation::cbCelestialKindChange);
     concept_.lbWord = Label(details, "lbWord", QStringLiteral("Word"), 230, 36);
     concept_.edWord = Edit(details, "edWord", 280, 32, 145);
-    connect(concept_.edWord, &QLineEdit::textChanged, this, [this](const QString& t) { Guarded([&] { edWordChange(t); }); });
+    guard_.Connect(concept_.edWord, &QLineEdit::textChanged, this, TUndoStep::Typing("Edit Word", *concept_.edWord), &TfrmCharacterCreation::edWordChange);
     concept_.lbSuperior = Label(details, "lbSuperior", QStringLiteral("Superior"), 224, 76);
     concept_.cbSuperior = DropDown(details, "cbSuperior", 280, 72, 145);
-    connect(concept_.cbSuperior, &QComboBox::activated, this, [this](int index) { Guarded([&] { cbSuperiorChange(index); }); });
+    guard_.Connect(concept_.cbSuperior, &QComboBox::activated, this, "Choose Superior", &TfrmCharacterCreation::cbSuperiorChange);
     concept_.lbMortalSuperior = Label(details, "lbMortalSuperior", QStringLiteral("Superior"), 224, 36);
     concept_.lbMortalSuperior->hide();
     concept_.edMortalSuperior = Edit(details, "edMortalSuperior", 280, 32, 145);
     concept_.edMortalSuperior->hide();
-    connect(concept_.edMortalSuperior, &QLineEdit::textChanged, this,
-            [this](const QString& t) { Guarded([&] { edMortalSuperiorChange(t); }); });
+    guard_.Connect(concept_.edMortalSuperior, &QLineEdit::textChanged, this, TUndoStep::Typing("Edit Superior", *concept_.edMortalSuperior), &TfrmCharacterCreation::edMortalSuperiorChange);
     LiftLengthLimit({concept_.edName, concept_.edWord, concept_.edMortalSuperior});
 }
 

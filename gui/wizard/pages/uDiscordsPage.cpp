@@ -11,11 +11,11 @@ void TfrmCharacterCreation::BuildDiscordsPage(QWidget* page) {
     discords_.gbDiscords = Group(page, "gbDiscords", QStringLiteral("Resources"), 5, 5, 455, 236);
     Label(discords_.gbDiscords, "lbYourDiscords", QStringLiteral("Your Discords"), 10, 18);
     discords_.lbDiscords = ListBox(discords_.gbDiscords, "lbDiscords", 10, 34, 205, 191);
-    connect(discords_.lbDiscords, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { lbDiscordsDblClick(); }); });
+    guard_.Connect(discords_.lbDiscords, &QListWidget::itemDoubleClicked, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::lbDiscordsDblClick);
     QGroupBox* inputs = Group(discords_.gbDiscords, "GroupBox2", QStringLiteral("Discords"), 222, 16, 225, 172);
     Label(inputs, "lbDiscordDescription", QStringLiteral("Discord"), 10, 28);
     discords_.cbAvailableDiscords = DropDown(inputs, "cbAvailableDiscords", 60, 24, 155);
-    connect(discords_.cbAvailableDiscords, &QComboBox::activated, this, [this] { Guarded([this] { cbAvailableDiscordsChange(); }); });
+    guard_.Connect(discords_.cbAvailableDiscords, &QComboBox::activated, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::cbAvailableDiscordsChange);
     discords_.lbDiscordSpecification = Label(inputs, "lbDiscordSpecification", QStringLiteral("Specific."), 10, 55);
     discords_.lbDiscordSpecification->hide();
     discords_.edDiscordSpecification = Edit(inputs, "edDiscordSpecification", 60, 51, 155);
@@ -23,13 +23,13 @@ void TfrmCharacterCreation::BuildDiscordsPage(QWidget* page) {
     discords_.edDiscordSpecification->hide();
     discords_.rgDiscordRealm = RadioGroup(inputs, "rgDiscordRealm", QString(), RealmItems(), 3, 6, 76, 213, 36);
     discords_.rgDiscordRealm->SetItemIndex(0);
-    connect(discords_.rgDiscordRealm, &TRadioGroup::Click, this, [this] { Guarded([this] { rgDiscordRealmClick(); }); });
+    guard_.Connect(discords_.rgDiscordRealm, &TRadioGroup::Click, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::rgDiscordRealmClick);
     Label(inputs, "lbDiscordLevel", QStringLiteral("Level"), 10, 124);
     discords_.edDiscordLevel = Edit(inputs, "edDiscordLevel", 60, 120, 40);
     auto* buy = Button(inputs, "btDiscordBuy", QStringLiteral("&Buy Discord"), 125, 140, 90, 25);
-    connect(buy, &QPushButton::clicked, this, [this] { Guarded([this] { btDiscordBuyClick(); }); });
+    guard_.Connect(buy, &QPushButton::clicked, this, "Buy Discord", &TfrmCharacterCreation::btDiscordBuyClick);
     auto* remove = Button(discords_.gbDiscords, "btDiscordRemove", QStringLiteral("&Remove Discord"), 355, 198, 90, 25);
-    connect(remove, &QPushButton::clicked, this, [this] { Guarded([this] { btDiscordRemoveClick(); }); });
+    guard_.Connect(remove, &QPushButton::clicked, this, "Remove Discord", &TfrmCharacterCreation::btDiscordRemoveClick);
 }
 
 void TfrmCharacterCreation::FillDiscordList() { FillList(discords_.lbDiscords, rules_->OwnedDiscords()); }

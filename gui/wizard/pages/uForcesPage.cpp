@@ -14,7 +14,7 @@ void TfrmCharacterCreation::BuildForcesPage(QWidget* page) {
     forces_.gbForces = Group(page, "gbForces", QStringLiteral("Forces"), 5, 5, 455, 115);
     forces_.rgForces = RadioGroup(forces_.gbForces, "rgForces", QString(), RealmItems(), 1, 54, 16, 106, 85);
     forces_.rgForces->SetItemIndex(0);
-    connect(forces_.rgForces, &TRadioGroup::Click, this, [this] { Guarded([this] { rgForcesClick(); }); });
+    guard_.Connect(forces_.rgForces, &TRadioGroup::Click, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::rgForcesClick);
     Label(forces_.gbForces, "lbCorporeal", QStringLiteral("Corporeal"), 256, 23);
     Label(forces_.gbForces, "lbEthereal", QStringLiteral("Ethereal"), 262, 55);
     Label(forces_.gbForces, "lbCelestial", QStringLiteral("Celestial"), 262, 87);
@@ -22,7 +22,8 @@ void TfrmCharacterCreation::BuildForcesPage(QWidget* page) {
     for (int g = 0; g < 3; ++g) {
         forces_.edForces[g] = Edit(forces_.gbForces, names[g], 360, 19 + 32 * g, 49);
         forces_.edForces[g]->setText(QStringLiteral("0"));
-        connect(forces_.edForces[g], &QLineEdit::textChanged, this, [this] { Guarded([this] { edForcesChange(); }); });
+        guard_.Connect(forces_.edForces[g], &QLineEdit::textChanged, this, TUndoStep::Typing("Edit Forces", *forces_.edForces[g]),
+                       [this, g] { edForcesChange(g); });
     }
 
     forces_.gbCharacteristics = Group(page, "gbCharacteristics", QStringLiteral("Characteristics"), 5, 125, 215, 115);
@@ -30,8 +31,11 @@ void TfrmCharacterCreation::BuildForcesPage(QWidget* page) {
     forces_.lbAttribute2 = Label(forces_.gbCharacteristics, "lbAttribute2", QStringLiteral("Attribute2"), 125, 33);
     forces_.edAttribute1 = Edit(forces_.gbCharacteristics, "edAttribute1", 21, 57, 73);
     forces_.edAttribute2 = Edit(forces_.gbCharacteristics, "edAttribute2", 117, 57, 73);
-    for (QLineEdit* edit : {forces_.edAttribute1, forces_.edAttribute2})
-        connect(edit, &QLineEdit::textChanged, this, [this] { Guarded([this] { edAttributeChange(); }); });
+    for (int which : {1, 2}) {
+        QLineEdit* field = which == 1 ? forces_.edAttribute1 : forces_.edAttribute2;
+        guard_.Connect(field, &QLineEdit::textChanged, this, TUndoStep::Typing("Edit Characteristics", *field),
+                       [this, which] { edAttributeChange(which); });
+    }
 
     QGroupBox* hits = Group(page, "Hits", QStringLiteral("Hits"), 230, 125, 230, 115);
     forces_.lbBodyHits = Label(hits, "lbBodyHits", QStringLiteral("Base Body Hits"), 20, 21);
@@ -105,21 +109,18 @@ void TfrmCharacterCreation::rgForcesClick() {
     RefreshCharacteristics();
 }
 
-void TfrmCharacterCreation::edForcesChange() {
+// group: the field that changed. Only the selected group's field can be
+// edited, so this is the selected group.
+void TfrmCharacterCreation::edForcesChange(int group) {
     if (filling_ || !rules_->Character().Concept) return;
-    // The field that changed names its own group; only the selected group's
-    // field can be edited, so this is the selected group.
-    int group = SelectedForcesGroup();
-    for (int g = 0; g < 3; ++g)
-        if (sender() == forces_.edForces[g]) group = g;
     rules_->SetForces(group, ReadWholeNumber(S(forces_.edForces[group]->text())));
     RefreshForces();
     RefreshCharacteristics();
 }
 
-void TfrmCharacterCreation::edAttributeChange() {
+// which: 1 or 2, the field that changed.
+void TfrmCharacterCreation::edAttributeChange(int which) {
     if (filling_) return;
-    const int which = sender() == forces_.edAttribute2 ? 2 : 1;
     const QLineEdit* field = which == 1 ? forces_.edAttribute1 : forces_.edAttribute2;
     const int group = SelectedForcesGroup();
     const std::int32_t value = ReadWholeNumber(S(field->text()));

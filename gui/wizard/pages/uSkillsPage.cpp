@@ -11,11 +11,11 @@ void TfrmCharacterCreation::BuildSkillsPage(QWidget* page) {
     skills_.gbSkills = Group(page, "gbSkills", QStringLiteral("Resources"), 5, 5, 455, 236);
     Label(skills_.gbSkills, "lbYourSkills", QStringLiteral("Your Skills"), 10, 18);
     skills_.lbSkills = ListBox(skills_.gbSkills, "lbSkills", 10, 34, 215, 191);
-    connect(skills_.lbSkills, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { lbSkillsDblClick(); }); });
+    guard_.Connect(skills_.lbSkills, &QListWidget::itemDoubleClicked, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::lbSkillsDblClick);
     QGroupBox* available = Group(skills_.gbSkills, "gpAvailableSkills", QStringLiteral("Available Skills"), 235, 16, 210, 172);
     Label(available, "lbSkill", QStringLiteral("Skill"), 10, 28);
     skills_.cbAvailableSkills = DropDown(available, "cbAvailableSkills", 60, 24, 140);
-    connect(skills_.cbAvailableSkills, &QComboBox::activated, this, [this] { Guarded([this] { cbAvailableSkillsChange(); }); });
+    guard_.Connect(skills_.cbAvailableSkills, &QComboBox::activated, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::cbAvailableSkillsChange);
     skills_.lbSkillSpecification = Label(available, "lbSkillSpecification", QStringLiteral("Specific."), 10, 55);
     skills_.lbSkillSpecification->hide();
     skills_.edSkillSpecification = Edit(available, "edSkillSpecification", 60, 51, 140);
@@ -28,9 +28,9 @@ void TfrmCharacterCreation::BuildSkillsPage(QWidget* page) {
     Label(available, "lbSkillLevel", QStringLiteral("Level"), 10, 124);
     skills_.edSkillLevel = Edit(available, "edSkillLevel", 60, 120, 40);
     auto* buy = Button(available, "btSkillBuy", QStringLiteral("&Buy Skill"), 110, 140, 90, 25);
-    connect(buy, &QPushButton::clicked, this, [this] { Guarded([this] { btSkillBuyClick(); }); });
+    guard_.Connect(buy, &QPushButton::clicked, this, "Buy Skill", &TfrmCharacterCreation::btSkillBuyClick);
     auto* remove = Button(skills_.gbSkills, "btSkillRemove", QStringLiteral("&Remove Skill"), 355, 198, 90, 25);
-    connect(remove, &QPushButton::clicked, this, [this] { Guarded([this] { btSkillRemoveClick(); }); });
+    guard_.Connect(remove, &QPushButton::clicked, this, "Remove Skill", &TfrmCharacterCreation::btSkillRemoveClick);
 }
 
 void TfrmCharacterCreation::FillSkillList() { FillList(skills_.lbSkills, rules_->OwnedSkills()); }

@@ -12,20 +12,20 @@ void TfrmCharacterCreation::BuildSongsPage(QWidget* page) {
     songs_.gbSongs = Group(page, "gbSongs", QStringLiteral("Resources"), 5, 5, 455, 236);
     Label(songs_.gbSongs, "lbYourSongs", QStringLiteral("Your Songs"), 10, 18);
     songs_.lbSongs = ListBox(songs_.gbSongs, "lbSongs", 10, 34, 205, 191);
-    connect(songs_.lbSongs, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { lbSongsDblClick(); }); });
+    guard_.Connect(songs_.lbSongs, &QListWidget::itemDoubleClicked, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::lbSongsDblClick);
     QGroupBox* available = Group(songs_.gbSongs, "gbAvailableSongs", QStringLiteral("Songs"), 222, 16, 225, 172);
     Label(available, "lbSongDescription", QStringLiteral("Song"), 10, 28);
     songs_.cbAvailableSongs = DropDown<TChoiceBox>(available, "cbAvailableSongs", 44, 24, 171);
-    connect(songs_.cbAvailableSongs, &QComboBox::activated, this, [this] { Guarded([this] { cbAvailableSongsChange(); }); });
+    guard_.Connect(songs_.cbAvailableSongs, &QComboBox::activated, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::cbAvailableSongsChange);
     songs_.rgSongRealm = RadioGroup(available, "rgSongRealm", QString(), RealmItems(), 3, 6, 52, 213, 36);
     songs_.rgSongRealm->SetItemIndex(0);
-    connect(songs_.rgSongRealm, &TRadioGroup::Click, this, [this] { Guarded([this] { rgSongRealmClick(); }); });
+    guard_.Connect(songs_.rgSongRealm, &TRadioGroup::Click, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::rgSongRealmClick);
     Label(available, "lbSongLevel", QStringLiteral("Level"), 10, 104);
     songs_.edSongLevel = Edit(available, "edSongLevel", 44, 100, 40);
     auto* buy = Button(available, "btSongBuy", QStringLiteral("&Buy Song"), 125, 134, 90, 25);
-    connect(buy, &QPushButton::clicked, this, [this] { Guarded([this] { btSongBuyClick(); }); });
+    guard_.Connect(buy, &QPushButton::clicked, this, "Buy Song", &TfrmCharacterCreation::btSongBuyClick);
     auto* remove = Button(songs_.gbSongs, "btSongRemove", QStringLiteral("&Remove Song"), 355, 198, 90, 25);
-    connect(remove, &QPushButton::clicked, this, [this] { Guarded([this] { btSongRemoveClick(); }); });
+    guard_.Connect(remove, &QPushButton::clicked, this, "Remove Song", &TfrmCharacterCreation::btSongRemoveClick);
 }
 
 void TfrmCharacterCreation::FillSongList() { FillList(songs_.lbSongs, rules_->OwnedSongs()); }

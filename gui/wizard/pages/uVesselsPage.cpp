@@ -11,16 +11,16 @@ void TfrmCharacterCreation::BuildVesselsPage(QWidget* page) {
     vessels_.gbVesselsAndServants = Group(page, "gbVesselsAndServants", QStringLiteral("Resources"), 5, 5, 455, 236);
     Label(vessels_.gbVesselsAndServants, "lbYourVessels", QStringLiteral("Your Vessels"), 10, 18);
     vessels_.lbVessels = ListBox(vessels_.gbVesselsAndServants, "lbVessels", 10, 34, 228, 86);
-    connect(vessels_.lbVessels, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { lbVesselsDblClick(); }); });
+    guard_.Connect(vessels_.lbVessels, &QListWidget::itemDoubleClicked, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::lbVesselsDblClick);
     Label(vessels_.gbVesselsAndServants, "lbYourServants", QStringLiteral("Your Servants"), 10, 124);
     vessels_.lbServants = ListBox(vessels_.gbVesselsAndServants, "lbServants", 10, 140, 228, 85);
-    connect(vessels_.lbServants, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { lbServantsDblClick(); }); });
+    guard_.Connect(vessels_.lbServants, &QListWidget::itemDoubleClicked, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::lbServantsDblClick);
 
     QGroupBox* editor =
         Group(vessels_.gbVesselsAndServants, "gbVesselOrServant", QStringLiteral("Vessel/Servant"), 246, 12, 201, 217);
     vessels_.rgVesselOrServant = RadioGroup(editor, "rgVesselOrServant", QString(),
                                    {QStringLiteral("Vessel"), QStringLiteral("Servant")}, 2, 8, 11, 185, 33);
-    connect(vessels_.rgVesselOrServant, &TRadioGroup::Click, this, [this] { Guarded([this] { rgVesselOrServantClick(); }); });
+    guard_.Connect(vessels_.rgVesselOrServant, &TRadioGroup::Click, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::rgVesselOrServantClick);
     Label(editor, "lbVesselOrServantDescription", QStringLiteral("Description"), 8, 52);
     vessels_.edVesselOrServantDescription = Edit(editor, "edVesselOrServantDescription", 72, 48, 120);
     vessels_.lbVesselOrServantLevel = Label(editor, "lbVesselOrServantLevel", QStringLiteral("Level"), 39, 84);
@@ -36,11 +36,10 @@ void TfrmCharacterCreation::BuildVesselsPage(QWidget* page) {
     vessels_.lbVesselStatus = Label(editor, "lbVesselStatus", QStringLiteral("Status"), 120, 148);
     vessels_.edVesselStatus = Edit(editor, "edVesselStatus", 160, 144, 25);
     vessels_.btVesselOrServantBuy = Button(editor, "btVesselOrServantBuy", QStringLiteral("Buy Vessel/Servant"), 8, 184, 89, 25);
-    connect(vessels_.btVesselOrServantBuy, &QPushButton::clicked, this, [this] { Guarded([this] { btVesselOrServantBuyClick(); }); });
+    guard_.Connect(vessels_.btVesselOrServantBuy, &QPushButton::clicked, this, TUndoStep::CaptionOf(*vessels_.btVesselOrServantBuy), &TfrmCharacterCreation::btVesselOrServantBuyClick);
     vessels_.btVesselOrServantRemove =
         Button(editor, "btVesselOrServantRemove", QStringLiteral("Remove Vessel/Servant"), 104, 184, 89, 25);
-    connect(vessels_.btVesselOrServantRemove, &QPushButton::clicked, this,
-            [this] { Guarded([this] { btVesselOrServantRemoveClick(); }); });
+    guard_.Connect(vessels_.btVesselOrServantRemove, &QPushButton::clicked, this, TUndoStep::CaptionOf(*vessels_.btVesselOrServantRemove), &TfrmCharacterCreation::btVesselOrServantRemoveClick);
 }
 
 void TfrmCharacterCreation::FillVesselLists() {

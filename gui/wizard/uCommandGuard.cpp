@@ -1,0 +1,31 @@
+#include "gui/wizard/uCommandGuard.h"
+
+#include <QWidget>
+
+namespace halvane {
+
+TUndoStep TUndoStep::Typing(const char* name, const QObject& field) {
+    TUndoStep step(name);
+    step.mergeKey_ = field.objectName().toStdString();
+    return step;
+}
+
+TUndoStep TUndoStep::CaptionOf(const QAbstractButton& button) {
+    TUndoStep step("Change");
+    step.caption_ = &button;
+    return step;
+}
+
+std::string TUndoStep::Name() const {
+    if (caption_ == nullptr) return name_;
+    return caption_->text().remove(QLatin1Char('&')).toStdString();
+}
+
+TCommandGuard::TCommandGuard(IDialogs& dialogs, QWidget* parent, std::function<void(const TUndoStep&)> finished)
+    : dialogs_(dialogs), parent_(parent), finished_(std::move(finished)) {}
+
+void TCommandGuard::Finish(const TUndoStep& step) {
+    RunGuarded(dialogs_, parent_, [&] { finished_(step); });
+}
+
+} // namespace halvane
