@@ -1,5 +1,7 @@
 #include "gui/wizard/uFrmCharacterCreation.h"
 
+#include "gui/wizard/pages/uConceptPage.h"
+#include "gui/wizard/pages/uForcesPage.h"
 #include "gui/wizard/pages/uPageKit.h"
 
 #include "core/store/uHalvaneXMLDAO.h"
@@ -115,7 +117,7 @@ void TfrmCharacterCreation::UpdateEditActions() {
 }
 
 void TfrmCharacterCreation::RefreshFromRecord() {
-    ApplyConceptLayout();
+    tsConcept->ApplyConceptLayout();
     const int current = pcCharacterCreationSteps->CurrentIndex();
     if (!pcCharacterCreationSteps->IsTabVisible(current))
         pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
@@ -141,6 +143,8 @@ void TfrmCharacterCreation::ShowRefusal(const std::string& message) {
     if (!message.empty()) dialogs_.ShowError(this, Q(message));
 }
 
+void TfrmCharacterCreation::SetStepVisible(int step, bool visible) { pcCharacterCreationSteps->SetTabVisible(step, visible); }
+
 void TfrmCharacterCreation::FormCreate() {
     setObjectName(QStringLiteral("frmCharacterCreation"));
     // The placeholder shows the platform's marker while changes are unsaved.
@@ -159,16 +163,21 @@ void TfrmCharacterCreation::FormCreate() {
 
     pcCharacterCreationSteps = Make<TPageControl>(client, "pcCharacterCreationSteps");
     pcCharacterCreationSteps->setGeometry(5, 5, 473, 324);
-    QWidget** pages[8] = {&tsConcept, &tsForcesAndCharacteristics, &tsAttunements, &tsSongs,
+    QWidget** pages[8] = {nullptr, nullptr, &tsAttunements, &tsSongs,
                           &tsSkills,  &tbVesselAndServant,         &tsArtifacts,   &tsDiscords};
     for (std::size_t i = 0; i < 8; ++i) {
-        auto* page = new QWidget;
-        page->setObjectName(Q(Steps[i].Page));
-        *pages[i] = page;
+        QWidget* page = nullptr;
+        if (i == StepConcept) page = tsConcept = new TConceptPage(*rules_, *this, pcCharacterCreationSteps);
+        else if (i == StepForces) page = tsForcesAndCharacteristics = new TForcesPage(*rules_, *this, pcCharacterCreationSteps);
+        else {
+            page = new QWidget;
+            page->setObjectName(Q(Steps[i].Page));
+            *pages[i] = page;
+        }
         pcCharacterCreationSteps->AddPage(page, Q(Steps[i].Caption));
         switch (i) {
-        case StepConcept: BuildConceptPage(page); break;
-        case StepForces: BuildForcesPage(page); break;
+        case StepConcept: break;
+        case StepForces: break;
         case StepAttunements: BuildAttunementsPage(page); break;
         case StepSongs: BuildSongsPage(page); break;
         case StepSkills: BuildSkillsPage(page); break;
@@ -190,7 +199,7 @@ void TfrmCharacterCreation::FormCreate() {
     setFixedSize(482, 335 + menuBar()->sizeHint().height());
 
     pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
-    guard_.Run(TUndoStep::Unnamed(), [this] { tsConceptShow(); });
+    guard_.Run(TUndoStep::Unnamed(), [this] { tsConcept->Fill(); });
     history_.Reset(rules_->Character());
     UpdateEditActions();
 }
@@ -281,8 +290,8 @@ QPushButton* TfrmCharacterCreation::AddNextButton(QWidget* page, int number) {
 void TfrmCharacterCreation::PageShown(int index) {
     guard_.Run(TUndoStep::Unnamed(), [this, index] {
         switch (index) {
-        case StepConcept: tsConceptShow(); break;
-        case StepForces: tsForcesAndCharacteristicsShow(); break;
+        case StepConcept: tsConcept->Fill(); break;
+        case StepForces: tsForcesAndCharacteristics->Fill(); break;
         case StepAttunements: tsAttunementsShow(); break;
         case StepSongs: tsSongsShow(); break;
         case StepSkills: tsSkillsShow(); break;
@@ -353,7 +362,7 @@ void TfrmCharacterCreation::miLoadClick() {
         if (pcCharacterCreationSteps->CurrentIndex() != StepConcept)
             pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
         else
-            tsConceptShow();
+            tsConcept->Fill();
     });
 }
 

@@ -7,6 +7,7 @@
 #include "core/creation/uCreationRules.h"
 #include "gui/wizard/uCommandGuard.h"
 #include "gui/wizard/uDialogs.h"
+#include "gui/wizard/pages/uPageHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -27,10 +28,12 @@ class QTabWidget;
 
 namespace halvane {
 
+class TConceptPage;
+class TForcesPage;
 class TPageControl;
 class TRadioGroup;
 
-class TfrmCharacterCreation : public QMainWindow {
+class TfrmCharacterCreation : public QMainWindow, private IPageHost {
     Q_OBJECT
 public:
     explicit TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent = nullptr);
@@ -63,22 +66,7 @@ public slots:
     void miUndoClick();
     void miRedoClick();
     void miAboutClick();
-    void RefreshResourcePoints();
-
-    // Concept.
-    void tsConceptShow();
-    void cbCharacterConceptChange(int index);
-    void cbCelestialKindChange(int index);
-    void cbSuperiorChange(int index);
-    void edNameChange(const QString& text);
-    void edWordChange(const QString& text);
-    void edMortalSuperiorChange(const QString& text);
-
-    // Forces and characteristics.
-    void tsForcesAndCharacteristicsShow();
-    void rgForcesClick();
-    void edForcesChange(int group);
-    void edAttributeChange(int which);
+    void RefreshResourcePoints() override;
 
     // Attunements.
     void tsAttunementsShow();
@@ -132,8 +120,6 @@ protected:
 private:
     void FormCreate();
     void BuildMenu();
-    void BuildConceptPage(QWidget* page);
-    void BuildForcesPage(QWidget* page);
     void BuildAttunementsPage(QWidget* page);
     void BuildSongsPage(QWidget* page);
     void BuildSkillsPage(QWidget* page);
@@ -143,11 +129,6 @@ private:
     QPushButton* AddNextButton(QWidget* page, int number);
     void PageShown(int index);
 
-    void FillSuperiorList(QComboBox* list);
-    void ApplyConceptLayout();
-    void RefreshForces();
-    void RefreshCharacteristics();
-    void RefreshHits(int group);
     void FillServitorList();
     void FillAttunementList();
     void FillSongList();
@@ -159,7 +140,6 @@ private:
     // Removes the resource of the list's selected entry and refreshes the
     // points; false when no entry is selected.
     bool RemoveSelectedResource(QListWidget* list);
-    int SelectedForcesGroup() const;
 
     // After each outermost command: the step it made, if it changed the record.
     void AfterCommand(const TUndoStep& step);
@@ -173,20 +153,23 @@ private:
     // Save with its file dialog; false when the dialog was cancelled.
     bool SaveCharacter();
     void LoadCharacterFile(const QString& fileName, bool announce);
-    void ShowRefusal(const std::string& message);
+
+    // What the pages ask of the window.
+    TCommandGuard& Guard() override { return guard_; }
+    void ShowRefusal(const std::string& message) override;
+    void SetStepVisible(int step, bool visible) override;
 
     IDialogs& dialogs_;
     std::unique_ptr<TCreationRules> rules_;
     QPointer<QWidget> preview_;
     TCharacterHistory history_;
     TCommandGuard guard_;
-    bool filling_ = false;           // page filling in progress
     bool programArtifactPage_ = false;
 
     // Shell.
     TPageControl* pcCharacterCreationSteps = nullptr;
-    QWidget* tsConcept = nullptr;
-    QWidget* tsForcesAndCharacteristics = nullptr;
+    TConceptPage* tsConcept = nullptr;
+    TForcesPage* tsForcesAndCharacteristics = nullptr;
     QWidget* tsAttunements = nullptr;
     QWidget* tsSongs = nullptr;
     QWidget* tsSkills = nullptr;
@@ -204,35 +187,6 @@ private:
     QAction* miRedo = nullptr;
     QAction* miAbout = nullptr;
 
-    // Concept.
-    struct TConceptControls {
-        QComboBox* cbCharacterConcept = nullptr;
-        QPlainTextEdit* mmBriefDescription = nullptr;
-        QLineEdit* edName = nullptr;
-        QLabel* lbKind = nullptr;
-        QComboBox* cbCelestialKind = nullptr;
-        QLabel* lbWord = nullptr;
-        QLineEdit* edWord = nullptr;
-        QLabel* lbSuperior = nullptr;
-        QComboBox* cbSuperior = nullptr;
-        QLabel* lbMortalSuperior = nullptr;
-        QLineEdit* edMortalSuperior = nullptr;
-    };
-    // Forces.
-    struct TForcesControls {
-        QGroupBox* gbForces = nullptr;
-        TRadioGroup* rgForces = nullptr;
-        QLineEdit* edForces[3] = {};
-        QGroupBox* gbCharacteristics = nullptr;
-        QLabel* lbAttribute1 = nullptr;
-        QLabel* lbAttribute2 = nullptr;
-        QLineEdit* edAttribute1 = nullptr;
-        QLineEdit* edAttribute2 = nullptr;
-        QLabel* lbBodyHits = nullptr;
-        QLineEdit* edBodyHits = nullptr;
-        QLineEdit* edMindHits = nullptr;
-        QLineEdit* edSoulHits = nullptr;
-    };
     // Attunements.
     struct TAttunementsControls {
         QGroupBox* gbAttunements = nullptr;
@@ -304,8 +258,6 @@ private:
     };
 
     // Each page's controls, made by its Build...Page.
-    TConceptControls concept_;
-    TForcesControls forces_;
     TAttunementsControls attunements_;
     TSongsControls songs_;
     TSkillsControls skills_;

@@ -45,7 +45,7 @@ void TfrmCharacterCreation::FillAttunementList() { FillList(attunements_.lbAttun
 
 void TfrmCharacterCreation::tsAttunementsShow() {
     RefreshResourcePoints();
-    FillSuperiorList(attunements_.cbSuperior1);
+    FillSuperiorList(attunements_.cbSuperior1, *rules_);
     attunements_.cbChoirAttunements->clear();
     for (const TChoirAttunement* a : rules_->ChoirAttunementChoices()) attunements_.cbChoirAttunements->addItem(Q(a->Name));
     attunements_.cbChoirAttunements->setCurrentIndex(-1);

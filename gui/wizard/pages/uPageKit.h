@@ -120,6 +120,13 @@ R* Selected(QListWidget* list, const THalvaneCharacter& character) {
     return dynamic_cast<R*>(resource);
 }
 
+// The superiors the character may choose, the chosen one selected.
+inline void FillSuperiorList(QComboBox* list, const TCreationRules& rules) {
+    list->clear();
+    for (std::uint8_t row : rules.SuperiorChoices()) list->addItem(Q(SuperiorNames[row]));
+    list->setCurrentIndex(rules.SuperiorChoicePosition().value_or(-1));
+}
+
 inline std::optional<std::int32_t> Chosen(const QComboBox* list) {
     if (list->currentIndex() < 0) return std::nullopt;
     return list->currentIndex();
