@@ -1,8 +1,11 @@
 #include "gui/wizard/uFrmCharacterCreation.h"
 
+#include "gui/wizard/pages/uAttunementsPage.h"
 #include "gui/wizard/pages/uConceptPage.h"
 #include "gui/wizard/pages/uForcesPage.h"
 #include "gui/wizard/pages/uPageKit.h"
+#include "gui/wizard/pages/uSkillsPage.h"
+#include "gui/wizard/pages/uSongsPage.h"
 
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uPathForMessage.h"
@@ -163,12 +166,15 @@ void TfrmCharacterCreation::FormCreate() {
 
     pcCharacterCreationSteps = Make<TPageControl>(client, "pcCharacterCreationSteps");
     pcCharacterCreationSteps->setGeometry(5, 5, 473, 324);
-    QWidget** pages[8] = {nullptr, nullptr, &tsAttunements, &tsSongs,
-                          &tsSkills,  &tbVesselAndServant,         &tsArtifacts,   &tsDiscords};
+    QWidget** pages[8] = {nullptr, nullptr, nullptr, nullptr,
+                          nullptr,  &tbVesselAndServant,         &tsArtifacts,   &tsDiscords};
     for (std::size_t i = 0; i < 8; ++i) {
         QWidget* page = nullptr;
         if (i == StepConcept) page = tsConcept = new TConceptPage(*rules_, *this, pcCharacterCreationSteps);
         else if (i == StepForces) page = tsForcesAndCharacteristics = new TForcesPage(*rules_, *this, pcCharacterCreationSteps);
+        else if (i == StepAttunements) page = tsAttunements = new TAttunementsPage(*rules_, *this, pcCharacterCreationSteps);
+        else if (i == StepSongs) page = tsSongs = new TSongsPage(*rules_, *this, pcCharacterCreationSteps);
+        else if (i == StepSkills) page = tsSkills = new TSkillsPage(*rules_, *this, pcCharacterCreationSteps);
         else {
             page = new QWidget;
             page->setObjectName(Q(Steps[i].Page));
@@ -176,11 +182,11 @@ void TfrmCharacterCreation::FormCreate() {
         }
         pcCharacterCreationSteps->AddPage(page, Q(Steps[i].Caption));
         switch (i) {
-        case StepConcept: break;
-        case StepForces: break;
-        case StepAttunements: BuildAttunementsPage(page); break;
-        case StepSongs: BuildSongsPage(page); break;
-        case StepSkills: BuildSkillsPage(page); break;
+        case StepConcept:
+        case StepForces:
+        case StepAttunements:
+        case StepSongs:
+        case StepSkills: break;
         case StepVesselsAndServants: BuildVesselsPage(page); break;
         case StepArtifacts: BuildArtifactsPage(page); break;
         default: BuildDiscordsPage(page); break;
@@ -292,9 +298,9 @@ void TfrmCharacterCreation::PageShown(int index) {
         switch (index) {
         case StepConcept: tsConcept->Fill(); break;
         case StepForces: tsForcesAndCharacteristics->Fill(); break;
-        case StepAttunements: tsAttunementsShow(); break;
-        case StepSongs: tsSongsShow(); break;
-        case StepSkills: tsSkillsShow(); break;
+        case StepAttunements: tsAttunements->Fill(); break;
+        case StepSongs: tsSongs->Fill(); break;
+        case StepSkills: tsSkills->Fill(); break;
         case StepVesselsAndServants: tbVesselAndServantShow(); break;
         case StepArtifacts: tsArtifactsShow(); break;
         case StepDiscords: tsDiscordsShow(); break;
@@ -432,7 +438,7 @@ bool TfrmCharacterCreation::RemoveSelectedResource(QListWidget* list) {
 
 void TfrmCharacterCreation::RefreshResourcePoints() {
     const QString caption = ResourcesCaption(rules_->RemainingResourcePoints());
-    for (QGroupBox* box : {attunements_.gbAttunements, songs_.gbSongs, skills_.gbSkills, vessels_.gbVesselsAndServants, artifacts_.gbArtifacts, discords_.gbDiscords})
+    for (QGroupBox* box : {tsAttunements->ResourcesBox(), tsSongs->ResourcesBox(), tsSkills->ResourcesBox(), vessels_.gbVesselsAndServants, artifacts_.gbArtifacts, discords_.gbDiscords})
         box->setTitle(caption);
 }
 

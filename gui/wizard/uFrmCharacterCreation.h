@@ -28,8 +28,11 @@ class QTabWidget;
 
 namespace halvane {
 
+class TAttunementsPage;
 class TConceptPage;
 class TForcesPage;
+class TSkillsPage;
+class TSongsPage;
 class TPageControl;
 class TRadioGroup;
 
@@ -68,28 +71,6 @@ public slots:
     void miAboutClick();
     void RefreshResourcePoints() override;
 
-    // Attunements.
-    void tsAttunementsShow();
-    void cbSuperior1Change(int index);
-    void btAddChoirAttunementClick();
-    void btAddServitorAttunementClick();
-    void btRemoveAttunementClick();
-
-    // Songs.
-    void tsSongsShow();
-    void rgSongRealmClick();
-    void cbAvailableSongsChange();
-    void btSongBuyClick();
-    void btSongRemoveClick();
-    void lbSongsDblClick();
-
-    // Skills.
-    void tsSkillsShow();
-    void cbAvailableSkillsChange();
-    void btSkillBuyClick();
-    void btSkillRemoveClick();
-    void lbSkillsDblClick();
-
     // Vessels and servants.
     void tbVesselAndServantShow();
     void rgVesselOrServantClick();
@@ -120,19 +101,12 @@ protected:
 private:
     void FormCreate();
     void BuildMenu();
-    void BuildAttunementsPage(QWidget* page);
-    void BuildSongsPage(QWidget* page);
-    void BuildSkillsPage(QWidget* page);
     void BuildVesselsPage(QWidget* page);
     void BuildArtifactsPage(QWidget* page);
     void BuildDiscordsPage(QWidget* page);
     QPushButton* AddNextButton(QWidget* page, int number);
     void PageShown(int index);
 
-    void FillServitorList();
-    void FillAttunementList();
-    void FillSongList();
-    void FillSkillList();
     void FillVesselLists();
     void FillArtifactList();
     void FillDiscordList();
@@ -170,9 +144,9 @@ private:
     TPageControl* pcCharacterCreationSteps = nullptr;
     TConceptPage* tsConcept = nullptr;
     TForcesPage* tsForcesAndCharacteristics = nullptr;
-    QWidget* tsAttunements = nullptr;
-    QWidget* tsSongs = nullptr;
-    QWidget* tsSkills = nullptr;
+    TAttunementsPage* tsAttunements = nullptr;
+    TSongsPage* tsSongs = nullptr;
+    TSkillsPage* tsSkills = nullptr;
     QWidget* tbVesselAndServant = nullptr;
     QWidget* tsArtifacts = nullptr;
     QWidget* tsDiscords = nullptr;
@@ -187,33 +161,6 @@ private:
     QAction* miRedo = nullptr;
     QAction* miAbout = nullptr;
 
-    // Attunements.
-    struct TAttunementsControls {
-        QGroupBox* gbAttunements = nullptr;
-        QComboBox* cbChoirAttunements = nullptr;
-        QListWidget* lbAttunements = nullptr;
-        QComboBox* cbSuperior1 = nullptr;
-        QComboBox* cbServitorAttunements = nullptr;
-    };
-    // Songs.
-    struct TSongsControls {
-        QGroupBox* gbSongs = nullptr;
-        QListWidget* lbSongs = nullptr;
-        QComboBox* cbAvailableSongs = nullptr;
-        TRadioGroup* rgSongRealm = nullptr;
-        QLineEdit* edSongLevel = nullptr;
-    };
-    // Skills.
-    struct TSkillsControls {
-        QGroupBox* gbSkills = nullptr;
-        QListWidget* lbSkills = nullptr;
-        QComboBox* cbAvailableSkills = nullptr;
-        QLabel* lbSkillSpecification = nullptr;
-        QLineEdit* edSkillSpecification = nullptr;
-        QLabel* lbSkillAttribute2 = nullptr;
-        QLabel* lbSkillDefault2 = nullptr;
-        QLineEdit* edSkillLevel = nullptr;
-    };
     // Vessels and servants.
     struct TVesselsControls {
         QGroupBox* gbVesselsAndServants = nullptr;
@@ -258,9 +205,6 @@ private:
     };
 
     // Each page's controls, made by its Build...Page.
-    TAttunementsControls attunements_;
-    TSongsControls songs_;
-    TSkillsControls skills_;
     TVesselsControls vessels_;
     TArtifactsControls artifacts_;
     TDiscordsControls discords_;

@@ -1,5 +1,4 @@
-// The Skills step.
-#include "gui/wizard/uFrmCharacterCreation.h"
+#include "gui/wizard/pages/uSkillsPage.h"
 
 #include "gui/wizard/pages/uPageKit.h"
 
@@ -7,79 +6,82 @@ namespace halvane {
 
 using namespace wizard_kit;
 
-void TfrmCharacterCreation::BuildSkillsPage(QWidget* page) {
-    skills_.gbSkills = Group(page, "gbSkills", QStringLiteral("Resources"), 5, 5, 455, 236);
-    Label(skills_.gbSkills, "lbYourSkills", QStringLiteral("Your Skills"), 10, 18);
-    skills_.lbSkills = ListBox(skills_.gbSkills, "lbSkills", 10, 34, 215, 191);
-    guard_.Connect(skills_.lbSkills, &QListWidget::itemDoubleClicked, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::lbSkillsDblClick);
-    QGroupBox* available = Group(skills_.gbSkills, "gpAvailableSkills", QStringLiteral("Available Skills"), 235, 16, 210, 172);
+TSkillsPage::TSkillsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
+    : TWizardPage(StepSkills, rules, host, parent) {
+    QGroupBox* gbSkills = MakeResourcesBox("gbSkills");
+    Label(gbSkills, "lbYourSkills", QStringLiteral("Your Skills"), 10, 18);
+    lbSkills = ListBox(gbSkills, "lbSkills", 10, 34, 215, 191);
+    ConnectCommand(lbSkills, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(), &TSkillsPage::lbSkillsDblClick);
+    QGroupBox* available = Group(gbSkills, "gpAvailableSkills", QStringLiteral("Available Skills"), 235, 16, 210, 172);
     Label(available, "lbSkill", QStringLiteral("Skill"), 10, 28);
-    skills_.cbAvailableSkills = DropDown(available, "cbAvailableSkills", 60, 24, 140);
-    guard_.Connect(skills_.cbAvailableSkills, &QComboBox::activated, this, TUndoStep::Unnamed(), &TfrmCharacterCreation::cbAvailableSkillsChange);
-    skills_.lbSkillSpecification = Label(available, "lbSkillSpecification", QStringLiteral("Specific."), 10, 55);
-    skills_.lbSkillSpecification->hide();
-    skills_.edSkillSpecification = Edit(available, "edSkillSpecification", 60, 51, 140);
-    LiftLengthLimit({skills_.edSkillSpecification});
-    skills_.edSkillSpecification->hide();
+    cbAvailableSkills = DropDown(available, "cbAvailableSkills", 60, 24, 140);
+    ConnectCommand(cbAvailableSkills, &QComboBox::activated, TUndoStep::Unnamed(), &TSkillsPage::cbAvailableSkillsChange);
+    lbSkillSpecification = Label(available, "lbSkillSpecification", QStringLiteral("Specific."), 10, 55);
+    lbSkillSpecification->hide();
+    edSkillSpecification = Edit(available, "edSkillSpecification", 60, 51, 140);
+    LiftLengthLimit({edSkillSpecification});
+    edSkillSpecification->hide();
     Label(available, "lbSkillAttribute", QStringLiteral("Attribute"), 10, 80);
-    skills_.lbSkillAttribute2 = Label(available, "lbSkillAttribute2", QStringLiteral("-"), 60, 80);
+    lbSkillAttribute2 = Label(available, "lbSkillAttribute2", QStringLiteral("-"), 60, 80);
     Label(available, "lbSkillDefault", QStringLiteral("Default"), 10, 100);
-    skills_.lbSkillDefault2 = Label(available, "lbSkillDefault2", QStringLiteral("-"), 60, 100);
+    lbSkillDefault2 = Label(available, "lbSkillDefault2", QStringLiteral("-"), 60, 100);
     Label(available, "lbSkillLevel", QStringLiteral("Level"), 10, 124);
-    skills_.edSkillLevel = Edit(available, "edSkillLevel", 60, 120, 40);
+    edSkillLevel = Edit(available, "edSkillLevel", 60, 120, 40);
     auto* buy = Button(available, "btSkillBuy", QStringLiteral("&Buy Skill"), 110, 140, 90, 25);
-    guard_.Connect(buy, &QPushButton::clicked, this, "Buy Skill", &TfrmCharacterCreation::btSkillBuyClick);
-    auto* remove = Button(skills_.gbSkills, "btSkillRemove", QStringLiteral("&Remove Skill"), 355, 198, 90, 25);
-    guard_.Connect(remove, &QPushButton::clicked, this, "Remove Skill", &TfrmCharacterCreation::btSkillRemoveClick);
+    ConnectCommand(buy, &QPushButton::clicked, "Buy Skill", &TSkillsPage::btSkillBuyClick);
+    auto* remove = Button(gbSkills, "btSkillRemove", QStringLiteral("&Remove Skill"), 355, 198, 90, 25);
+    ConnectCommand(remove, &QPushButton::clicked, "Remove Skill", &TSkillsPage::btSkillRemoveClick);
 }
 
-void TfrmCharacterCreation::FillSkillList() { FillList(skills_.lbSkills, rules_->OwnedSkills()); }
+void TSkillsPage::Fill() { tsSkillsShow(); }
 
-void TfrmCharacterCreation::tsSkillsShow() {
-    skills_.edSkillLevel->clear();
+void TSkillsPage::FillSkillList() { FillList(lbSkills, rules_.OwnedSkills()); }
+
+void TSkillsPage::tsSkillsShow() {
+    edSkillLevel->clear();
     RefreshResourcePoints();
-    skills_.cbAvailableSkills->clear();
-    skills_.cbAvailableSkills->addItems(Texts(rules_->SkillChoices()));
-    skills_.cbAvailableSkills->setCurrentIndex(-1);
+    cbAvailableSkills->clear();
+    cbAvailableSkills->addItems(Texts(rules_.SkillChoices()));
+    cbAvailableSkills->setCurrentIndex(-1);
     FillSkillList();
 }
 
-void TfrmCharacterCreation::cbAvailableSkillsChange() {
-    const int position = skills_.cbAvailableSkills->currentIndex();
+void TSkillsPage::cbAvailableSkillsChange() {
+    const int position = cbAvailableSkills->currentIndex();
     if (position < 0) return;
-    const TSkillDetails details = rules_->SkillDetails(position);
-    SetShown({skills_.lbSkillSpecification, skills_.edSkillSpecification}, details.SpecificationRequired);
-    skills_.lbSkillAttribute2->setText(Q(details.AttributeText));
-    skills_.lbSkillAttribute2->adjustSize();
-    skills_.lbSkillDefault2->setText(Q(details.DefaultText));
-    skills_.lbSkillDefault2->adjustSize();
-    skills_.edSkillSpecification->clear();
-    skills_.edSkillLevel->clear();
+    const TSkillDetails details = rules_.SkillDetails(position);
+    SetShown({lbSkillSpecification, edSkillSpecification}, details.SpecificationRequired);
+    lbSkillAttribute2->setText(Q(details.AttributeText));
+    lbSkillAttribute2->adjustSize();
+    lbSkillDefault2->setText(Q(details.DefaultText));
+    lbSkillDefault2->adjustSize();
+    edSkillSpecification->clear();
+    edSkillLevel->clear();
 }
 
-void TfrmCharacterCreation::btSkillBuyClick() {
-    const int position = skills_.cbAvailableSkills->currentIndex();
+void TSkillsPage::btSkillBuyClick() {
+    const int position = cbAvailableSkills->currentIndex();
     if (position < 0) return;
-    const std::string error = rules_->BuySkill(position, S(skills_.edSkillLevel->text()), S(skills_.edSkillSpecification->text()));
+    const std::string error = rules_.BuySkill(position, S(edSkillLevel->text()), S(edSkillSpecification->text()));
     if (!error.empty()) return ShowRefusal(error);
     RefreshResourcePoints();
     FillSkillList();
 }
 
-void TfrmCharacterCreation::btSkillRemoveClick() {
-    if (RemoveSelectedResource(skills_.lbSkills)) FillSkillList();
+void TSkillsPage::btSkillRemoveClick() {
+    if (RemoveSelectedResource(lbSkills)) FillSkillList();
 }
 
-void TfrmCharacterCreation::lbSkillsDblClick() {
-    const TSkill* skill = Selected<TSkill>(skills_.lbSkills, rules_->Character());
+void TSkillsPage::lbSkillsDblClick() {
+    const TSkill* skill = Selected<TSkill>(lbSkills, rules_.Character());
     if (skill == nullptr) return;
-    const TSkillInputs inputs = rules_->SkillInputsFor(*skill);
+    const TSkillInputs inputs = rules_.SkillInputsFor(*skill);
     if (inputs.SkillPosition) {
-        skills_.cbAvailableSkills->setCurrentIndex(*inputs.SkillPosition);
+        cbAvailableSkills->setCurrentIndex(*inputs.SkillPosition);
         cbAvailableSkillsChange();
     }
-    if (inputs.Specification) skills_.edSkillSpecification->setText(Q(*inputs.Specification));
-    skills_.edSkillLevel->setText(Q(inputs.Level));
+    if (inputs.Specification) edSkillSpecification->setText(Q(*inputs.Specification));
+    edSkillLevel->setText(Q(inputs.Level));
 }
 
 } // namespace halvane
