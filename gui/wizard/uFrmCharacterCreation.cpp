@@ -1,11 +1,14 @@
 #include "gui/wizard/uFrmCharacterCreation.h"
 
+#include "gui/wizard/pages/uArtifactsPage.h"
 #include "gui/wizard/pages/uAttunementsPage.h"
 #include "gui/wizard/pages/uConceptPage.h"
+#include "gui/wizard/pages/uDiscordsPage.h"
 #include "gui/wizard/pages/uForcesPage.h"
 #include "gui/wizard/pages/uPageKit.h"
 #include "gui/wizard/pages/uSkillsPage.h"
 #include "gui/wizard/pages/uSongsPage.h"
+#include "gui/wizard/pages/uVesselsPage.h"
 
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uPathForMessage.h"
@@ -14,22 +17,16 @@
 #include "gui/wizard/uWidgets.h"
 #include "gui/wizard/uWizardStyle.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-
-#include <exception>
-#include <limits>
 
 namespace halvane {
 
@@ -94,7 +91,9 @@ QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& propose
 } // namespace
 
 TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), guard_(dialogs, this, [this](const TUndoStep& step) { AfterCommand(step); }) {
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      guard_(dialogs, this, [this](const TUndoStep& step) { AfterCommand(step); }) {
     FormCreate();
 }
 
@@ -146,7 +145,9 @@ void TfrmCharacterCreation::ShowRefusal(const std::string& message) {
     if (!message.empty()) dialogs_.ShowError(this, Q(message));
 }
 
-void TfrmCharacterCreation::SetStepVisible(int step, bool visible) { pcCharacterCreationSteps->SetTabVisible(step, visible); }
+void TfrmCharacterCreation::SetStepVisible(int step, bool visible) {
+    pcCharacterCreationSteps->SetTabVisible(step, visible);
+}
 
 void TfrmCharacterCreation::FormCreate() {
     setObjectName(QStringLiteral("frmCharacterCreation"));
@@ -166,33 +167,14 @@ void TfrmCharacterCreation::FormCreate() {
 
     pcCharacterCreationSteps = Make<TPageControl>(client, "pcCharacterCreationSteps");
     pcCharacterCreationSteps->setGeometry(5, 5, 473, 324);
-    QWidget** pages[8] = {nullptr, nullptr, nullptr, nullptr,
-                          nullptr,  &tbVesselAndServant,         &tsArtifacts,   &tsDiscords};
-    for (std::size_t i = 0; i < 8; ++i) {
-        QWidget* page = nullptr;
-        if (i == StepConcept) page = tsConcept = new TConceptPage(*rules_, *this, pcCharacterCreationSteps);
-        else if (i == StepForces) page = tsForcesAndCharacteristics = new TForcesPage(*rules_, *this, pcCharacterCreationSteps);
-        else if (i == StepAttunements) page = tsAttunements = new TAttunementsPage(*rules_, *this, pcCharacterCreationSteps);
-        else if (i == StepSongs) page = tsSongs = new TSongsPage(*rules_, *this, pcCharacterCreationSteps);
-        else if (i == StepSkills) page = tsSkills = new TSkillsPage(*rules_, *this, pcCharacterCreationSteps);
-        else {
-            page = new QWidget;
-            page->setObjectName(Q(Steps[i].Page));
-            *pages[i] = page;
-        }
-        pcCharacterCreationSteps->AddPage(page, Q(Steps[i].Caption));
-        switch (i) {
-        case StepConcept:
-        case StepForces:
-        case StepAttunements:
-        case StepSongs:
-        case StepSkills: break;
-        case StepVesselsAndServants: BuildVesselsPage(page); break;
-        case StepArtifacts: BuildArtifactsPage(page); break;
-        default: BuildDiscordsPage(page); break;
-        }
-        if (!Steps[i].NextButton.empty()) AddNextButton(page, static_cast<int>(i) + 1);
-    }
+    tsConcept = AddStep<TConceptPage>();
+    tsForcesAndCharacteristics = AddStep<TForcesPage>();
+    tsAttunements = AddStep<TAttunementsPage>();
+    tsSongs = AddStep<TSongsPage>();
+    tsSkills = AddStep<TSkillsPage>();
+    tbVesselAndServant = AddStep<TVesselsPage>();
+    tsArtifacts = AddStep<TArtifactsPage>();
+    tsDiscords = AddStep<TDiscordsPage>();
     // Frames and choices get the metrics the pages' places were made for.
     auto* style = new TWizardStyle;
     style->setParent(this);
@@ -251,7 +233,8 @@ void TfrmCharacterCreation::BuildMenu() {
     auto* nextPage = new QAction(this);
     nextPage->setObjectName(QStringLiteral("actNextPage"));
     nextPage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    guard_.Connect(nextPage, &QAction::triggered, this, LeaveStep, [this] { pcCharacterCreationSteps->SelectNextPage(); });
+    guard_.Connect(nextPage, &QAction::triggered, this, LeaveStep,
+                   [this] { pcCharacterCreationSteps->SelectNextPage(); });
     addAction(nextPage);
     auto* previousPage = new QAction(this);
     previousPage->setObjectName(QStringLiteral("actPreviousPage"));
@@ -283,6 +266,22 @@ void TfrmCharacterCreation::BuildMenu() {
     connect(miAbout, &QAction::triggered, this, &TfrmCharacterCreation::miAboutClick);
 }
 
+template <class Page>
+Page* TfrmCharacterCreation::AddStep() {
+    // Made inside the page control, so that it is sized in the window's font;
+    // AddPage hands it on to the control's pages, which own it.
+    auto* page = new Page(*rules_, *this, pcCharacterCreationSteps);
+    const auto step = static_cast<std::size_t>(page->Step());
+    pcCharacterCreationSteps->AddPage(page, Q(Steps[step].Caption));
+    if (!Steps[step].NextButton.empty()) AddNextButton(page, static_cast<int>(step) + 1);
+    return page;
+}
+
+std::array<TWizardPage*, Steps.size()> TfrmCharacterCreation::Pages() const {
+    return {tsConcept, tsForcesAndCharacteristics, tsAttunements, tsSongs,
+            tsSkills,  tbVesselAndServant,         tsArtifacts,   tsDiscords};
+}
+
 QPushButton* TfrmCharacterCreation::AddNextButton(QWidget* page, int number) {
     const QByteArray name = "btNext" + QByteArray::number(number);
     auto* button = Button(page, name.constData(), QStringLiteral("&Next"), 384, 248, 75, 25);
@@ -295,17 +294,7 @@ QPushButton* TfrmCharacterCreation::AddNextButton(QWidget* page, int number) {
 
 void TfrmCharacterCreation::PageShown(int index) {
     guard_.Run(TUndoStep::Unnamed(), [this, index] {
-        switch (index) {
-        case StepConcept: tsConcept->Fill(); break;
-        case StepForces: tsForcesAndCharacteristics->Fill(); break;
-        case StepAttunements: tsAttunements->Fill(); break;
-        case StepSongs: tsSongs->Fill(); break;
-        case StepSkills: tsSkills->Fill(); break;
-        case StepVesselsAndServants: tbVesselAndServantShow(); break;
-        case StepArtifacts: tsArtifactsShow(); break;
-        case StepDiscords: tsDiscordsShow(); break;
-        default: break;
-        }
+        if (index >= 0 && index < static_cast<int>(Steps.size())) Pages()[static_cast<std::size_t>(index)]->Fill();
     });
 }
 
@@ -428,18 +417,10 @@ void TfrmCharacterCreation::miAboutClick() {
     guard_.Run(TUndoStep::Unnamed(), [this] { dialogs_.ShowAbout(this); });
 }
 
-bool TfrmCharacterCreation::RemoveSelectedResource(QListWidget* list) {
-    TResource* resource = Selected<TResource>(list, rules_->Character());
-    if (resource == nullptr) return false;
-    rules_->RemoveResource(resource);
-    RefreshResourcePoints();
-    return true;
-}
-
 void TfrmCharacterCreation::RefreshResourcePoints() {
     const QString caption = ResourcesCaption(rules_->RemainingResourcePoints());
-    for (QGroupBox* box : {tsAttunements->ResourcesBox(), tsSongs->ResourcesBox(), tsSkills->ResourcesBox(), vessels_.gbVesselsAndServants, artifacts_.gbArtifacts, discords_.gbDiscords})
-        box->setTitle(caption);
+    for (TWizardPage* page : Pages())
+        if (QGroupBox* box = page->ResourcesBox()) box->setTitle(caption);
 }
 
 } // namespace halvane

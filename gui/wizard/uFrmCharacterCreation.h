@@ -1,40 +1,38 @@
 #pragma once
-// The main window: the eight-step creation wizard and its menu. It binds its
-// controls to the creation rules, shows their messages and asks their
-// questions; it keeps no character data of its own.
+// The main window: the eight-step creation wizard and its menu. It holds the
+// pages, the creation rules they work on, the undo history and the guard
+// every command runs through, and carries out the File and Edit commands; it
+// keeps no character data of its own. Each step's page is a class of its own
+// (gui/wizard/pages/) that reaches the window through IPageHost.
 
 #include "core/creation/uCharacterHistory.h"
 #include "core/creation/uCreationRules.h"
+#include "gui/wizard/pages/uPageHost.h"
 #include "gui/wizard/uCommandGuard.h"
 #include "gui/wizard/uDialogs.h"
-#include "gui/wizard/pages/uPageHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <memory>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
 
 namespace halvane {
 
+class TArtifactsPage;
 class TAttunementsPage;
 class TConceptPage;
+class TDiscordsPage;
 class TForcesPage;
+class TPageControl;
 class TSkillsPage;
 class TSongsPage;
-class TPageControl;
-class TRadioGroup;
+class TVesselsPage;
+class TWizardPage;
 
 class TfrmCharacterCreation : public QMainWindow, private IPageHost {
     Q_OBJECT
@@ -57,9 +55,22 @@ public:
     // wholly on the screen.
     void MoveOnScreen(const QPoint& designed);
 
-public slots:
-    // Shell.
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildMenu();
+    // Makes the page of the next step inside the page control, with its tab
+    // and its Next button.
+    template <class Page>
+    Page* AddStep();
+    QPushButton* AddNextButton(QWidget* page, int number);
+    std::array<TWizardPage*, Steps.size()> Pages() const;
+
+    // Handlers of the page control, the Next buttons and the menu.
     bool pcCharacterCreationStepsChanging(int from, int to);
+    void PageShown(int index);
     void btNextClick();
     void miLoadClick();
     void miSaveClick();
@@ -69,51 +80,6 @@ public slots:
     void miUndoClick();
     void miRedoClick();
     void miAboutClick();
-    void RefreshResourcePoints() override;
-
-    // Vessels and servants.
-    void tbVesselAndServantShow();
-    void rgVesselOrServantClick();
-    void btVesselOrServantBuyClick();
-    void btVesselOrServantRemoveClick();
-    void lbVesselsDblClick();
-    void lbServantsDblClick();
-
-    // Artifacts.
-    void tsArtifactsShow();
-    void pcArtifactRealmChange(int index);
-    void cbCelestialArtifactReliquaryClick();
-    void btArtifactBuyClick();
-    void btArtifactRemoveClick();
-    void lbArtifactsDblClick();
-
-    // Discords.
-    void tsDiscordsShow();
-    void rgDiscordRealmClick();
-    void cbAvailableDiscordsChange();
-    void btDiscordBuyClick();
-    void btDiscordRemoveClick();
-    void lbDiscordsDblClick();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void FormCreate();
-    void BuildMenu();
-    void BuildVesselsPage(QWidget* page);
-    void BuildArtifactsPage(QWidget* page);
-    void BuildDiscordsPage(QWidget* page);
-    QPushButton* AddNextButton(QWidget* page, int number);
-    void PageShown(int index);
-
-    void FillVesselLists();
-    void FillArtifactList();
-    void FillDiscordList();
-    void ClearArtifactInputs();
-    // Removes the resource of the list's selected entry and refreshes the
-    // points; false when no entry is selected.
-    bool RemoveSelectedResource(QListWidget* list);
 
     // After each outermost command: the step it made, if it changed the record.
     void AfterCommand(const TUndoStep& step);
@@ -131,6 +97,7 @@ private:
     // What the pages ask of the window.
     TCommandGuard& Guard() override { return guard_; }
     void ShowRefusal(const std::string& message) override;
+    void RefreshResourcePoints() override;
     void SetStepVisible(int step, bool visible) override;
 
     IDialogs& dialogs_;
@@ -138,18 +105,16 @@ private:
     QPointer<QWidget> preview_;
     TCharacterHistory history_;
     TCommandGuard guard_;
-    bool programArtifactPage_ = false;
 
-    // Shell.
     TPageControl* pcCharacterCreationSteps = nullptr;
     TConceptPage* tsConcept = nullptr;
     TForcesPage* tsForcesAndCharacteristics = nullptr;
     TAttunementsPage* tsAttunements = nullptr;
     TSongsPage* tsSongs = nullptr;
     TSkillsPage* tsSkills = nullptr;
-    QWidget* tbVesselAndServant = nullptr;
-    QWidget* tsArtifacts = nullptr;
-    QWidget* tsDiscords = nullptr;
+    TVesselsPage* tbVesselAndServant = nullptr;
+    TArtifactsPage* tsArtifacts = nullptr;
+    TDiscordsPage* tsDiscords = nullptr;
     QMenu* miFile = nullptr;
     QAction* miLoad = nullptr;
     QAction* miSave = nullptr;
@@ -160,54 +125,6 @@ private:
     QAction* miUndo = nullptr;
     QAction* miRedo = nullptr;
     QAction* miAbout = nullptr;
-
-    // Vessels and servants.
-    struct TVesselsControls {
-        QGroupBox* gbVesselsAndServants = nullptr;
-        QListWidget* lbVessels = nullptr;
-        QListWidget* lbServants = nullptr;
-        TRadioGroup* rgVesselOrServant = nullptr;
-        QLineEdit* edVesselOrServantDescription = nullptr;
-        QLabel* lbVesselOrServantLevel = nullptr;
-        QLineEdit* edVesselOrServantLevel = nullptr;
-        QLabel* lbVesselCharismaLevel = nullptr;
-        QLineEdit* edVesselCharismaLevel = nullptr;
-        QLabel* lbServantClass = nullptr;
-        QComboBox* cbServantClass = nullptr;
-        QLabel* lbVesselRoleLevel = nullptr;
-        QLineEdit* edVesselRoleLevel = nullptr;
-        QLabel* lbVesselStatus = nullptr;
-        QLineEdit* edVesselStatus = nullptr;
-        QPushButton* btVesselOrServantBuy = nullptr;
-        QPushButton* btVesselOrServantRemove = nullptr;
-    };
-    // Artifacts.
-    struct TArtifactsControls {
-        QGroupBox* gbArtifacts = nullptr;
-        QListWidget* lbArtifacts = nullptr;
-        QTabWidget* pcArtifactRealm = nullptr;
-        QLineEdit* edArtifactDescription[3] = {};
-        QLineEdit* edArtifactLevel[3] = {};
-        QComboBox* cbEtherealArtifactSkill = nullptr;
-        QComboBox* cbCelestialArtifactSong = nullptr;
-        QCheckBox* cbCelestialArtifactReliquary = nullptr;
-        QCheckBox* cbCelestialArtifactCanBeDrawned = nullptr;
-    };
-    // Discords.
-    struct TDiscordsControls {
-        QGroupBox* gbDiscords = nullptr;
-        QListWidget* lbDiscords = nullptr;
-        QComboBox* cbAvailableDiscords = nullptr;
-        QLabel* lbDiscordSpecification = nullptr;
-        QLineEdit* edDiscordSpecification = nullptr;
-        TRadioGroup* rgDiscordRealm = nullptr;
-        QLineEdit* edDiscordLevel = nullptr;
-    };
-
-    // Each page's controls, made by its Build...Page.
-    TVesselsControls vessels_;
-    TArtifactsControls artifacts_;
-    TDiscordsControls discords_;
 };
 
 } // namespace halvane

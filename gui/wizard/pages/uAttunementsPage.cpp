@@ -12,7 +12,8 @@ TAttunementsPage::TAttunementsPage(TCreationRules& rules, IPageHost& host, QWidg
     QGroupBox* choir = Group(gbAttunements, "gbChoirAttunements", QStringLiteral("Choir Attunements"), 10, 19, 215, 88);
     cbChoirAttunements = DropDown(choir, "cbChoirAttunements", 10, 24, 195);
     auto* addChoir = Button(choir, "btAddChoirAttunement", QStringLiteral("Add &Choir Attunement"), 80, 52, 124, 25);
-    ConnectCommand(addChoir, &QPushButton::clicked, "Add Choir Attunement", &TAttunementsPage::btAddChoirAttunementClick);
+    ConnectCommand(addChoir, &QPushButton::clicked, "Add Choir Attunement",
+                   &TAttunementsPage::btAddChoirAttunementClick);
     Label(gbAttunements, "lbYourAttunements", QStringLiteral("Your Attunements"), 10, 112);
     lbAttunements = ListBox(gbAttunements, "lbAttunements", 10, 128, 215, 97);
 
@@ -25,7 +26,8 @@ TAttunementsPage::TAttunementsPage(TCreationRules& rules, IPageHost& host, QWidg
     cbServitorAttunements = DropDown(servitor, "cbServitorAttunements", 16, 82, 177);
     auto* addServitor =
         Button(servitor, "btAddServitorAttunement", QStringLiteral("Add &Servitor Attunement"), 64, 112, 131, 25);
-    ConnectCommand(addServitor, &QPushButton::clicked, "Add Servitor Attunement", &TAttunementsPage::btAddServitorAttunementClick);
+    ConnectCommand(addServitor, &QPushButton::clicked, "Add Servitor Attunement",
+                   &TAttunementsPage::btAddServitorAttunementClick);
     auto* remove = Button(gbAttunements, "btRemoveAttunement", QStringLiteral("&Remove Attunement"), 240, 200, 121, 25);
     ConnectCommand(remove, &QPushButton::clicked, "Remove Attunement", &TAttunementsPage::btRemoveAttunementClick);
 }

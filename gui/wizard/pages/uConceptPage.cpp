@@ -14,7 +14,8 @@ TConceptPage::TConceptPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     : TWizardPage(StepConcept, rules, host, parent) {
     QGroupBox* groupBox1 = Group(this, "GroupBox1", QStringLiteral("Character concept"), 5, 5, 455, 115);
     cbCharacterConcept = DropDown(groupBox1, "cbCharacterConcept", 16, 28, 145);
-    ConnectCommand(cbCharacterConcept, &QComboBox::activated, "Choose Concept", &TConceptPage::cbCharacterConceptChange);
+    ConnectCommand(cbCharacterConcept, &QComboBox::activated, "Choose Concept",
+                   &TConceptPage::cbCharacterConceptChange);
     Label(groupBox1, "lbBriefDescriptionTitle", QStringLiteral("Brief Description:"), 176, 10);
     auto* bevel = Make<QFrame>(groupBox1, "bBriefDescription");
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -30,13 +31,15 @@ TConceptPage::TConceptPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     QGroupBox* details = Group(this, "gbBasicDetails", QStringLiteral("Basic Details"), 5, 125, 455, 115);
     Label(details, "lbName", QStringLiteral("Name"), 16, 36);
     edName = Edit(details, "edName", 56, 32, 145);
-    ConnectCommand(edName, &QLineEdit::textChanged, TUndoStep::Typing("Edit Name", *edName), &TConceptPage::edNameChange);
+    ConnectCommand(edName, &QLineEdit::textChanged, TUndoStep::Typing("Edit Name", *edName),
+                   &TConceptPage::edNameChange);
     lbKind = Label(details, "lbKind", QStringLiteral("Kind"), 23, 76);
     cbCelestialKind = DropDown(details, "cbCelestialKind", 56, 72, 145);
     ConnectCommand(cbCelestialKind, &QComboBox::activated, "Choose Kind", &TConceptPage::cbCelestialKindChange);
     lbWord = Label(details, "lbWord", QStringLiteral("Word"), 230, 36);
     edWord = Edit(details, "edWord", 280, 32, 145);
-    ConnectCommand(edWord, &QLineEdit::textChanged, TUndoStep::Typing("Edit Word", *edWord), &TConceptPage::edWordChange);
+    ConnectCommand(edWord, &QLineEdit::textChanged, TUndoStep::Typing("Edit Word", *edWord),
+                   &TConceptPage::edWordChange);
     lbSuperior = Label(details, "lbSuperior", QStringLiteral("Superior"), 224, 76);
     cbSuperior = DropDown(details, "cbSuperior", 280, 72, 145);
     ConnectCommand(cbSuperior, &QComboBox::activated, "Choose Superior", &TConceptPage::cbSuperiorChange);
@@ -57,7 +60,8 @@ void TConceptPage::ApplyConceptLayout() {
     SetShown({lbWord, edWord}, layout.WordShown);
     SetShown({lbSuperior, cbSuperior}, layout.SuperiorShown);
     SetShown({lbMortalSuperior, edMortalSuperior}, layout.MortalSuperiorShown);
-    for (std::int32_t step : {StepAttunements, StepSongs, StepArtifacts}) host_.SetStepVisible(step, layout.TabVisible(step));
+    for (std::int32_t step : {StepAttunements, StepSongs, StepArtifacts})
+        host_.SetStepVisible(step, layout.TabVisible(step));
 }
 
 void TConceptPage::tsConceptShow() {

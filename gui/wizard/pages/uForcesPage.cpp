@@ -96,7 +96,8 @@ void TForcesPage::tsForcesAndCharacteristicsShow() {
     {
         const QScopedValueRollback<bool> filling(filling_, true);
         if (c.Concept) {
-            lbBodyHits->setText(IsMortalConcept(*c.Concept) ? QStringLiteral("Body Hits") : QStringLiteral("Base Body Hits"));
+            lbBodyHits->setText(IsMortalConcept(*c.Concept) ? QStringLiteral("Body Hits")
+                                                            : QStringLiteral("Base Body Hits"));
             lbBodyHits->adjustSize();
             lbBodyHits->move(edBodyHits->x() - 8 - lbBodyHits->width(), lbBodyHits->y());
         }

@@ -15,7 +15,8 @@ TSkillsPage::TSkillsPage(TCreationRules& rules, IPageHost& host, QWidget* parent
     QGroupBox* available = Group(gbSkills, "gpAvailableSkills", QStringLiteral("Available Skills"), 235, 16, 210, 172);
     Label(available, "lbSkill", QStringLiteral("Skill"), 10, 28);
     cbAvailableSkills = DropDown(available, "cbAvailableSkills", 60, 24, 140);
-    ConnectCommand(cbAvailableSkills, &QComboBox::activated, TUndoStep::Unnamed(), &TSkillsPage::cbAvailableSkillsChange);
+    ConnectCommand(cbAvailableSkills, &QComboBox::activated, TUndoStep::Unnamed(),
+                   &TSkillsPage::cbAvailableSkillsChange);
     lbSkillSpecification = Label(available, "lbSkillSpecification", QStringLiteral("Specific."), 10, 55);
     lbSkillSpecification->hide();
     edSkillSpecification = Edit(available, "edSkillSpecification", 60, 51, 140);

@@ -1,0 +1,51 @@
+#pragma once
+// The Vessels and Servants step.
+
+#include "gui/wizard/pages/uWizardPage.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace halvane {
+
+class TRadioGroup;
+
+class TVesselsPage : public TWizardPage {
+    Q_OBJECT
+public:
+    TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* parent = nullptr);
+
+    void Fill() override;
+
+private:
+    void tbVesselAndServantShow();
+    void rgVesselOrServantClick();
+    void btVesselOrServantBuyClick();
+    void btVesselOrServantRemoveClick();
+    void lbVesselsDblClick();
+    void lbServantsDblClick();
+
+    void FillVesselLists();
+
+    QListWidget* lbVessels = nullptr;
+    QListWidget* lbServants = nullptr;
+    TRadioGroup* rgVesselOrServant = nullptr;
+    QLineEdit* edVesselOrServantDescription = nullptr;
+    QLabel* lbVesselOrServantLevel = nullptr;
+    QLineEdit* edVesselOrServantLevel = nullptr;
+    QLabel* lbVesselCharismaLevel = nullptr;
+    QLineEdit* edVesselCharismaLevel = nullptr;
+    QLabel* lbServantClass = nullptr;
+    QComboBox* cbServantClass = nullptr;
+    QLabel* lbVesselRoleLevel = nullptr;
+    QLineEdit* edVesselRoleLevel = nullptr;
+    QLabel* lbVesselStatus = nullptr;
+    QLineEdit* edVesselStatus = nullptr;
+    QPushButton* btVesselOrServantBuy = nullptr;
+    QPushButton* btVesselOrServantRemove = nullptr;
+};
+
+} // namespace halvane
