@@ -34,8 +34,8 @@ public:
     QGroupBox* ResourcesBox() const noexcept { return resourcesBox_; }
 
 protected:
-    // Connects control's signal to handler through the window's guard, as a
-    // command that makes the undo step step. handler is a member function of
+    // Connects control's signal to handler through the window's guard; what
+    // the handler changes is undone as step. handler is a member function of
     // the page (given the signal's arguments if it takes them) or a callable.
     template <class Control, class Signal, class Handler>
     void ConnectCommand(Control* control, Signal signal, TUndoStep step, Handler handler) {
