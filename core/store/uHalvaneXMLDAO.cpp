@@ -68,68 +68,87 @@ std::string_view RealmName(std::uint8_t realm) {
     return realm < Realms.size() ? Realms[realm] : std::string_view();
 }
 
-void WriteResource(const TResource& r, TXMLResourcesType resources) {
-    if (const auto* skill = dynamic_cast<const TSkill*>(&r)) {
-        TXMLSkillType node = resources.Get_Skills().Add();
-        node.Set_Description(skill->Name);
-        node.Set_Specification(skill->Specification);
-        node.Set_Level(skill->Level);
-    } else if (const auto* song = dynamic_cast<const TSong*>(&r)) {
-        TXMLSongType node = resources.Get_Songs().Add();
-        node.Set_Description(song->Name);
-        node.Set_Realm(RealmName(song->Realm));
-        node.Set_Level(song->Level);
-    } else if (const auto* servant = dynamic_cast<const TServant*>(&r)) {
-        TXMLServantType node = resources.Get_Servants().Add();
-        node.Set_Description(servant->Name);
-        node.Set_ServantClass(servant->ServantClass);
-        node.Set_Level(servant->Level);
-    } else if (const auto* vessel = dynamic_cast<const TVessel*>(&r)) {
-        TXMLVesselType node = resources.Get_Vessels().Add();
-        node.Set_Description(vessel->Name);
+// Each resource into the group of its kind.
+class TResourceWriter : public IResourceVisitor {
+public:
+    explicit TResourceWriter(TXMLResourcesType resources) : resources_(resources) {}
+
+    void Visit(const TSkill& skill) override {
+        TXMLSkillType node = resources_.Get_Skills().Add();
+        node.Set_Description(skill.Name);
+        node.Set_Specification(skill.Specification);
+        node.Set_Level(skill.Level);
+    }
+    void Visit(const TSong& song) override {
+        TXMLSongType node = resources_.Get_Songs().Add();
+        node.Set_Description(song.Name);
+        node.Set_Realm(RealmName(song.Realm));
+        node.Set_Level(song.Level);
+    }
+    void Visit(const TServant& servant) override {
+        TXMLServantType node = resources_.Get_Servants().Add();
+        node.Set_Description(servant.Name);
+        node.Set_ServantClass(servant.ServantClass);
+        node.Set_Level(servant.Level);
+    }
+    // A charisma or a role has a place in the file only as a part of its
+    // vessel, which writes it.
+    void Visit(const TCharisma&) override {}
+    void Visit(const TRole&) override {}
+    void Visit(const TVessel& vessel) override {
+        TXMLVesselType node = resources_.Get_Vessels().Add();
+        node.Set_Description(vessel.Name);
         const TXMLCharismaType charisma = node.Get_Charisma();
-        charisma.Set_Description(vessel->Charisma->Name);
-        charisma.Set_Level(vessel->Charisma->Level);
+        charisma.Set_Description(vessel.Charisma->Name);
+        charisma.Set_Level(vessel.Charisma->Level);
         const TXMLRoleType role = node.Get_Role();
-        role.Set_Description(vessel->Role->Name);
-        role.Set_Level(vessel->Role->Level);
-        role.Set_Status(vessel->Role->Status);
-        node.Set_Level(vessel->Level);
-    } else if (const auto* artifact = dynamic_cast<const TArtifact*>(&r)) {
-        TXMLArtifactType node = resources.Get_Artifacts().Add();
-        node.Set_Description(artifact->Name);
+        role.Set_Description(vessel.Role->Name);
+        role.Set_Level(vessel.Role->Level);
+        role.Set_Status(vessel.Role->Status);
+        node.Set_Level(vessel.Level);
+    }
+    void Visit(const TArtifact& artifact) override {
+        TXMLArtifactType node = resources_.Get_Artifacts().Add();
+        node.Set_Description(artifact.Name);
         // Any realm other than ethereal or celestial is priced and read back
         // as corporeal, so it is written as one.
-        const std::uint8_t realm = artifact->Realm <= 2 ? artifact->Realm : 0;
+        const std::uint8_t realm = artifact.Realm <= 2 ? artifact.Realm : 0;
         node.Set_Realm(Realms[realm]);
         if (realm == 0) {
-            node.Get_Binding().Set_Level(artifact->Level);
+            node.Get_Binding().Set_Level(artifact.Level);
         } else if (realm == 1) {
             // An artifact whose skill matched no catalogue entry keeps an
             // empty reference; it is written with an empty name.
             const TXMLSkillType bound = node.Get_Skill();
-            bound.Set_Description(artifact->Skill != nullptr ? artifact->Skill->Name : "");
-            bound.Set_Specification(artifact->Skill != nullptr ? artifact->Skill->Specification : "");
-            bound.Set_Level(artifact->Level);
+            bound.Set_Description(artifact.Skill != nullptr ? artifact.Skill->Name : "");
+            bound.Set_Specification(artifact.Skill != nullptr ? artifact.Skill->Specification : "");
+            bound.Set_Level(artifact.Level);
         } else {
             const TXMLSongType held = node.Get_Song();
-            held.Set_Description(artifact->Song != nullptr ? artifact->Song->Name : "");
-            held.Set_Realm(artifact->Song != nullptr ? RealmName(artifact->Song->Realm) : "");
-            held.Set_Level(artifact->Level);
-            node.Set_ReliquaryType(artifact->ReliquaryType);
+            held.Set_Description(artifact.Song != nullptr ? artifact.Song->Name : "");
+            held.Set_Realm(artifact.Song != nullptr ? RealmName(artifact.Song->Realm) : "");
+            held.Set_Level(artifact.Level);
+            node.Set_ReliquaryType(artifact.ReliquaryType);
         }
-    } else if (const auto* attunement = dynamic_cast<const TAttunement*>(&r)) {
-        TXMLAttunementType node = resources.Get_Attunements().Add();
-        node.Set_Description(attunement->Name);
-        node.Set_Superior(attunement->Superior != nullptr ? attunement->Superior->Name : "");
-    } else if (const auto* discord = dynamic_cast<const TDiscord*>(&r)) {
-        TXMLDiscordType node = resources.Get_Discords().Add();
-        node.Set_Description(discord->Name);
-        node.Set_Specification(discord->Specification);
-        node.Set_Level(discord->Level);
     }
-    // Anything else (a lone charisma or role) has no place in the file.
-}
+    void Visit(const TDiscord& discord) override {
+        TXMLDiscordType node = resources_.Get_Discords().Add();
+        node.Set_Description(discord.Name);
+        node.Set_Specification(discord.Specification);
+        node.Set_Level(discord.Level);
+    }
+    void Visit(const TChoirAttunement& attunement) override { WriteAttunement(attunement); }
+    void Visit(const TServitorAttunement& attunement) override { WriteAttunement(attunement); }
+
+private:
+    void WriteAttunement(const TAttunement& attunement) {
+        TXMLAttunementType node = resources_.Get_Attunements().Add();
+        node.Set_Description(attunement.Name);
+        node.Set_Superior(attunement.Superior != nullptr ? attunement.Superior->Name : "");
+    }
+
+    TXMLResourcesType resources_;
+};
 
 constexpr std::array<std::array<const char*, 2>, 3> CharacteristicNames = {{
     {"strength", "agility"}, {"intelligence", "precision"}, {"will", "perception"}}};
@@ -171,7 +190,8 @@ void BuildDocument(const THalvaneCharacter& c, pugi::xml_document& document) {
 
     const TXMLResourcesType resources = root.Get_Resources();
     resources.Set_Value(c.ResourcePoints);
-    for (const TResource* r : c.Resources) WriteResource(*r, resources);
+    TResourceWriter writer(resources);
+    for (const TResource* r : c.Resources) r->Accept(writer);
 }
 
 class TStringWriter : public pugi::xml_writer {
