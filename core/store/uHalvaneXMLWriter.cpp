@@ -1,8 +1,8 @@
 #include "core/store/uHalvaneXMLWriter.h"
 
+#include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneXMLChecks.h"
-#include "core/store/uHalvaneXMLDAO.h"
 
 #include <algorithm>
 #include <array>
