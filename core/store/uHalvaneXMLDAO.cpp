@@ -110,62 +110,9 @@ std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::LoadFromBuffer(std::string_vi
         throw ECharacterFileError("Cannot load " + Subject() + ": it is larger than " +
                                   std::to_string(MaxFileSize / (1024 * 1024)) +
                                   " MiB, far beyond any character; it was not parsed.");
-    // Messages count lines and columns in the UTF-8 text, whatever the
-    // file's own encoding.
-    TXmlText decoded;
-    try {
-        decoded = DecodeXml(data);
-    } catch (const EXmlEncodingError& e) {
-        throw ECharacterFileError("Cannot load " + Subject() + ": " + e.what() + ".");
-    }
-    const std::string_view text = decoded.Converted ? std::string_view(*decoded.Converted) : data;
-    // pugixml parses this copy in place, so values point into it.
-    std::string buffer(text);
-    try {
-        // pugixml stops at a NUL byte and may report success on what came
-        // before it, or a mismatch of tags; XML allows no NUL at all.
-        if (const void* nul = std::memchr(text.data(), 0, text.size()))
-            NotWellFormed("it holds a NUL byte", static_cast<const char*>(nul) - text.data());
-        pugi::xml_document document;
-        // References are decoded by the check below, which refuses what the
-        // parser would let through. The text is UTF-8 now, whatever its
-        // declaration says. Comments and processing instructions are kept
-        // to be reported, as a save drops them.
-        const pugi::xml_parse_result parsed = document.load_buffer_inplace(
-            buffer.data(), buffer.size(),
-            (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_declaration | pugi::parse_fragment |
-                pugi::parse_comments | pugi::parse_pi,
-            pugi::encoding_utf8);
-        if (!parsed)
-            NotWellFormed(ParseErrorInWords(parsed, text),
-                          EndsWithOpenElements(parsed, text) ? static_cast<std::ptrdiff_t>(text.size()) : parsed.offset);
-        TReplacements disallowed;
-        CheckWellFormed(buffer, disallowed, document);
-
-        auto character = std::make_unique<THalvaneCharacter>();
-        TSkippedList skipped;
-        FindLeftOut(document, skipped);
-        ReadCharacter(GetCharacter(document), *character, skipped);
-
-        // What was replaced comes first: it concerns the whole file.
-        if (decoded.Invalid.Count > 0)
-            skipped_.push_back(ReplacedEntry("text that is not valid " + decoded.Encoding + " was replaced",
-                                             "text that is not valid " + decoded.Encoding + " was replaced",
-                                             decoded.Invalid, text));
-        if (decoded.Disallowed.Count > 0 && (disallowed.Count == 0 || decoded.Disallowed.First < disallowed.First))
-            disallowed.First = decoded.Disallowed.First;
-        disallowed.Count += decoded.Disallowed.Count;
-        if (disallowed.Count > 0)
-            skipped_.push_back(ReplacedEntry("a character that XML does not allow was replaced",
-                                             "characters that XML does not allow were replaced", disallowed, text));
-        skipped.MoveTo(skipped_);
-        return character;
-    } catch (const EXMLNodeError& e) {
-        skipped_.clear();
-        const std::string where = Location(text, e.Offset());
-        throw ECharacterFileError("Cannot load " + Subject() + (where.empty() ? "" : ", " + where) +
-                                  ": " + e.what() + ".");
-    }
+    xmlstore::TReadResult read = xmlstore::ReadCharacterXml(data, Subject());
+    skipped_ = std::move(read.Skipped);
+    return std::move(read.Character);
 }
 
 const std::vector<std::string>& THalvaneXMLDAO::Skipped() const noexcept { return skipped_; }

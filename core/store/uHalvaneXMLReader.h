@@ -1,17 +1,28 @@
 #pragma once
-// Reads the character of a parsed "*.hcs" document through the typed nodes.
+// Reads a character from the bytes of a "*.hcs" file: decodes them, parses
+// and checks the document, and reads the character through the typed nodes.
 // Names in the file are matched against the catalogues; what the catalogues
 // hold decides what the character gets.
 
 #include "core/model/uHalvaneCharacter.h"
-#include "core/store/uHalvaneCharacterSheetXMLInterface.h"
-#include "core/store/uHalvaneXMLChecks.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace halvane::xmlstore {
 
-// Fills character from the document's root. What the format holds but the
-// character does not take (a name no catalogue knows, a mortal's
-// attunements, ...) is added to skipped. Raises EXMLNodeError.
-void ReadCharacter(const TXMLCharacterType& root, THalvaneCharacter& character, TSkippedList& skipped);
+struct TReadResult {
+    std::unique_ptr<THalvaneCharacter> Character;
+    // What the load left out of the record or replaced, as
+    // THalvaneXMLDAO::Skipped describes it.
+    std::vector<std::string> Skipped;
+};
+
+// The file may be in any encoding the C library converts. Failures raise
+// ECharacterFileError, whose text names subject, says what is wrong and,
+// where it can, the line and column.
+TReadResult ReadCharacterXml(std::string_view data, const std::string& subject);
 
 } // namespace halvane::xmlstore
