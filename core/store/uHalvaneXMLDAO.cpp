@@ -1,44 +1,26 @@
 #include "core/store/uHalvaneXMLDAO.h"
 
-#include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneFiles.h"
-#include "core/store/uHalvaneXMLChecks.h"
 #include "core/store/uHalvaneXMLReader.h"
 #include "core/store/uHalvaneXMLWriter.h"
 #include "core/store/uPathForMessage.h"
-#include "core/store/uXmlEncoding.h"
-
-#include <pugixml.hpp>
 
 #include <array>
-#include <cstring>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace halvane {
-
-using namespace xmlstore;
 
 std::string THalvaneXMLDAO::Subject() const {
     return FileName.empty() ? std::string("character data") : "character file \"" + PathForMessage(FileName) + "\"";
 }
 
 std::string THalvaneXMLDAO::SaveToString(const THalvaneCharacter& character) const {
-    CheckSavable(character, Subject());
-    pugi::xml_document document;
-    BuildDocument(character, document);
-    TStringWriter writer;
-    document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    // A file Load would refuse for its size would be a character lost.
-    if (writer.Text.size() > MaxFileSize)
-        throw ECharacterFileTooLarge("Cannot save " + Subject() + ": its file would be " +
-                                     Mebibytes(writer.Text.size()) + ", larger than the " +
-                                     std::to_string(MaxFileSize / (1024 * 1024)) + " MiB a character file may hold: " +
-                                     WhatMakesItLarge(document, writer.Text.size()) + "; nothing was written.");
-    return std::move(writer.Text);
+    return xmlstore::WriteCharacterXml(character, Subject(), MaxFileSize);
 }
 
 void THalvaneXMLDAO::SaveToStream(const THalvaneCharacter& character, std::ostream& out) const {

@@ -9,10 +9,46 @@
 #include <cctype>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace halvane::xmlstore {
 namespace {
+
+// Checks that keep Save from writing a file that Load would refuse or that
+// would make a reader index past a table.
+void CheckSavable(const THalvaneCharacter& c, const std::string& subject) {
+    const auto refuse = [&subject](const std::string& why) {
+        throw ECharacterFileError("Cannot save " + subject + ": " + why + "; nothing was written.");
+    };
+    if (!c.Concept) refuse("the character has no concept yet");
+    if (*c.Concept >= Concepts.size())
+        refuse("the character's concept is row " + std::to_string(*c.Concept) +
+               ", which is not a concept");
+    // Such files would be refused on loading: the character would be lost
+    // although the save looked successful.
+    if (IsCelestialConcept(*c.Concept) && !c.CelestialKind)
+        refuse("a celestial character needs its celestial kind before it can be saved; choose one on the "
+               "Concept step");
+    if (IsMortalConcept(*c.Concept)) {
+        bool hasVessel = false;
+        for (const TResource* r : c.Resources) hasVessel = hasVessel || dynamic_cast<const TVessel*>(r) != nullptr;
+        if (!hasVessel) refuse("a mortal character needs its vessel, and this one has none");
+    }
+    if (c.CelestialKind && *c.CelestialKind >= CelestialKinds.size())
+        refuse("the character's celestial kind is row " + std::to_string(*c.CelestialKind) +
+               ", which is not a celestial kind");
+    for (const TResource* r : c.Resources) {
+        if (const auto* servant = dynamic_cast<const TServant*>(r);
+            servant != nullptr && servant->ServantClass >= ServantClasses.size())
+            refuse("the servant \"" + servant->Name + "\" has class row " +
+                   std::to_string(servant->ServantClass) + ", which is not a servant class");
+        if (const auto* artifact = dynamic_cast<const TArtifact*>(r);
+            artifact != nullptr && artifact->Realm == 2 && artifact->ReliquaryType > 2)
+            refuse("the artifact \"" + artifact->Name + "\" has reliquary type " +
+                   std::to_string(artifact->ReliquaryType) + ", which is not 0, 1 or 2");
+    }
+}
 
 // The realm's name, or empty text for a value outside the table (only a song
 // made by hand can carry one; it then matches no catalogue song on loading).
@@ -102,85 +138,6 @@ private:
     TXMLResourcesType resources_;
 };
 
-class TCountingWriter : public pugi::xml_writer {
-public:
-    std::size_t Size = 0;
-    void write(const void*, std::size_t size) override { Size += size; }
-};
-
-// The bytes a value takes in an attribute, as the document is written.
-std::size_t WrittenSize(std::string_view value) {
-    std::size_t size = value.size();
-    for (const char c : value) {
-        if (c == '&') size += 4;        // &amp;
-        else if (c == '<') size += 3;   // &lt;
-        else if (c == '"') size += 5;   // &quot;
-        else if (static_cast<unsigned char>(c) < 0x20) size += 4;  // &#NN;
-    }
-    return size;
-}
-
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Which text of the record an attribute of the written document holds.
-std::string TextLabel(pugi::xml_node element, std::string_view attribute) {
-    const std::string_view tag = element.name();
-    const std::string name(attribute);
-    if (tag == TXMLCharacterType::Tag) return "the character's " + name;
-    if (tag == TXMLSuperiorType::Tag) return "the superior's " + name;
-    if (const TItemKind* item = ItemKindOf(tag); item != nullptr && IsContainer(element.parent().name())) {
-        if (attribute == item->NameAttribute) return std::string("the name of a ") + item->Kind;
-        return "the " + name + " of " + ItemEntry(element, *item);
-    }
-    if (const TItemKind* owner = ItemKindOf(element.parent().name())) {
-        const std::string of = " of " + ItemEntry(element.parent(), *owner);
-        if (attribute != "description") return "the " + name + " of the <" + std::string(tag) + ">" + of;
-        std::string part(tag);  // the charisma, the role, the skill, the song
-        std::transform(part.begin(), part.end(), part.begin(),
-                       [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-        return "the " + part + of;
-    }
-    return "the attribute " + name + " of <" + std::string(tag) + ">";
-}
-
-} // namespace
-
-void CheckSavable(const THalvaneCharacter& c, const std::string& subject) {
-    const auto refuse = [&subject](const std::string& why) {
-        throw ECharacterFileError("Cannot save " + subject + ": " + why + "; nothing was written.");
-    };
-    if (!c.Concept) refuse("the character has no concept yet");
-    if (*c.Concept >= Concepts.size())
-        refuse("the character's concept is row " + std::to_string(*c.Concept) +
-               ", which is not a concept");
-    // Such files would be refused on loading: the character would be lost
-    // although the save looked successful.
-    if (IsCelestialConcept(*c.Concept) && !c.CelestialKind)
-        refuse("a celestial character needs its celestial kind before it can be saved; choose one on the "
-               "Concept step");
-    if (IsMortalConcept(*c.Concept)) {
-        bool hasVessel = false;
-        for (const TResource* r : c.Resources) hasVessel = hasVessel || dynamic_cast<const TVessel*>(r) != nullptr;
-        if (!hasVessel) refuse("a mortal character needs its vessel, and this one has none");
-    }
-    if (c.CelestialKind && *c.CelestialKind >= CelestialKinds.size())
-        refuse("the character's celestial kind is row " + std::to_string(*c.CelestialKind) +
-               ", which is not a celestial kind");
-    for (const TResource* r : c.Resources) {
-        if (const auto* servant = dynamic_cast<const TServant*>(r);
-            servant != nullptr && servant->ServantClass >= ServantClasses.size())
-            refuse("the servant \"" + servant->Name + "\" has class row " +
-                   std::to_string(servant->ServantClass) + ", which is not a servant class");
-        if (const auto* artifact = dynamic_cast<const TArtifact*>(r);
-            artifact != nullptr && artifact->Realm == 2 && artifact->ReliquaryType > 2)
-            refuse("the artifact \"" + artifact->Name + "\" has reliquary type " +
-                   std::to_string(artifact->ReliquaryType) + ", which is not 0, 1 or 2");
-    }
-}
-
 void BuildDocument(const THalvaneCharacter& c, pugi::xml_document& document) {
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version").set_value("1.0");
@@ -222,12 +179,68 @@ void BuildDocument(const THalvaneCharacter& c, pugi::xml_document& document) {
     for (const TResource* r : c.Resources) r->Accept(writer);
 }
 
+class TStringWriter : public pugi::xml_writer {
+public:
+    std::string Text;
+    void write(const void* data, std::size_t size) override {
+        Text.append(static_cast<const char*>(data), size);
+    }
+};
+
+// ------------------------------------------------------------ too large
+
+class TCountingWriter : public pugi::xml_writer {
+public:
+    std::size_t Size = 0;
+    void write(const void*, std::size_t size) override { Size += size; }
+};
+
+// The bytes a value takes in an attribute, as the document is written.
+std::size_t WrittenSize(std::string_view value) {
+    std::size_t size = value.size();
+    for (const char c : value) {
+        if (c == '&') size += 4;        // &amp;
+        else if (c == '<') size += 3;   // &lt;
+        else if (c == '"') size += 5;   // &quot;
+        else if (static_cast<unsigned char>(c) < 0x20) size += 4;  // &#NN;
+    }
+    return size;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::string Mebibytes(std::size_t bytes) {
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%.1f MiB", static_cast<double>(bytes) / (1024.0 * 1024.0));
     return text.data();
 }
 
+// Which text of the record an attribute of the written document holds.
+std::string TextLabel(pugi::xml_node element, std::string_view attribute) {
+    const std::string_view tag = element.name();
+    const std::string name(attribute);
+    if (tag == TXMLCharacterType::Tag) return "the character's " + name;
+    if (tag == TXMLSuperiorType::Tag) return "the superior's " + name;
+    if (const TItemKind* item = ItemKindOf(tag); item != nullptr && IsContainer(element.parent().name())) {
+        if (attribute == item->NameAttribute) return std::string("the name of a ") + item->Kind;
+        return "the " + name + " of " + ItemEntry(element, *item);
+    }
+    if (const TItemKind* owner = ItemKindOf(element.parent().name())) {
+        const std::string of = " of " + ItemEntry(element.parent(), *owner);
+        if (attribute != "description") return "the " + name + " of the <" + std::string(tag) + ">" + of;
+        std::string part(tag);  // the charisma, the role, the skill, the song
+        std::transform(part.begin(), part.end(), part.begin(),
+                       [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+        return "the " + part + of;
+    }
+    return "the attribute " + name + " of <" + std::string(tag) + ">";
+}
+
+// What makes a written document of size bytes large, in words: the largest
+// of its texts and lists, as many as make up half of it.
 std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t size) {
     struct TPart {
         std::size_t Bytes;
@@ -287,6 +300,23 @@ std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t siz
         covered += parts[i].Bytes;
     }
     return words;
+}
+
+} // namespace
+
+std::string WriteCharacterXml(const THalvaneCharacter& character, const std::string& subject, std::size_t maxSize) {
+    CheckSavable(character, subject);
+    pugi::xml_document document;
+    BuildDocument(character, document);
+    TStringWriter writer;
+    document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    // A file Load would refuse for its size would be a character lost.
+    if (writer.Text.size() > maxSize)
+        throw ECharacterFileTooLarge("Cannot save " + subject + ": its file would be " +
+                                     Mebibytes(writer.Text.size()) + ", larger than the " +
+                                     std::to_string(maxSize / (1024 * 1024)) + " MiB a character file may hold: " +
+                                     WhatMakesItLarge(document, writer.Text.size()) + "; nothing was written.");
+    return std::move(writer.Text);
 }
 
 } // namespace halvane::xmlstore
