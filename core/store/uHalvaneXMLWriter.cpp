@@ -138,45 +138,56 @@ private:
     TXMLResourcesType resources_;
 };
 
-void BuildDocument(const THalvaneCharacter& c, pugi::xml_document& document) {
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version").set_value("1.0");
+// A group's forces, and its characteristics under the names a save gives them.
+void WriteForcesGroup(const TXMLForcesGroupType& group, const TForces& forces,
+                      const std::array<const char*, 2>& names) {
+    group.Set_Value(forces.Forces);
+    const TXMLAttributeType first = group.Add();
+    first.Set_Name(names[0]);
+    first.Set_Value(forces.Characteristic1);
+    const TXMLAttributeType second = group.Add();
+    second.Set_Name(names[1]);
+    second.Set_Value(forces.Characteristic2);
+}
 
-    const TXMLCharacterType root = GetCharacter(document);
+void WriteForces(const TXMLForcesType& node, const THalvaneCharacter& c) {
+    WriteForcesGroup(node.Get_CorporealForces(), c.CorporealForces, CharacteristicNames[0]);
+    WriteForcesGroup(node.Get_EtherealForces(), c.EtherealForces, CharacteristicNames[1]);
+    WriteForcesGroup(node.Get_CelestialForces(), c.CelestialForces, CharacteristicNames[2]);
+}
+
+void WriteSuperior(const TXMLSuperiorType& node, const TSuperior& superior) {
+    node.Set_Name(superior.Name);
+    node.Set_Word(superior.Word);
+}
+
+void WriteDistinctions(const TXMLDistinctionsType& node, const TDistinctions& distinctions) {
+    for (const TDistinction* d : distinctions) node.Add().Set_Name(d->Name);
+}
+
+void WriteResources(const TXMLResourcesType& node, const THalvaneCharacter& c) {
+    node.Set_Value(c.ResourcePoints);
+    TResourceWriter writer(node);
+    for (const TResource* r : c.Resources) r->Accept(writer);
+}
+
+// The character's attributes, then its elements in the order a file holds
+// them; a superior and distinctions only when it has them.
+void WriteCharacter(const TXMLCharacterType& root, const THalvaneCharacter& c) {
     root.Set_Name(c.Name);
     root.Set_Concept(*c.Concept);
     if (c.CelestialKind) root.Set_CelestialKind(*c.CelestialKind);
     root.Set_Word(c.Word);
+    WriteForces(root.Get_Forces(), c);
+    if (const TSuperior* superior = c.Superior()) WriteSuperior(root.Get_Superior(), *superior);
+    if (c.Distinctions.Count() > 0) WriteDistinctions(root.Get_Distinctions(), c.Distinctions);
+    WriteResources(root.Get_Resources(), c);
+}
 
-    const TXMLForcesType forces = root.Get_Forces();
-    const std::array<TXMLForcesGroupType, 3> groups = {
-        forces.Get_CorporealForces(), forces.Get_EtherealForces(), forces.Get_CelestialForces()};
-    for (std::int32_t g = 0; g < 3; ++g) groups[static_cast<std::size_t>(g)].Set_Value(c.GetForces(g).Forces);
-    for (std::int32_t g = 0; g < 3; ++g) {
-        const auto index = static_cast<std::size_t>(g);
-        const TXMLAttributeType first = groups[index].Add();
-        first.Set_Name(CharacteristicNames[index][0]);
-        first.Set_Value(c.GetForces(g).Characteristic1);
-        const TXMLAttributeType second = groups[index].Add();
-        second.Set_Name(CharacteristicNames[index][1]);
-        second.Set_Value(c.GetForces(g).Characteristic2);
-    }
-
-    if (const TSuperior* superior = c.Superior()) {
-        const TXMLSuperiorType node = root.Get_Superior();
-        node.Set_Name(superior->Name);
-        node.Set_Word(superior->Word);
-    }
-
-    if (c.Distinctions.Count() > 0) {
-        const TXMLDistinctionsType distinctions = root.Get_Distinctions();
-        for (const TDistinction* d : c.Distinctions) distinctions.Add().Set_Name(d->Name);
-    }
-
-    const TXMLResourcesType resources = root.Get_Resources();
-    resources.Set_Value(c.ResourcePoints);
-    TResourceWriter writer(resources);
-    for (const TResource* r : c.Resources) r->Accept(writer);
+void BuildDocument(const THalvaneCharacter& c, pugi::xml_document& document) {
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version").set_value("1.0");
+    WriteCharacter(GetCharacter(document), c);
 }
 
 class TStringWriter : public pugi::xml_writer {
