@@ -19,6 +19,77 @@ constexpr TItemKind ItemKinds[] = {
     {TXMLArtifactType::Tag, "artifact", "description"},     {TXMLAttunementType::Tag, "attunement", "description"},
     {TXMLDiscordType::Tag, "discord", "description"},       {TXMLDistinctionType::Tag, "distinction", "name"}};
 
+// How many elements of a tag an element reads.
+enum class TReads { First, FirstTwo, All };
+
+struct TChildRule {
+    const char* Tag;
+    TReads Reads;
+};
+
+// The most kinds of child any element of the format has (Resources: 7).
+constexpr std::size_t MostChildRules = 8;
+
+// An element of the format: the attributes it may have and the children it
+// reads. Everything else in a file is lost on the next save.
+struct TShape {
+    const char* Tag;
+    std::vector<const char*> Attributes;
+    std::vector<TChildRule> Children;
+};
+
+const TShape* ShapeOf(std::string_view tag) {
+    using R = TReads;
+    static const std::vector<TShape> shapes = {
+        {TXMLCharacterType::Tag,
+         {"name", "concept", "celestialKind", "word"},
+         {{TXMLForcesType::Tag, R::First}, {TXMLSuperiorType::Tag, R::First},
+          {TXMLDistinctionsType::Tag, R::First}, {TXMLResourcesType::Tag, R::First}}},
+        {TXMLForcesType::Tag,
+         {},
+         {{TXMLCorporealForcesType::Tag, R::First}, {TXMLEtherealForcesType::Tag, R::First},
+          {TXMLCelestialForcesType::Tag, R::First}}},
+        {TXMLCorporealForcesType::Tag, {"value"}, {{TXMLAttributeType::Tag, R::FirstTwo}}},
+        {TXMLEtherealForcesType::Tag, {"value"}, {{TXMLAttributeType::Tag, R::FirstTwo}}},
+        {TXMLCelestialForcesType::Tag, {"value"}, {{TXMLAttributeType::Tag, R::FirstTwo}}},
+        {TXMLAttributeType::Tag, {"name", "value"}, {}},
+        {TXMLSuperiorType::Tag, {"name", "word"}, {}},
+        {TXMLDistinctionsType::Tag, {}, {{TXMLDistinctionType::Tag, R::All}}},
+        {TXMLDistinctionType::Tag, {"name"}, {}},
+        {TXMLResourcesType::Tag,
+         {"value"},
+         {{TXMLSkillsType::Tag, R::First}, {TXMLSongsType::Tag, R::First}, {TXMLServantsType::Tag, R::First},
+          {TXMLVesselsType::Tag, R::First}, {TXMLArtifactsType::Tag, R::First},
+          {TXMLAttunementsType::Tag, R::First}, {TXMLDiscordsType::Tag, R::First}}},
+        {TXMLSkillsType::Tag, {}, {{TXMLSkillType::Tag, R::All}}},
+        {TXMLSkillType::Tag, {"description", "specification", "level"}, {}},
+        {TXMLSongsType::Tag, {}, {{TXMLSongType::Tag, R::All}}},
+        {TXMLSongType::Tag, {"description", "realm", "level"}, {}},
+        {TXMLServantsType::Tag, {}, {{TXMLServantType::Tag, R::All}}},
+        {TXMLServantType::Tag, {"description", "servantClass", "level"}, {}},
+        {TXMLVesselsType::Tag, {}, {{TXMLVesselType::Tag, R::All}}},
+        {TXMLVesselType::Tag,
+         {"description", "level"},
+         {{TXMLCharismaType::Tag, R::First}, {TXMLRoleType::Tag, R::First}}},
+        {TXMLCharismaType::Tag, {"description", "level"}, {}},
+        {TXMLRoleType::Tag, {"description", "status", "level"}, {}},
+        {TXMLArtifactsType::Tag, {}, {{TXMLArtifactType::Tag, R::All}}},
+        {TXMLArtifactType::Tag,
+         {"description", "realm", "reliquaryType"},
+         {{TXMLBindingType::Tag, R::First}, {TXMLSkillType::Tag, R::First}, {TXMLSongType::Tag, R::First}}},
+        {TXMLBindingType::Tag, {"level"}, {}},
+        {TXMLAttunementsType::Tag, {}, {{TXMLAttunementType::Tag, R::All}}},
+        {TXMLAttunementType::Tag, {"description", "superior"}, {}},
+        {TXMLDiscordsType::Tag, {}, {{TXMLDiscordType::Tag, R::All}}},
+        {TXMLDiscordType::Tag, {"description", "specification", "level"}, {}}};
+    static const bool fits = std::all_of(shapes.begin(), shapes.end(),
+                                         [](const TShape& shape) { return shape.Children.size() <= MostChildRules; });
+    if (!fits) throw std::logic_error("a shape of the format has more kinds of child than MostChildRules");
+    for (const TShape& shape : shapes)
+        if (tag == shape.Tag) return &shape;
+    return nullptr;
+}
+
 } // namespace
 
 const TItemKind* ItemKindOf(std::string_view tag) {
@@ -45,6 +116,14 @@ bool IsContainer(std::string_view tag) {
 // ------------------------------------------------------- document checks
 
 namespace {
+
+[[noreturn]] void NotWellFormed(const std::string& what, std::ptrdiff_t offset) {
+    throw EXMLNodeError("the file is not well-formed XML: " + what, offset);
+}
+
+[[noreturn]] void NotWellFormed(const std::string& what, pugi::xml_node at) {
+    NotWellFormed(what, at.offset_debug());
+}
 
 // A piece of the file as a message may show it: replaced where it is not
 // text, and cut when long.
@@ -215,25 +294,15 @@ private:
     std::vector<std::string_view> names_;
 };
 
-} // namespace
-
-[[noreturn]] void NotWellFormed(const std::string& what, std::ptrdiff_t offset) {
-    throw EXMLNodeError("the file is not well-formed XML: " + what, offset);
-}
-
-[[noreturn]] void NotWellFormed(const std::string& what, pugi::xml_node at) {
-    NotWellFormed(what, at.offset_debug());
-}
-
-void CheckWellFormed(std::string_view text, TReplacements& disallowed, pugi::xml_document& document) {
-    TWellFormedCheck(text, disallowed).Run(document);
-}
-
+// Whether the parser ran out of text with elements still open. At a wrong end
+// tag its offset points at the tag's name, after "</"; at the end of the text,
+// at the last character.
 bool EndsWithOpenElements(const pugi::xml_parse_result& parsed, std::string_view text) {
     return parsed.status == pugi::status_end_element_mismatch &&
            !(parsed.offset >= 2 && text.substr(static_cast<std::size_t>(parsed.offset) - 2, 2) == "</");
 }
 
+// The parser's complaint in words a player understands.
 std::string ParseErrorInWords(const pugi::xml_parse_result& parsed, std::string_view text) {
     switch (parsed.status) {
     case pugi::status_unrecognized_tag: return "a \"<\" starts nothing XML knows";
@@ -252,6 +321,29 @@ std::string ParseErrorInWords(const pugi::xml_parse_result& parsed, std::string_
     case pugi::status_out_of_memory: return "there is not enough memory to read it";
     default: return "it cannot be read as XML";
     }
+}
+
+} // namespace
+
+void ParseWellFormed(std::string_view text, std::string& buffer, pugi::xml_document& document,
+                     TReplacements& disallowed) {
+    // pugixml stops at a NUL byte and may report success on what came
+    // before it, or a mismatch of tags; XML allows no NUL at all.
+    if (const void* nul = std::memchr(text.data(), 0, text.size()))
+        NotWellFormed("it holds a NUL byte", static_cast<const char*>(nul) - text.data());
+    // References are decoded by the check below, which refuses what the
+    // parser would let through. The text is UTF-8 now, whatever its
+    // declaration says. Comments and processing instructions are kept
+    // to be reported, as a save drops them.
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+        buffer.data(), buffer.size(),
+        (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_declaration | pugi::parse_fragment |
+            pugi::parse_comments | pugi::parse_pi,
+        pugi::encoding_utf8);
+    if (!parsed)
+        NotWellFormed(ParseErrorInWords(parsed, text),
+                      EndsWithOpenElements(parsed, text) ? static_cast<std::ptrdiff_t>(text.size()) : parsed.offset);
+    TWellFormedCheck(buffer, disallowed).Run(document);
 }
 
 std::string Location(std::string_view text, std::ptrdiff_t offset) {
@@ -335,77 +427,6 @@ std::string Excerpt(std::string_view text) {
         if (line.size() > 64) break;
     }
     return Cut(XmlSafeText(line));
-}
-
-// How many elements of a tag an element reads.
-enum class TReads { First, FirstTwo, All };
-
-struct TChildRule {
-    const char* Tag;
-    TReads Reads;
-};
-
-// The most kinds of child any element of the format has (Resources: 7).
-constexpr std::size_t MostChildRules = 8;
-
-// An element of the format: the attributes it may have and the children it
-// reads. Everything else in a file is lost on the next save.
-struct TShape {
-    const char* Tag;
-    std::vector<const char*> Attributes;
-    std::vector<TChildRule> Children;
-};
-
-const TShape* ShapeOf(std::string_view tag) {
-    using R = TReads;
-    static const std::vector<TShape> shapes = {
-        {TXMLCharacterType::Tag,
-         {"name", "concept", "celestialKind", "word"},
-         {{TXMLForcesType::Tag, R::First}, {TXMLSuperiorType::Tag, R::First},
-          {TXMLDistinctionsType::Tag, R::First}, {TXMLResourcesType::Tag, R::First}}},
-        {TXMLForcesType::Tag,
-         {},
-         {{TXMLCorporealForcesType::Tag, R::First}, {TXMLEtherealForcesType::Tag, R::First},
-          {TXMLCelestialForcesType::Tag, R::First}}},
-        {TXMLCorporealForcesType::Tag, {"value"}, {{TXMLAttributeType::Tag, R::FirstTwo}}},
-        {TXMLEtherealForcesType::Tag, {"value"}, {{TXMLAttributeType::Tag, R::FirstTwo}}},
-        {TXMLCelestialForcesType::Tag, {"value"}, {{TXMLAttributeType::Tag, R::FirstTwo}}},
-        {TXMLAttributeType::Tag, {"name", "value"}, {}},
-        {TXMLSuperiorType::Tag, {"name", "word"}, {}},
-        {TXMLDistinctionsType::Tag, {}, {{TXMLDistinctionType::Tag, R::All}}},
-        {TXMLDistinctionType::Tag, {"name"}, {}},
-        {TXMLResourcesType::Tag,
-         {"value"},
-         {{TXMLSkillsType::Tag, R::First}, {TXMLSongsType::Tag, R::First}, {TXMLServantsType::Tag, R::First},
-          {TXMLVesselsType::Tag, R::First}, {TXMLArtifactsType::Tag, R::First},
-          {TXMLAttunementsType::Tag, R::First}, {TXMLDiscordsType::Tag, R::First}}},
-        {TXMLSkillsType::Tag, {}, {{TXMLSkillType::Tag, R::All}}},
-        {TXMLSkillType::Tag, {"description", "specification", "level"}, {}},
-        {TXMLSongsType::Tag, {}, {{TXMLSongType::Tag, R::All}}},
-        {TXMLSongType::Tag, {"description", "realm", "level"}, {}},
-        {TXMLServantsType::Tag, {}, {{TXMLServantType::Tag, R::All}}},
-        {TXMLServantType::Tag, {"description", "servantClass", "level"}, {}},
-        {TXMLVesselsType::Tag, {}, {{TXMLVesselType::Tag, R::All}}},
-        {TXMLVesselType::Tag,
-         {"description", "level"},
-         {{TXMLCharismaType::Tag, R::First}, {TXMLRoleType::Tag, R::First}}},
-        {TXMLCharismaType::Tag, {"description", "level"}, {}},
-        {TXMLRoleType::Tag, {"description", "status", "level"}, {}},
-        {TXMLArtifactsType::Tag, {}, {{TXMLArtifactType::Tag, R::All}}},
-        {TXMLArtifactType::Tag,
-         {"description", "realm", "reliquaryType"},
-         {{TXMLBindingType::Tag, R::First}, {TXMLSkillType::Tag, R::First}, {TXMLSongType::Tag, R::First}}},
-        {TXMLBindingType::Tag, {"level"}, {}},
-        {TXMLAttunementsType::Tag, {}, {{TXMLAttunementType::Tag, R::All}}},
-        {TXMLAttunementType::Tag, {"description", "superior"}, {}},
-        {TXMLDiscordsType::Tag, {}, {{TXMLDiscordType::Tag, R::All}}},
-        {TXMLDiscordType::Tag, {"description", "specification", "level"}, {}}};
-    static const bool fits = std::all_of(shapes.begin(), shapes.end(),
-                                         [](const TShape& shape) { return shape.Children.size() <= MostChildRules; });
-    if (!fits) throw std::logic_error("a shape of the format has more kinds of child than MostChildRules");
-    for (const TShape& shape : shapes)
-        if (tag == shape.Tag) return &shape;
-    return nullptr;
 }
 
 class TLeftOutFinder {

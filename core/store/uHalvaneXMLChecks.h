@@ -1,7 +1,8 @@
 #pragma once
-// What the reader and the writer of "*.hcs" files share: the checks a parsed
-// document passes before it is read, the table of the format's items, and
-// the list of what a load leaves out, with the words its entries use.
+// What the reader and the writer of "*.hcs" files share: the table of the
+// format's items, parsing a file's text with the checks that make it
+// well-formed XML, and the list of what a load leaves out, with the words its
+// entries use.
 
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uXmlEncoding.h"
@@ -20,6 +21,8 @@ namespace halvane::xmlstore {
 
 // ------------------------------------------------------------ the format
 
+// The names a save gives the two characteristics of each group of forces,
+// corporeal, ethereal, celestial; a load reads them by their place.
 inline constexpr std::array<std::array<const char*, 2>, 3> CharacteristicNames = {{
     {"strength", "agility"}, {"intelligence", "precision"}, {"will", "perception"}}};
 
@@ -41,23 +44,14 @@ bool IsContainer(std::string_view tag);
 
 // ------------------------------------------------------- document checks
 
-[[noreturn]] void NotWellFormed(const std::string& what, std::ptrdiff_t offset);
-
-[[noreturn]] void NotWellFormed(const std::string& what, pugi::xml_node at);
-
-// Top-level nodes and attributes that pugixml lets through but XML
-// forbids, and the references it was told to leave alone, which are decoded
-// in place. text is the buffer the document was parsed from, in place.
-// References to characters XML does not allow are counted in disallowed.
-void CheckWellFormed(std::string_view text, TReplacements& disallowed, pugi::xml_document& document);
-
-// Whether the parser ran out of text with elements still open. At a wrong end
-// tag its offset points at the tag's name, after "</"; at the end of the text,
-// at the last character.
-bool EndsWithOpenElements(const pugi::xml_parse_result& parsed, std::string_view text);
-
-// The parser's complaint in words a player understands.
-std::string ParseErrorInWords(const pugi::xml_parse_result& parsed, std::string_view text);
+// Parses text, the whole file in UTF-8, into document, and refuses with
+// EXMLNodeError what is not well-formed XML, the parser's complaint put in
+// words, or what the parser lets through but XML forbids. The parse runs in
+// place in buffer, a copy of text that document's values point into, so it
+// must outlive document. The references in values and text are decoded;
+// those to characters XML does not allow are counted in disallowed.
+void ParseWellFormed(std::string_view text, std::string& buffer, pugi::xml_document& document,
+                     TReplacements& disallowed);
 
 // 1-based line and column (in characters) of a byte offset in UTF-8 text.
 // A line ends at a line feed, a carriage return, or both together.

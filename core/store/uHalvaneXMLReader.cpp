@@ -366,25 +366,9 @@ TReadResult ReadCharacterXml(std::string_view data, const std::string& subject) 
     // pugixml parses this copy in place, so values point into it.
     std::string buffer(text);
     try {
-        // pugixml stops at a NUL byte and may report success on what came
-        // before it, or a mismatch of tags; XML allows no NUL at all.
-        if (const void* nul = std::memchr(text.data(), 0, text.size()))
-            NotWellFormed("it holds a NUL byte", static_cast<const char*>(nul) - text.data());
         pugi::xml_document document;
-        // References are decoded by the check below, which refuses what the
-        // parser would let through. The text is UTF-8 now, whatever its
-        // declaration says. Comments and processing instructions are kept
-        // to be reported, as a save drops them.
-        const pugi::xml_parse_result parsed = document.load_buffer_inplace(
-            buffer.data(), buffer.size(),
-            (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_declaration | pugi::parse_fragment |
-                pugi::parse_comments | pugi::parse_pi,
-            pugi::encoding_utf8);
-        if (!parsed)
-            NotWellFormed(ParseErrorInWords(parsed, text),
-                          EndsWithOpenElements(parsed, text) ? static_cast<std::ptrdiff_t>(text.size()) : parsed.offset);
         TReplacements disallowed;
-        CheckWellFormed(buffer, disallowed, document);
+        ParseWellFormed(text, buffer, document, disallowed);
 
         TReadResult result;
         result.Character = std::make_unique<THalvaneCharacter>();
