@@ -58,6 +58,9 @@ const TDiscord* FindDiscord(std::string_view name) {
     return nullptr;
 }
 
+// Reads the character from the document's root, one function per element.
+// What the format holds but the character does not take is added to the
+// skipped list; what the format does not hold at all is the finder's.
 class TCharacterReader {
 public:
     TCharacterReader(THalvaneCharacter& c, TSkippedList& skipped) : c_(c), skipped_(skipped) {}
