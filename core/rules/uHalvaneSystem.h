@@ -210,10 +210,10 @@ class TChoirAttunement;
 class TServitorAttunement;
 
 // Code that treats each kind of resource in its own way (the file's writer,
-// hcstool's JSON, the undo history's fingerprint) is a visitor: one Visit
-// per kind, called by the resource's Accept. Every Visit is pure, so a kind
-// added here does not compile until every visitor handles it; none falls
-// through to a default at run time.
+// hcstool's JSON, the sheet's content, the undo history's fingerprint) is a
+// visitor: one Visit per kind, called by the resource's Accept. Every Visit
+// is pure, so a kind added here does not compile until every visitor
+// handles it; none falls through to a default at run time.
 class IResourceVisitor {
 public:
     virtual ~IResourceVisitor() = default;
