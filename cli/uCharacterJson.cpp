@@ -1,6 +1,7 @@
 #include "cli/uCharacterJson.h"
 
 #include <array>
+#include <utility>
 
 namespace halvane {
 namespace {
@@ -18,57 +19,75 @@ json ForcesToJson(const TForces& forces) {
             {"characteristic2", forces.Characteristic2}};
 }
 
-// The class name of the most derived resource class the format knows.
-const char* ClassName(const TResource& r) {
-    if (dynamic_cast<const TSkill*>(&r)) return "TSkill";
-    if (dynamic_cast<const TSong*>(&r)) return "TSong";
-    if (dynamic_cast<const TServant*>(&r)) return "TServant";
-    if (dynamic_cast<const TVessel*>(&r)) return "TVessel";
-    if (dynamic_cast<const TArtifact*>(&r)) return "TArtifact";
-    if (dynamic_cast<const TChoirAttunement*>(&r)) return "TChoirAttunement";
-    if (dynamic_cast<const TServitorAttunement*>(&r)) return "TServitorAttunement";
-    if (dynamic_cast<const TDiscord*>(&r)) return "TDiscord";
-    if (dynamic_cast<const TCharisma*>(&r)) return "TCharisma";
-    if (dynamic_cast<const TRole*>(&r)) return "TRole";
-    return "TResource";
-}
+// A resource as an object: its class name and what every resource has, then
+// what its kind adds.
+class TResourceToJson : public IResourceVisitor {
+public:
+    json Out;
+
+    void Visit(const TSkill& skill) override {
+        Start("TSkill", skill);
+        Out["specification"] = skill.Specification;
+        Out["specificationRequired"] = skill.SpecificationRequired;
+    }
+    void Visit(const TSong& song) override {
+        Start("TSong", song);
+        Out["realm"] = song.Realm;
+    }
+    void Visit(const TServant& servant) override {
+        Start("TServant", servant);
+        Out["servantClass"] = servant.ServantClass;
+    }
+    // A charisma or a role stands alone in no record; a vessel shows its own in full.
+    void Visit(const TCharisma& charisma) override { Start("TCharisma", charisma); }
+    void Visit(const TRole& role) override { Start("TRole", role); }
+    void Visit(const TVessel& vessel) override {
+        Start("TVessel", vessel);
+        Out["charisma"] = {{"name", vessel.Charisma->Name}, {"level", vessel.Charisma->Level}};
+        Out["role"] = {{"name", vessel.Role->Name}, {"level", vessel.Role->Level}, {"status", vessel.Role->Status}};
+    }
+    void Visit(const TArtifact& artifact) override {
+        Start("TArtifact", artifact);
+        Out["realm"] = artifact.Realm;
+        Out["reliquaryType"] = artifact.ReliquaryType;
+        Out["skill"] = artifact.Skill != nullptr ? json(artifact.Skill->Name) : json(nullptr);
+        Out["song"] = artifact.Song != nullptr ? json{{"name", artifact.Song->Name}, {"realm", artifact.Song->Realm}}
+                                               : json(nullptr);
+    }
+    void Visit(const TDiscord& discord) override {
+        Start("TDiscord", discord);
+        Out["specification"] = discord.Specification;
+        Out["specificationRequired"] = discord.SpecificationRequired;
+        Out["realm"] = discord.Realm;
+    }
+    void Visit(const TChoirAttunement& attunement) override {
+        Start("TChoirAttunement", attunement);
+        Out["superior"] = SuperiorName(attunement);
+        Out["celestialKind"] = OrNull(attunement.CelestialKind);
+    }
+    void Visit(const TServitorAttunement& attunement) override {
+        Start("TServitorAttunement", attunement);
+        Out["superior"] = SuperiorName(attunement);
+    }
+
+private:
+    void Start(const char* className, const TResource& r) {
+        Out = {{"class", className},
+               {"name", r.Name},
+               {"level", r.Level},
+               {"granted", r.Granted},
+               {"cost", r.GetCost()}};
+    }
+
+    static json SuperiorName(const TAttunement& attunement) {
+        return attunement.Superior != nullptr ? json(attunement.Superior->Name) : json(nullptr);
+    }
+};
 
 json ResourceToJson(const TResource& r) {
-    json out = {{"class", ClassName(r)},
-                {"name", r.Name},
-                {"level", r.Level},
-                {"granted", r.Granted},
-                {"cost", r.GetCost()}};
-    if (const auto* skill = dynamic_cast<const TSkill*>(&r)) {
-        out["specification"] = skill->Specification;
-        out["specificationRequired"] = skill->SpecificationRequired;
-    } else if (const auto* song = dynamic_cast<const TSong*>(&r)) {
-        out["realm"] = song->Realm;
-    } else if (const auto* servant = dynamic_cast<const TServant*>(&r)) {
-        out["servantClass"] = servant->ServantClass;
-    } else if (const auto* vessel = dynamic_cast<const TVessel*>(&r)) {
-        out["charisma"] = {{"name", vessel->Charisma->Name}, {"level", vessel->Charisma->Level}};
-        out["role"] = {{"name", vessel->Role->Name},
-                       {"level", vessel->Role->Level},
-                       {"status", vessel->Role->Status}};
-    } else if (const auto* artifact = dynamic_cast<const TArtifact*>(&r)) {
-        out["realm"] = artifact->Realm;
-        out["reliquaryType"] = artifact->ReliquaryType;
-        out["skill"] = artifact->Skill != nullptr ? json(artifact->Skill->Name) : json(nullptr);
-        out["song"] = artifact->Song != nullptr
-                          ? json{{"name", artifact->Song->Name}, {"realm", artifact->Song->Realm}}
-                          : json(nullptr);
-    } else if (const auto* choir = dynamic_cast<const TChoirAttunement*>(&r)) {
-        out["superior"] = choir->Superior != nullptr ? json(choir->Superior->Name) : json(nullptr);
-        out["celestialKind"] = OrNull(choir->CelestialKind);
-    } else if (const auto* servitor = dynamic_cast<const TServitorAttunement*>(&r)) {
-        out["superior"] = servitor->Superior != nullptr ? json(servitor->Superior->Name) : json(nullptr);
-    } else if (const auto* discord = dynamic_cast<const TDiscord*>(&r)) {
-        out["specification"] = discord->Specification;
-        out["specificationRequired"] = discord->SpecificationRequired;
-        out["realm"] = discord->Realm;
-    }
-    return out;
+    TResourceToJson visitor;
+    r.Accept(visitor);
+    return std::move(visitor.Out);
 }
 
 } // namespace

@@ -1,97 +1,11 @@
 #include "core/creation/uCharacterHistory.h"
 
-#include <stdexcept>
 #include <typeinfo>
 #include <utility>
 
 namespace halvane {
 
 namespace {
-
-void CopyBase(const TResource& from, TResource& to) {
-    to.Name = from.Name;
-    to.Level = from.Level;
-    to.Granted = from.Granted;
-}
-
-template <class R>
-std::unique_ptr<R> Fresh(const TResource& from) {
-    auto copy = std::make_unique<R>();
-    CopyBase(from, *copy);
-    return copy;
-}
-
-std::unique_ptr<TResource> CopyResource(const TResource& r) {
-    // Exact types first: a subclass must never be copied as its base.
-    const std::type_info& type = typeid(r);
-    if (type == typeid(TSkill)) {
-        const auto& from = static_cast<const TSkill&>(r);
-        auto to = Fresh<TSkill>(r);
-        to->Specification = from.Specification;
-        to->SpecificationRequired = from.SpecificationRequired;
-        to->Attributes = from.Attributes;
-        to->Default = from.Default;
-        return to;
-    }
-    if (type == typeid(TSong)) {
-        auto to = Fresh<TSong>(r);
-        to->Realm = static_cast<const TSong&>(r).Realm;
-        return to;
-    }
-    if (type == typeid(TServant)) {
-        auto to = Fresh<TServant>(r);
-        to->ServantClass = static_cast<const TServant&>(r).ServantClass;
-        return to;
-    }
-    if (type == typeid(TVessel)) {
-        const auto& from = static_cast<const TVessel&>(r);
-        auto to = Fresh<TVessel>(r);
-        CopyBase(*from.Charisma, *to->Charisma);
-        CopyBase(*from.Role, *to->Role);
-        to->Role->Status = from.Role->Status;
-        return to;
-    }
-    if (type == typeid(TArtifact)) {
-        const auto& from = static_cast<const TArtifact&>(r);
-        auto to = Fresh<TArtifact>(r);
-        to->Realm = from.Realm;
-        to->Skill = from.Skill;
-        to->Song = from.Song;
-        to->ReliquaryType = from.ReliquaryType;
-        return to;
-    }
-    if (type == typeid(TDiscord)) {
-        const auto& from = static_cast<const TDiscord&>(r);
-        auto to = Fresh<TDiscord>(r);
-        to->Specification = from.Specification;
-        to->SpecificationRequired = from.SpecificationRequired;
-        to->Realm = from.Realm;
-        return to;
-    }
-    if (type == typeid(TChoirAttunement)) {
-        const auto& from = static_cast<const TChoirAttunement&>(r);
-        auto to = Fresh<TChoirAttunement>(r);
-        to->Superior = from.Superior;
-        to->CelestialKind = from.CelestialKind;
-        return to;
-    }
-    if (type == typeid(TServitorAttunement)) {
-        auto to = Fresh<TServitorAttunement>(r);
-        to->Superior = static_cast<const TServitorAttunement&>(r).Superior;
-        return to;
-    }
-    if (type == typeid(TCharisma)) {
-        auto to = Fresh<TCharisma>(r);
-        return to;
-    }
-    if (type == typeid(TRole)) {
-        auto to = Fresh<TRole>(r);
-        to->Status = static_cast<const TRole&>(r).Status;
-        return to;
-    }
-    // A new kind of resource must be taught here, or undo would lose it.
-    throw std::logic_error(std::string("cannot copy a resource of type ") + type.name());
-}
 
 void CopyDistinctions(const TDistinctions& from, TDistinctions& to) {
     for (const TDistinction* d : from) {
@@ -127,38 +41,59 @@ void PutReference(std::string& out, const void* entry) {
     Put(out, static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(entry)));
 }
 
+void PutResource(std::string& out, const TResource& r);
+
+// The values of a resource that belong to its kind.
+class TKindFingerprint : public IResourceVisitor {
+public:
+    explicit TKindFingerprint(std::string& out) : out_(out) {}
+
+    void Visit(const TSkill& skill) override {
+        PutSpecification(skill.Specification, skill.SpecificationRequired);
+        Put(out_, skill.Attributes);
+        Put(out_, skill.Default);
+    }
+    void Visit(const TSong& song) override { Put(out_, song.Realm); }
+    void Visit(const TServant& servant) override { Put(out_, servant.ServantClass); }
+    void Visit(const TCharisma&) override {}
+    void Visit(const TRole& role) override { Put(out_, role.Status); }
+    void Visit(const TVessel& vessel) override {
+        PutResource(out_, *vessel.Charisma);
+        PutResource(out_, *vessel.Role);
+    }
+    void Visit(const TArtifact& artifact) override {
+        Put(out_, artifact.Realm);
+        PutReference(out_, artifact.Skill);
+        PutReference(out_, artifact.Song);
+        Put(out_, artifact.ReliquaryType);
+    }
+    void Visit(const TDiscord& discord) override {
+        PutSpecification(discord.Specification, discord.SpecificationRequired);
+        Put(out_, discord.Realm);
+    }
+    void Visit(const TChoirAttunement& attunement) override {
+        PutReference(out_, attunement.Superior);
+        PutOptional(out_, attunement.CelestialKind);
+    }
+    void Visit(const TServitorAttunement& attunement) override { PutReference(out_, attunement.Superior); }
+
+private:
+    void PutSpecification(const std::string& specification, bool required) {
+        Put(out_, specification);
+        Put(out_, required ? 1 : 0);
+    }
+
+    std::string& out_;
+};
+
+// The kind's name comes first, so that two kinds with the same values differ.
 void PutResource(std::string& out, const TResource& r) {
     Put(out, typeid(r).name());
     Put(out, r.Name);
     Put(out, r.Level);
     Put(out, r.Granted ? 1 : 0);
-    if (const auto* s = dynamic_cast<const TResourceWithSpecification*>(&r)) {
-        Put(out, s->Specification);
-        Put(out, s->SpecificationRequired ? 1 : 0);
-    }
-    if (const auto* s = dynamic_cast<const TResourceWithRealm*>(&r)) Put(out, s->Realm);
-    if (const auto* d = dynamic_cast<const TResourceWithSpecificationAndRealm*>(&r)) {
-        Put(out, d->Specification);
-        Put(out, d->SpecificationRequired ? 1 : 0);
-        Put(out, d->Realm);
-    }
-    if (const auto* skill = dynamic_cast<const TSkill*>(&r)) {
-        Put(out, skill->Attributes);
-        Put(out, skill->Default);
-    }
-    if (const auto* servant = dynamic_cast<const TServant*>(&r)) Put(out, servant->ServantClass);
-    if (const auto* vessel = dynamic_cast<const TVessel*>(&r)) {
-        PutResource(out, *vessel->Charisma);
-        PutResource(out, *vessel->Role);
-    }
-    if (const auto* role = dynamic_cast<const TRole*>(&r)) Put(out, role->Status);
-    if (const auto* artifact = dynamic_cast<const TArtifact*>(&r)) {
-        PutReference(out, artifact->Skill);
-        PutReference(out, artifact->Song);
-        Put(out, artifact->ReliquaryType);
-    }
-    if (const auto* attunement = dynamic_cast<const TAttunement*>(&r)) PutReference(out, attunement->Superior);
-    if (const auto* choir = dynamic_cast<const TChoirAttunement*>(&r)) PutOptional(out, choir->CelestialKind);
+    TKindFingerprint kind(out);
+    r.Accept(kind);
 }
 
 } // namespace
@@ -178,15 +113,15 @@ std::unique_ptr<THalvaneCharacter> CopyCharacter(const THalvaneCharacter& source
     copy->Word = source.Word;
     copy->ResourcePoints = source.ResourcePoints;
     CopyDistinctions(source.Distinctions, copy->Distinctions);
-    for (const TResource* r : source.Resources) copy->Resources.Add(CopyResource(*r));
+    for (const TResource* r : source.Resources) copy->Resources.Add(r->Clone());
 
     const TSuperior* superior = source.Superior();
     if (superior != nullptr && superior == const_cast<THalvaneCharacter&>(source).OwnSuperior()) {
         auto own = std::make_unique<TSuperior>(superior->Word);
         own->Name = superior->Name;
         own->CelestialKind = superior->CelestialKind;
-        for (const TResource* a : superior->ChoirAttunements) own->ChoirAttunements.Add(CopyResource(*a));
-        for (const TResource* a : superior->ServitorAttunements) own->ServitorAttunements.Add(CopyResource(*a));
+        for (const TResource* a : superior->ChoirAttunements) own->ChoirAttunements.Add(a->Clone());
+        for (const TResource* a : superior->ServitorAttunements) own->ServitorAttunements.Add(a->Clone());
         if (superior->Distinctions) {
             own->Distinctions = std::make_unique<TDistinctions>();
             CopyDistinctions(*superior->Distinctions, *own->Distinctions);

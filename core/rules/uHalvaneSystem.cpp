@@ -86,6 +86,8 @@ constexpr TCost CeilHalf(TCost n) { return n >= 0 ? (n + 1) / 2 : n / 2; }
 } // namespace
 
 TCost TSkill::GetCost() const { return Level; }
+std::unique_ptr<TResource> TSkill::Clone() const { return std::unique_ptr<TSkill>(new TSkill(*this)); }
+void TSkill::Accept(IResourceVisitor& visitor) const { visitor.Visit(*this); }
 
 std::unique_ptr<TSkill> TSkill::CreateCopy(const TSkill& source) {
     auto copy = std::make_unique<TSkill>();
@@ -98,6 +100,8 @@ std::unique_ptr<TSkill> TSkill::CreateCopy(const TSkill& source) {
 }
 
 TCost TSong::GetCost() const { return Level; }
+std::unique_ptr<TResource> TSong::Clone() const { return std::unique_ptr<TSong>(new TSong(*this)); }
+void TSong::Accept(IResourceVisitor& visitor) const { visitor.Visit(*this); }
 
 std::unique_ptr<TSong> TSong::CreateCopy(const TSong& source) {
     auto copy = std::make_unique<TSong>();
@@ -108,19 +112,44 @@ std::unique_ptr<TSong> TSong::CreateCopy(const TSong& source) {
 }
 
 TCost TServant::GetCost() const { return CeilHalf((TCost{ServantClass} + 1) * TCost{Level}); }
+std::unique_ptr<TResource> TServant::Clone() const { return std::unique_ptr<TServant>(new TServant(*this)); }
+void TServant::Accept(IResourceVisitor& visitor) const { visitor.Visit(*this); }
 
 TCost TCharisma::GetCost() const { return 2 * TCost{Level}; }
+
+// A lone copy points at no vessel: this one's would outlive it in another record.
+std::unique_ptr<TResource> TCharisma::Clone() const {
+    std::unique_ptr<TCharisma> copy(new TCharisma(*this));
+    copy->Vessel = nullptr;
+    return copy;
+}
+void TCharisma::Accept(IResourceVisitor& visitor) const { visitor.Visit(*this); }
 
 TCost TRole::GetCost() const {
     if (Vessel != nullptr && Vessel->Granted) return 2 * TCost{Status};
     return CeilHalf(TCost{Status} * TCost{Level});
 }
 
+std::unique_ptr<TResource> TRole::Clone() const {
+    std::unique_ptr<TRole> copy(new TRole(*this));
+    copy->Vessel = nullptr;
+    return copy;
+}
+void TRole::Accept(IResourceVisitor& visitor) const { visitor.Visit(*this); }
+
 TVessel::TVessel() {
     Role = std::make_unique<TRole>();
     Role->Vessel = this;
     Charisma = std::make_unique<TCharisma>();
     Charisma->Vessel = this;
+}
+
+TVessel::TVessel(const TVessel& source)
+    : TResource(source),
+      Charisma(new TCharisma(*source.Charisma)),
+      Role(new TRole(*source.Role)) {
+    Charisma->Vessel = this;
+    Role->Vessel = this;
 }
 
 TVessel::~TVessel() {
@@ -133,6 +162,9 @@ TCost TVessel::GetCost() const {
     if (!Granted) cost += 3 * TCost{Level};
     return cost;
 }
+
+std::unique_ptr<TResource> TVessel::Clone() const { return std::unique_ptr<TVessel>(new TVessel(*this)); }
+void TVessel::Accept(IResourceVisitor& visitor) const { visitor.Visit(*this); }
 
 TCost TArtifact::GetCost() const {
     switch (Realm) {
@@ -149,7 +181,12 @@ TCost TArtifact::GetCost() const {
     }
 }
 
+std::unique_ptr<TResource> TArtifact::Clone() const { return std::unique_ptr<TArtifact>(new TArtifact(*this)); }
+void TArtifact::Accept(IResourceVisitor& visitor) const { visitor.Visit(*this); }
+
 TCost TDiscord::GetCost() const { return -3 * TCost{Level}; }
+std::unique_ptr<TResource> TDiscord::Clone() const { return std::unique_ptr<TDiscord>(new TDiscord(*this)); }
+void TDiscord::Accept(IResourceVisitor& visitor) const { visitor.Visit(*this); }
 
 std::unique_ptr<TDiscord> TDiscord::CreateCopy(const TDiscord& source) {
     auto copy = std::make_unique<TDiscord>();
@@ -162,6 +199,10 @@ std::unique_ptr<TDiscord> TDiscord::CreateCopy(const TDiscord& source) {
 }
 
 TCost TChoirAttunement::GetCost() const { return Granted ? 0 : 5; }
+std::unique_ptr<TResource> TChoirAttunement::Clone() const {
+    return std::unique_ptr<TChoirAttunement>(new TChoirAttunement(*this));
+}
+void TChoirAttunement::Accept(IResourceVisitor& visitor) const { visitor.Visit(*this); }
 
 std::unique_ptr<TChoirAttunement> TChoirAttunement::CreateCopy(const TChoirAttunement& source) {
     auto copy = std::make_unique<TChoirAttunement>();
@@ -173,6 +214,10 @@ std::unique_ptr<TChoirAttunement> TChoirAttunement::CreateCopy(const TChoirAttun
 }
 
 TCost TServitorAttunement::GetCost() const { return 10; }
+std::unique_ptr<TResource> TServitorAttunement::Clone() const {
+    return std::unique_ptr<TServitorAttunement>(new TServitorAttunement(*this));
+}
+void TServitorAttunement::Accept(IResourceVisitor& visitor) const { visitor.Visit(*this); }
 
 std::unique_ptr<TServitorAttunement>
 TServitorAttunement::CreateCopy(const TServitorAttunement& source) {

@@ -198,11 +198,44 @@ class TCelestialForces : public TForces {};
 // products of the cost rules must come out as their true values.
 using TCost = std::int64_t;
 
-// Anything a character spends resource points on.
+class TSkill;
+class TSong;
+class TServant;
+class TCharisma;
+class TRole;
+class TVessel;
+class TArtifact;
+class TDiscord;
+class TChoirAttunement;
+class TServitorAttunement;
+
+// Code that treats each kind of resource in its own way (the file's writer,
+// hcstool's JSON, the sheet's content, the undo history's fingerprint) is a
+// visitor: one Visit per kind, called by the resource's Accept. Every Visit
+// is pure, so a kind added here does not compile until every visitor
+// handles it; none falls through to a default at run time.
+class IResourceVisitor {
+public:
+    virtual ~IResourceVisitor() = default;
+    virtual void Visit(const TSkill& skill) = 0;
+    virtual void Visit(const TSong& song) = 0;
+    virtual void Visit(const TServant& servant) = 0;
+    virtual void Visit(const TCharisma& charisma) = 0;
+    virtual void Visit(const TRole& role) = 0;
+    virtual void Visit(const TVessel& vessel) = 0;
+    virtual void Visit(const TArtifact& artifact) = 0;
+    virtual void Visit(const TDiscord& discord) = 0;
+    virtual void Visit(const TChoirAttunement& attunement) = 0;
+    virtual void Visit(const TServitorAttunement& attunement) = 0;
+};
+
+// Anything a character spends resource points on. Each kind below derives
+// from TResource or one of the bases that add a specification or a realm,
+// never from another kind: a class derived from a kind would be copied,
+// written and fingerprinted as that kind.
 class TResource {
 public:
     TResource() = default;
-    TResource(const TResource&) = delete;
     TResource& operator=(const TResource&) = delete;
     virtual ~TResource() = default;
 
@@ -211,6 +244,15 @@ public:
     bool Granted = false;
 
     virtual TCost GetCost() const = 0;
+
+    // An exact, independent copy of the same kind: every field, the granted
+    // mark too. Catalogue entries it refers to stay shared references.
+    virtual std::unique_ptr<TResource> Clone() const = 0;
+    virtual void Accept(IResourceVisitor& visitor) const = 0;
+
+protected:
+    // Only Clone copies a resource, so none is ever copied as its base.
+    TResource(const TResource&) = default;
 };
 
 class IResourceWithSpecification {
@@ -266,40 +308,82 @@ public:
 
 class TSkill : public TResourceWithSpecification {
 public:
+    TSkill() = default;
+
     // Bit i set: row i of AttributeNames governs the skill.
     std::uint8_t Attributes = 0;
     std::int32_t Default = 0;
 
     TCost GetCost() const override;
+    std::unique_ptr<TResource> Clone() const override;
+    void Accept(IResourceVisitor& visitor) const override;
     // A fresh skill for a character: no specification, not granted.
     static std::unique_ptr<TSkill> CreateCopy(const TSkill& source);
+
+protected:
+    TSkill(const TSkill&) = default;
 };
 
 class TSong : public TResourceWithRealm {
 public:
+    TSong() = default;
+
     TCost GetCost() const override;
+    std::unique_ptr<TResource> Clone() const override;
+    void Accept(IResourceVisitor& visitor) const override;
     static std::unique_ptr<TSong> CreateCopy(const TSong& source);
+
+protected:
+    TSong(const TSong&) = default;
 };
 
 class TServant : public TResource {
 public:
+    TServant() = default;
+
     std::uint8_t ServantClass = 0;
+
     TCost GetCost() const override;
+    std::unique_ptr<TResource> Clone() const override;
+    void Accept(IResourceVisitor& visitor) const override;
+
+protected:
+    TServant(const TServant&) = default;
 };
 
 class TVessel;
 
 class TCharisma : public TResource {
 public:
+    TCharisma() = default;
+
     TVessel* Vessel = nullptr;  // the owning vessel
+
     TCost GetCost() const override;
+    // The copy belongs to no vessel.
+    std::unique_ptr<TResource> Clone() const override;
+    void Accept(IResourceVisitor& visitor) const override;
+
+protected:
+    friend class TVessel;
+    TCharisma(const TCharisma&) = default;
 };
 
 class TRole : public TResource {
 public:
+    TRole() = default;
+
     TVessel* Vessel = nullptr;  // the owning vessel
     std::int32_t Status = 0;
+
     TCost GetCost() const override;
+    // The copy belongs to no vessel.
+    std::unique_ptr<TResource> Clone() const override;
+    void Accept(IResourceVisitor& visitor) const override;
+
+protected:
+    friend class TVessel;
+    TRole(const TRole&) = default;
 };
 
 // A vessel owns its charisma and its role; both point back to it.
@@ -313,21 +397,41 @@ public:
     std::unique_ptr<TRole> Role;
 
     TCost GetCost() const override;
+    // The copy owns copies of the charisma and the role, which point back to it.
+    std::unique_ptr<TResource> Clone() const override;
+    void Accept(IResourceVisitor& visitor) const override;
+
+protected:
+    TVessel(const TVessel& source);
 };
 
 class TArtifact : public TResourceWithRealm {
 public:
+    TArtifact() = default;
+
     const TSkill* Skill = nullptr;  // ethereal artifacts: the catalogue skill bound
     const TSong* Song = nullptr;    // celestial artifacts: the catalogue song held
     std::uint8_t ReliquaryType = 0;
 
     TCost GetCost() const override;
+    std::unique_ptr<TResource> Clone() const override;
+    void Accept(IResourceVisitor& visitor) const override;
+
+protected:
+    TArtifact(const TArtifact&) = default;
 };
 
 class TDiscord : public TResourceWithSpecificationAndRealm {
 public:
+    TDiscord() = default;
+
     TCost GetCost() const override;
+    std::unique_ptr<TResource> Clone() const override;
+    void Accept(IResourceVisitor& visitor) const override;
     static std::unique_ptr<TDiscord> CreateCopy(const TDiscord& source);
+
+protected:
+    TDiscord(const TDiscord&) = default;
 };
 
 // --------------------------------------------- attunements, superiors, ranks
@@ -341,15 +445,30 @@ public:
 
 class TChoirAttunement : public TAttunement {
 public:
+    TChoirAttunement() = default;
+
     std::optional<std::uint8_t> CelestialKind;
+
     TCost GetCost() const override;
+    std::unique_ptr<TResource> Clone() const override;
+    void Accept(IResourceVisitor& visitor) const override;
     static std::unique_ptr<TChoirAttunement> CreateCopy(const TChoirAttunement& source);
+
+protected:
+    TChoirAttunement(const TChoirAttunement&) = default;
 };
 
 class TServitorAttunement : public TAttunement {
 public:
+    TServitorAttunement() = default;
+
     TCost GetCost() const override;
+    std::unique_ptr<TResource> Clone() const override;
+    void Accept(IResourceVisitor& visitor) const override;
     static std::unique_ptr<TServitorAttunement> CreateCopy(const TServitorAttunement& source);
+
+protected:
+    TServitorAttunement(const TServitorAttunement&) = default;
 };
 
 class TDistinction {

@@ -24,6 +24,63 @@ TSheetPicture Figure(const THalvaneCharacter& c) {
     return TSheetPicture::None;
 }
 
+// Each resource as the lines of the memo its kind belongs to.
+class TResourceLines : public IResourceVisitor {
+public:
+    explicit TResourceLines(TSheetContent& s) : s_(s) {}
+
+    void Visit(const TSkill& skill) override {
+        const std::string line = skill.Name + " (" + AttributeAbbreviations(skill) + "), lvl " + Decimal(skill.Level);
+        if (skill.Attributes & StrengthOrAgility)
+            s_.CorporealTraits.push_back(line);
+        else if (skill.Attributes & IntelligenceOrPrecision)
+            s_.EtherealTraits.push_back(line);
+        else if (skill.Attributes & WillOrPerception)
+            s_.CelestialTraits.push_back(line);
+    }
+    void Visit(const TSong& song) override {
+        const std::string line = RealmName(song.Realm) + " Song of " + song.Name + ", lvl " + Decimal(song.Level);
+        (song.Realm == 0 ? s_.CorporealTraits : song.Realm == 1 ? s_.EtherealTraits : s_.CelestialTraits)
+            .push_back(line);
+    }
+    // The sheet has no place for servants; a charisma or a role shows on
+    // the line of its vessel.
+    void Visit(const TServant&) override {}
+    void Visit(const TCharisma&) override {}
+    void Visit(const TRole&) override {}
+    void Visit(const TVessel& vessel) override {
+        s_.CorporealTraits.push_back("Vessel: " + vessel.Name + ", lvl " + Decimal(vessel.Level) + ", cha " +
+                                     Decimal(vessel.Charisma->Level) + ", role " + Decimal(vessel.Role->Level) +
+                                     ", status " + Decimal(vessel.Role->Status));
+    }
+    void Visit(const TArtifact& artifact) override {
+        const std::string level = Decimal(artifact.Level);
+        // A file may name a skill or song no catalogue holds: the line then
+        // carries an empty name in its place.
+        if (artifact.Realm == 0) {
+            s_.CorporealTraits.push_back("Artifact: " + artifact.Name + ", lvl " + level);
+        } else if (artifact.Realm == 1) {
+            const std::string skillName = artifact.Skill ? artifact.Skill->Name : std::string();
+            s_.EtherealTraits.push_back("Talisman: " + artifact.Name + " (" + skillName + "), lvl " + level);
+        } else {
+            const std::string songRealm = artifact.Song ? RealmName(artifact.Song->Realm) : std::string();
+            const std::string songName = artifact.Song ? artifact.Song->Name : std::string();
+            s_.CelestialTraits.push_back("Relic: " + artifact.Name + " (" + songRealm + " Song of " + songName +
+                                         "), lvl " + level);
+        }
+    }
+    void Visit(const TDiscord& discord) override {
+        s_.Discords.push_back(discord.Name + ", lvl " + Decimal(discord.Level));
+    }
+    void Visit(const TChoirAttunement& attunement) override { Attunement(attunement); }
+    void Visit(const TServitorAttunement& attunement) override { Attunement(attunement); }
+
+private:
+    void Attunement(const TAttunement& attunement) { s_.AttunementsAndDistinctions.push_back(attunement.Name); }
+
+    TSheetContent& s_;
+};
+
 } // namespace
 
 TSheetPicture ForcesCircle(std::int64_t forces) noexcept {
@@ -62,44 +119,8 @@ TSheetContent SheetContent(const THalvaneCharacter& c) {
     s.EtherealForcesCircle = ForcesCircle(c.EtherealForces.Forces);
     s.CelestialForcesCircle = ForcesCircle(c.CelestialForces.Forces);
 
-    for (const TResource* r : c.Resources) {
-        const std::string level = Decimal(r->Level);
-        if (dynamic_cast<const TAttunement*>(r) != nullptr) {
-            s.AttunementsAndDistinctions.push_back(r->Name);
-        } else if (dynamic_cast<const TDiscord*>(r) != nullptr) {
-            s.Discords.push_back(r->Name + ", lvl " + level);
-        } else if (const auto* skill = dynamic_cast<const TSkill*>(r)) {
-            const std::string line = skill->Name + " (" + AttributeAbbreviations(*skill) + "), lvl " + level;
-            if (skill->Attributes & StrengthOrAgility)
-                s.CorporealTraits.push_back(line);
-            else if (skill->Attributes & IntelligenceOrPrecision)
-                s.EtherealTraits.push_back(line);
-            else if (skill->Attributes & WillOrPerception)
-                s.CelestialTraits.push_back(line);
-        } else if (const auto* song = dynamic_cast<const TSong*>(r)) {
-            const std::string line = RealmName(song->Realm) + " Song of " + song->Name + ", lvl " + level;
-            (song->Realm == 0 ? s.CorporealTraits : song->Realm == 1 ? s.EtherealTraits : s.CelestialTraits)
-                .push_back(line);
-        } else if (const auto* artifact = dynamic_cast<const TArtifact*>(r)) {
-            // A file may name a skill or song no catalogue holds: the line then
-            // carries an empty name in its place.
-            if (artifact->Realm == 0) {
-                s.CorporealTraits.push_back("Artifact: " + artifact->Name + ", lvl " + level);
-            } else if (artifact->Realm == 1) {
-                const std::string skillName = artifact->Skill ? artifact->Skill->Name : std::string();
-                s.EtherealTraits.push_back("Talisman: " + artifact->Name + " (" + skillName + "), lvl " + level);
-            } else {
-                const std::string songRealm = artifact->Song ? RealmName(artifact->Song->Realm) : std::string();
-                const std::string songName = artifact->Song ? artifact->Song->Name : std::string();
-                s.CelestialTraits.push_back("Relic: " + artifact->Name + " (" + songRealm + " Song of " + songName +
-                                            "), lvl " + level);
-            }
-        } else if (const auto* vessel = dynamic_cast<const TVessel*>(r)) {
-            s.CorporealTraits.push_back("Vessel: " + vessel->Name + ", lvl " + level + ", cha " +
-                                        Decimal(vessel->Charisma->Level) + ", role " + Decimal(vessel->Role->Level) +
-                                        ", status " + Decimal(vessel->Role->Status));
-        }
-    }
+    TResourceLines lines(s);
+    for (const TResource* r : c.Resources) r->Accept(lines);
     return s;
 }
 

@@ -9,43 +9,17 @@
 // a half-written file behind. A file may be in any encoding the C library
 // converts; it is read in that encoding and saved as UTF-8.
 
+#include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneDAO.h"
 
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace halvane {
-
-class ECharacterFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// A save refused only because the file would be larger than MaxFileSize, which
-// Load would refuse. The record itself is sound: one loaded from a file just
-// under the limit can grow past it, as saving writes some characters longer
-// than a file may hold them (a quote inside an attribute becomes &quot;).
-// The text says what makes it large: its longest text, or its largest lists.
-// Callers that need not tell it apart catch it as ECharacterFileError.
-class ECharacterFileTooLarge : public ECharacterFileError {
-public:
-    using ECharacterFileError::ECharacterFileError;
-};
-
-// The character is in the file, but flushing the folder to disk after the
-// file was renamed into place failed: a crash soon after may bring back the
-// previous file. The text says that the character was saved; callers treat
-// it as saved. Callers that need not tell it apart catch it as
-// ECharacterFileError.
-class ECharacterFileSavedUnsafely : public ECharacterFileError {
-public:
-    using ECharacterFileError::ECharacterFileError;
-};
 
 class THalvaneXMLDAO : public IHalvaneDAO {
 public:

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "core/creation/uCharacterHistory.h"
 #include "core/creation/uCreationRules.h"
 #include "core/store/uHalvaneXMLDAO.h"
@@ -6,6 +7,9 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 using namespace halvane;
 
@@ -88,6 +92,132 @@ TEST(CharacterCopy, KeepsAMortalsOwnSuperior) {
     EXPECT_EQ(copy->Superior(), copy->OwnSuperior());
     EXPECT_NE(copy->Superior(), rules.Character().Superior());
     EXPECT_EQ(CharacterFingerprint(*copy), CharacterFingerprint(rules.Character()));
+}
+
+namespace {
+
+// One field of a kind set away from its default.
+struct TField {
+    const char* what;
+    std::function<void(TResource&)> set;
+};
+
+template <class Kind>
+TField Field(const char* what, std::function<void(Kind&)> set) {
+    return {what, [set](TResource& r) { set(dynamic_cast<Kind&>(r)); }};
+}
+
+struct TKindCase {
+    const char* kind;
+    std::function<std::unique_ptr<TResource>()> make;
+    std::vector<TField> fields;  // besides the name, level and granted mark every resource has
+};
+
+void PrintTo(const TKindCase& c, std::ostream* os) { *os << c.kind; }
+
+template <class Kind>
+std::unique_ptr<TResource> Make() {
+    return std::make_unique<Kind>();
+}
+
+// The fingerprint of a record that holds r alone, which it destroys.
+std::string FingerprintHolding(std::unique_ptr<TResource> r) {
+    THalvaneCharacter holder;
+    holder.Resources.Add(std::move(r));
+    return CharacterFingerprint(holder);
+}
+
+class ResourceClone : public ::testing::TestWithParam<TKindCase> {};
+
+} // namespace
+
+// For every field of every kind: the fingerprint sees it (or the undo history
+// would miss a change of it), and Clone copies it into a resource of the same
+// kind that outlives its source.
+TEST_P(ResourceClone, CopiesEveryFieldTheFingerprintSees) {
+    const TKindCase& c = GetParam();
+    std::vector<TField> fields = {
+        {"name", [](TResource& r) { r.Name = "Changed"; }},
+        {"level", [](TResource& r) { r.Level = -7; }},
+        {"granted", [](TResource& r) { r.Granted = true; }},
+    };
+    fields.insert(fields.end(), c.fields.begin(), c.fields.end());
+    const std::string plain = FingerprintHolding(c.make());
+    for (const TField& field : fields) {
+        SCOPED_TRACE(std::string(c.kind) + " " + field.what);
+        std::unique_ptr<TResource> source = c.make();
+        field.set(*source);
+        std::unique_ptr<TResource> clone = source->Clone();
+        ASSERT_NE(clone, nullptr);
+        EXPECT_NE(clone.get(), source.get());
+        EXPECT_EQ(typeid(*clone), typeid(*source));
+        const std::string original = FingerprintHolding(std::move(source));
+        EXPECT_NE(original, plain) << "the fingerprint does not see the field";
+        EXPECT_EQ(FingerprintHolding(std::move(clone)), original) << "the clone lost the field";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, ResourceClone,
+    ::testing::Values(
+        TKindCase{"skill",
+                  Make<TSkill>,
+                  {Field<TSkill>("specification", [](TSkill& r) { r.Specification = "Physics"; }),
+                   Field<TSkill>("specification required", [](TSkill& r) { r.SpecificationRequired = true; }),
+                   Field<TSkill>("attributes", [](TSkill& r) { r.Attributes = 0x21; }),
+                   Field<TSkill>("default", [](TSkill& r) { r.Default = -3; })}},
+        TKindCase{"song", Make<TSong>, {Field<TSong>("realm", [](TSong& r) { r.Realm = 2; })}},
+        TKindCase{"servant", Make<TServant>, {Field<TServant>("class", [](TServant& r) { r.ServantClass = 5; })}},
+        TKindCase{"charisma", Make<TCharisma>, {}},
+        TKindCase{"role", Make<TRole>, {Field<TRole>("status", [](TRole& r) { r.Status = 4; })}},
+        TKindCase{"vessel",
+                  Make<TVessel>,
+                  {Field<TVessel>("charisma name", [](TVessel& r) { r.Charisma->Name = "Bright"; }),
+                   Field<TVessel>("charisma level", [](TVessel& r) { r.Charisma->Level = 2; }),
+                   Field<TVessel>("charisma granted", [](TVessel& r) { r.Charisma->Granted = true; }),
+                   Field<TVessel>("role name", [](TVessel& r) { r.Role->Name = "Baker"; }),
+                   Field<TVessel>("role level", [](TVessel& r) { r.Role->Level = 3; }),
+                   Field<TVessel>("role granted", [](TVessel& r) { r.Role->Granted = true; }),
+                   Field<TVessel>("role status", [](TVessel& r) { r.Role->Status = 1; })}},
+        TKindCase{"artifact",
+                  Make<TArtifact>,
+                  {Field<TArtifact>("realm", [](TArtifact& r) { r.Realm = 1; }),
+                   Field<TArtifact>("skill", [](TArtifact& r) { r.Skill = Skills()[3]; }),
+                   Field<TArtifact>("song", [](TArtifact& r) { r.Song = Songs()[0]; }),
+                   Field<TArtifact>("reliquary type", [](TArtifact& r) { r.ReliquaryType = 2; })}},
+        TKindCase{"discord",
+                  Make<TDiscord>,
+                  {Field<TDiscord>("specification", [](TDiscord& r) { r.Specification = "Heights"; }),
+                   Field<TDiscord>("specification required", [](TDiscord& r) { r.SpecificationRequired = true; }),
+                   Field<TDiscord>("realm", [](TDiscord& r) { r.Realm = 1; })}},
+        TKindCase{"choir attunement",
+                  Make<TChoirAttunement>,
+                  {Field<TChoirAttunement>("superior", [](TChoirAttunement& r) { r.Superior = Superiors()[0]; }),
+                   Field<TChoirAttunement>("celestial kind", [](TChoirAttunement& r) { r.CelestialKind = 0; })}},
+        TKindCase{"servitor attunement",
+                  Make<TServitorAttunement>,
+                  {Field<TServitorAttunement>("superior",
+                                              [](TServitorAttunement& r) { r.Superior = Superiors()[13]; })}}),
+    test::NameCasesBy(&TKindCase::kind));
+
+// A vessel's copy owns new parts that point back to it. A part copied on its
+// own belongs to no vessel, so it never points into the record it came from.
+TEST(VesselClone, PartsPointToTheirOwnVessel) {
+    auto vessel = std::make_unique<TVessel>();
+    vessel->Role->Status = 2;
+    std::unique_ptr<TResource> clone = vessel->Clone();
+    const auto& copy = dynamic_cast<const TVessel&>(*clone);
+    EXPECT_NE(copy.Charisma.get(), vessel->Charisma.get());
+    EXPECT_NE(copy.Role.get(), vessel->Role.get());
+    EXPECT_EQ(copy.Charisma->Vessel, &copy);
+    EXPECT_EQ(copy.Role->Vessel, &copy);
+
+    std::unique_ptr<TResource> role = vessel->Role->Clone();
+    std::unique_ptr<TResource> charisma = vessel->Charisma->Clone();
+    vessel.reset();
+    EXPECT_EQ(dynamic_cast<const TRole&>(*role).Vessel, nullptr);
+    EXPECT_EQ(dynamic_cast<const TRole&>(*role).Status, 2);
+    EXPECT_EQ(dynamic_cast<const TCharisma&>(*charisma).Vessel, nullptr);
 }
 
 TEST(CharacterFingerprint, TellsApartEveryValueAStepCanChange) {

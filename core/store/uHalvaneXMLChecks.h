@@ -1,0 +1,109 @@
+#pragma once
+// What the reader and the writer of "*.hcs" files share: the table of the
+// format's items, parsing a file's text with the checks that make it
+// well-formed XML, and the list of what a load leaves out, with the words its
+// entries use.
+
+#include "core/store/uHalvaneCharacterSheetXMLInterface.h"
+#include "core/store/uXmlEncoding.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace halvane::xmlstore {
+
+// ------------------------------------------------------------ the format
+
+// The names a save gives the two characteristics of each group of forces,
+// corporeal, ethereal, celestial; a load reads them by their place.
+inline constexpr std::array<std::array<const char*, 2>, 3> CharacteristicNames = {{
+    {"strength", "agility"}, {"intelligence", "precision"}, {"will", "perception"}}};
+
+// The items of the format: what each is called in an entry, and which of
+// its attributes names it.
+struct TItemKind {
+    const char* Tag;
+    const char* Kind;
+    const char* NameAttribute;
+};
+
+const TItemKind* ItemKindOf(std::string_view tag);
+
+// An item as entries name it: skill "Dodge", song "Dreams" (Ethereal).
+std::string ItemEntry(pugi::xml_node item, const TItemKind& kind);
+
+// Elements whose children are items (or, for Resources, groups of items).
+bool IsContainer(std::string_view tag);
+
+// ------------------------------------------------------- document checks
+
+// Parses text, the whole file in UTF-8, into document, and refuses with
+// EXMLNodeError what is not well-formed XML, the parser's complaint put in
+// words, or what the parser lets through but XML forbids. The parse runs in
+// place in buffer, a copy of text that document's values point into, so it
+// must outlive document. The references in values and text are decoded;
+// those to characters XML does not allow are counted in disallowed.
+void ParseWellFormed(std::string_view text, std::string& buffer, pugi::xml_document& document,
+                     TReplacements& disallowed);
+
+// 1-based line and column (in characters) of a byte offset in UTF-8 text.
+// A line ends at a line feed, a carriage return, or both together.
+std::string Location(std::string_view text, std::ptrdiff_t offset);
+
+// The entry that says what was replaced while the file was read.
+// one and many say what was replaced, for one place and for several.
+std::string ReplacedEntry(const std::string& one, const std::string& many, const TReplacements& replaced,
+                          std::string_view text);
+
+// ------------------------------------------------- what a load leaves out
+
+// 1,234,567
+std::string Grouped(std::size_t number);
+
+// What a load left out, with where each stands in the file. An entry met
+// again is counted, not listed again: a file of many copies of one unknown
+// element gives one entry, whatever its size.
+class TSkippedList {
+public:
+    void Add(std::ptrdiff_t offset, std::string text) {
+        const auto [at, added] = index_.try_emplace(text, entries_.size());
+        if (added) entries_.push_back({offset, std::move(text), 1});
+        else ++entries_[at->second].Count;
+    }
+
+    // In file order; an entry found several times says how often.
+    void MoveTo(std::vector<std::string>& out);
+
+private:
+    struct TEntry {
+        std::ptrdiff_t Offset;
+        std::string Text;
+        std::size_t Count;
+    };
+    std::vector<TEntry> entries_;
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+// A name as a left-out entry shows it: cut when long.
+std::string Cut(std::string_view name);
+
+// How a left-out entry is named to the user: its kind and its name.
+std::string Entry(std::string_view kind, std::string_view name);
+
+std::string SongEntry(std::string_view name, std::string_view realm);
+
+// Finds what the file holds outside the format: unknown elements and
+// attributes, text, comments, processing instructions, elements of which
+// only the first is read, items out of their group. What the format holds
+// but the character does not take (a name no catalogue knows) is for the
+// reader to find.
+void FindLeftOut(const pugi::xml_document& document, TSkippedList& skipped);
+
+} // namespace halvane::xmlstore

@@ -1,0 +1,28 @@
+#pragma once
+// Reads a character from the bytes of a "*.hcs" file: decodes them, parses
+// and checks the document, and reads the character through the typed nodes.
+// Names in the file are matched against the catalogues; what the catalogues
+// hold decides what the character gets.
+
+#include "core/model/uHalvaneCharacter.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvane::xmlstore {
+
+struct TReadResult {
+    std::unique_ptr<THalvaneCharacter> Character;
+    // What the load left out of the record or replaced, as
+    // THalvaneXMLDAO::Skipped describes it.
+    std::vector<std::string> Skipped;
+};
+
+// The file may be in any encoding the C library converts. Failures raise
+// ECharacterFileError, whose text names subject, says what is wrong and,
+// where it can, the line and column.
+TReadResult ReadCharacterXml(std::string_view data, const std::string& subject);
+
+} // namespace halvane::xmlstore

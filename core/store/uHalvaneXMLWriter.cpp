@@ -1,0 +1,333 @@
+#include "core/store/uHalvaneXMLWriter.h"
+
+#include "core/store/uCharacterFileErrors.h"
+#include "core/store/uHalvaneCharacterSheetXMLInterface.h"
+#include "core/store/uHalvaneXMLChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace halvane::xmlstore {
+namespace {
+
+// Checks that keep Save from writing a file that Load would refuse or that
+// would make a reader index past a table.
+void CheckSavable(const THalvaneCharacter& c, const std::string& subject) {
+    const auto refuse = [&subject](const std::string& why) {
+        throw ECharacterFileError("Cannot save " + subject + ": " + why + "; nothing was written.");
+    };
+    if (!c.Concept) refuse("the character has no concept yet");
+    if (*c.Concept >= Concepts.size())
+        refuse("the character's concept is row " + std::to_string(*c.Concept) +
+               ", which is not a concept");
+    // Such files would be refused on loading: the character would be lost
+    // although the save looked successful.
+    if (IsCelestialConcept(*c.Concept) && !c.CelestialKind)
+        refuse("a celestial character needs its celestial kind before it can be saved; choose one on the "
+               "Concept step");
+    if (IsMortalConcept(*c.Concept)) {
+        bool hasVessel = false;
+        for (const TResource* r : c.Resources) hasVessel = hasVessel || dynamic_cast<const TVessel*>(r) != nullptr;
+        if (!hasVessel) refuse("a mortal character needs its vessel, and this one has none");
+    }
+    if (c.CelestialKind && *c.CelestialKind >= CelestialKinds.size())
+        refuse("the character's celestial kind is row " + std::to_string(*c.CelestialKind) +
+               ", which is not a celestial kind");
+    for (const TResource* r : c.Resources) {
+        if (const auto* servant = dynamic_cast<const TServant*>(r);
+            servant != nullptr && servant->ServantClass >= ServantClasses.size())
+            refuse("the servant \"" + servant->Name + "\" has class row " +
+                   std::to_string(servant->ServantClass) + ", which is not a servant class");
+        if (const auto* artifact = dynamic_cast<const TArtifact*>(r);
+            artifact != nullptr && artifact->Realm == 2 && artifact->ReliquaryType > 2)
+            refuse("the artifact \"" + artifact->Name + "\" has reliquary type " +
+                   std::to_string(artifact->ReliquaryType) + ", which is not 0, 1 or 2");
+    }
+}
+
+// The realm's name, or empty text for a value outside the table (only a song
+// made by hand can carry one; it then matches no catalogue song on loading).
+std::string_view RealmName(std::uint8_t realm) {
+    return realm < Realms.size() ? Realms[realm] : std::string_view();
+}
+
+// Each resource into the group of its kind.
+class TResourceWriter : public IResourceVisitor {
+public:
+    explicit TResourceWriter(TXMLResourcesType resources) : resources_(resources) {}
+
+    void Visit(const TSkill& skill) override {
+        TXMLSkillType node = resources_.Get_Skills().Add();
+        node.Set_Description(skill.Name);
+        node.Set_Specification(skill.Specification);
+        node.Set_Level(skill.Level);
+    }
+    void Visit(const TSong& song) override {
+        TXMLSongType node = resources_.Get_Songs().Add();
+        node.Set_Description(song.Name);
+        node.Set_Realm(RealmName(song.Realm));
+        node.Set_Level(song.Level);
+    }
+    void Visit(const TServant& servant) override {
+        TXMLServantType node = resources_.Get_Servants().Add();
+        node.Set_Description(servant.Name);
+        node.Set_ServantClass(servant.ServantClass);
+        node.Set_Level(servant.Level);
+    }
+    // A charisma or a role has a place in the file only as a part of its
+    // vessel, which writes it.
+    void Visit(const TCharisma&) override {}
+    void Visit(const TRole&) override {}
+    void Visit(const TVessel& vessel) override {
+        TXMLVesselType node = resources_.Get_Vessels().Add();
+        node.Set_Description(vessel.Name);
+        const TXMLCharismaType charisma = node.Get_Charisma();
+        charisma.Set_Description(vessel.Charisma->Name);
+        charisma.Set_Level(vessel.Charisma->Level);
+        const TXMLRoleType role = node.Get_Role();
+        role.Set_Description(vessel.Role->Name);
+        role.Set_Level(vessel.Role->Level);
+        role.Set_Status(vessel.Role->Status);
+        node.Set_Level(vessel.Level);
+    }
+    void Visit(const TArtifact& artifact) override {
+        TXMLArtifactType node = resources_.Get_Artifacts().Add();
+        node.Set_Description(artifact.Name);
+        // Any realm other than ethereal or celestial is priced and read back
+        // as corporeal, so it is written as one.
+        const std::uint8_t realm = artifact.Realm <= 2 ? artifact.Realm : 0;
+        node.Set_Realm(Realms[realm]);
+        if (realm == 0) {
+            node.Get_Binding().Set_Level(artifact.Level);
+        } else if (realm == 1) {
+            // An artifact whose skill matched no catalogue entry keeps an
+            // empty reference; it is written with an empty name.
+            const TXMLSkillType bound = node.Get_Skill();
+            bound.Set_Description(artifact.Skill != nullptr ? artifact.Skill->Name : "");
+            bound.Set_Specification(artifact.Skill != nullptr ? artifact.Skill->Specification : "");
+            bound.Set_Level(artifact.Level);
+        } else {
+            const TXMLSongType held = node.Get_Song();
+            held.Set_Description(artifact.Song != nullptr ? artifact.Song->Name : "");
+            held.Set_Realm(artifact.Song != nullptr ? RealmName(artifact.Song->Realm) : "");
+            held.Set_Level(artifact.Level);
+            node.Set_ReliquaryType(artifact.ReliquaryType);
+        }
+    }
+    void Visit(const TDiscord& discord) override {
+        TXMLDiscordType node = resources_.Get_Discords().Add();
+        node.Set_Description(discord.Name);
+        node.Set_Specification(discord.Specification);
+        node.Set_Level(discord.Level);
+    }
+    void Visit(const TChoirAttunement& attunement) override { WriteAttunement(attunement); }
+    void Visit(const TServitorAttunement& attunement) override { WriteAttunement(attunement); }
+
+private:
+    void WriteAttunement(const TAttunement& attunement) {
+        TXMLAttunementType node = resources_.Get_Attunements().Add();
+        node.Set_Description(attunement.Name);
+        node.Set_Superior(attunement.Superior != nullptr ? attunement.Superior->Name : "");
+    }
+
+    TXMLResourcesType resources_;
+};
+
+// A group's forces, and its characteristics under the names a save gives them.
+void WriteForcesGroup(const TXMLForcesGroupType& group, const TForces& forces,
+                      const std::array<const char*, 2>& names) {
+    group.Set_Value(forces.Forces);
+    const TXMLAttributeType first = group.Add();
+    first.Set_Name(names[0]);
+    first.Set_Value(forces.Characteristic1);
+    const TXMLAttributeType second = group.Add();
+    second.Set_Name(names[1]);
+    second.Set_Value(forces.Characteristic2);
+}
+
+void WriteForces(const TXMLForcesType& node, const THalvaneCharacter& c) {
+    WriteForcesGroup(node.Get_CorporealForces(), c.CorporealForces, CharacteristicNames[0]);
+    WriteForcesGroup(node.Get_EtherealForces(), c.EtherealForces, CharacteristicNames[1]);
+    WriteForcesGroup(node.Get_CelestialForces(), c.CelestialForces, CharacteristicNames[2]);
+}
+
+void WriteSuperior(const TXMLSuperiorType& node, const TSuperior& superior) {
+    node.Set_Name(superior.Name);
+    node.Set_Word(superior.Word);
+}
+
+void WriteDistinctions(const TXMLDistinctionsType& node, const TDistinctions& distinctions) {
+    for (const TDistinction* d : distinctions) node.Add().Set_Name(d->Name);
+}
+
+void WriteResources(const TXMLResourcesType& node, const THalvaneCharacter& c) {
+    node.Set_Value(c.ResourcePoints);
+    TResourceWriter writer(node);
+    for (const TResource* r : c.Resources) r->Accept(writer);
+}
+
+// The character's attributes, then its elements in the order a file holds
+// them; a superior and distinctions only when it has them.
+void WriteCharacter(const TXMLCharacterType& root, const THalvaneCharacter& c) {
+    root.Set_Name(c.Name);
+    root.Set_Concept(*c.Concept);
+    if (c.CelestialKind) root.Set_CelestialKind(*c.CelestialKind);
+    root.Set_Word(c.Word);
+    WriteForces(root.Get_Forces(), c);
+    if (const TSuperior* superior = c.Superior()) WriteSuperior(root.Get_Superior(), *superior);
+    if (c.Distinctions.Count() > 0) WriteDistinctions(root.Get_Distinctions(), c.Distinctions);
+    WriteResources(root.Get_Resources(), c);
+}
+
+void BuildDocument(const THalvaneCharacter& c, pugi::xml_document& document) {
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version").set_value("1.0");
+    WriteCharacter(GetCharacter(document), c);
+}
+
+class TStringWriter : public pugi::xml_writer {
+public:
+    std::string Text;
+    void write(const void* data, std::size_t size) override {
+        Text.append(static_cast<const char*>(data), size);
+    }
+};
+
+// ------------------------------------------------------------ too large
+
+class TCountingWriter : public pugi::xml_writer {
+public:
+    std::size_t Size = 0;
+    void write(const void*, std::size_t size) override { Size += size; }
+};
+
+// The bytes a value takes in an attribute, as the document is written.
+std::size_t WrittenSize(std::string_view value) {
+    std::size_t size = value.size();
+    for (const char c : value) {
+        if (c == '&') size += 4;        // &amp;
+        else if (c == '<') size += 3;   // &lt;
+        else if (c == '"') size += 5;   // &quot;
+        else if (static_cast<unsigned char>(c) < 0x20) size += 4;  // &#NN;
+    }
+    return size;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Mebibytes(std::size_t bytes) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.1f MiB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text.data();
+}
+
+// Which text of the record an attribute of the written document holds.
+std::string TextLabel(pugi::xml_node element, std::string_view attribute) {
+    const std::string_view tag = element.name();
+    const std::string name(attribute);
+    if (tag == TXMLCharacterType::Tag) return "the character's " + name;
+    if (tag == TXMLSuperiorType::Tag) return "the superior's " + name;
+    if (const TItemKind* item = ItemKindOf(tag); item != nullptr && IsContainer(element.parent().name())) {
+        if (attribute == item->NameAttribute) return std::string("the name of a ") + item->Kind;
+        return "the " + name + " of " + ItemEntry(element, *item);
+    }
+    if (const TItemKind* owner = ItemKindOf(element.parent().name())) {
+        const std::string of = " of " + ItemEntry(element.parent(), *owner);
+        if (attribute != "description") return "the " + name + " of the <" + std::string(tag) + ">" + of;
+        std::string part(tag);  // the charisma, the role, the skill, the song
+        std::transform(part.begin(), part.end(), part.begin(),
+                       [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+        return "the " + part + of;
+    }
+    return "the attribute " + name + " of <" + std::string(tag) + ">";
+}
+
+// What makes a written document of size bytes large, in words: the largest
+// of its texts and lists, as many as make up half of it.
+std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t size) {
+    struct TPart {
+        std::size_t Bytes;
+        std::string Words;
+    };
+    std::vector<TPart> parts;
+
+    // The longest text. A text that is half the file is the answer alone,
+    // though the list that holds it is larger still.
+    pugi::xml_attribute longest;
+    pugi::xml_node owner;
+    std::size_t longestBytes = 0;
+    for (pugi::xml_node n = document.document_element(); n;) {
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            if (const std::size_t bytes = WrittenSize(a.value()); bytes > longestBytes) {
+                longest = a;
+                owner = n;
+                longestBytes = bytes;
+            }
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling()) n = n.parent().type() == pugi::node_element ? n.parent() : pugi::xml_node();
+        if (n) n = n.next_sibling();
+    }
+    if (longest) {
+        const std::string text = TextLabel(owner, longest.name()) + " is " +
+                                 Grouped(CharacterCount(longest.value())) + " characters long";
+        if (longestBytes >= size / 2) return text;
+        parts.push_back({longestBytes, text});
+    }
+
+    // The lists: distinctions and each kind of resource.
+    const pugi::xml_node root = document.document_element();
+    std::vector<pugi::xml_node> lists = {root.child(TXMLDistinctionsType::Tag)};
+    for (pugi::xml_node group = root.child(TXMLResourcesType::Tag).first_child(); group; group = group.next_sibling())
+        lists.push_back(group);
+    for (const pugi::xml_node list : lists) {
+        const pugi::xml_node first = list.first_child();
+        const TItemKind* kind = first ? ItemKindOf(first.name()) : nullptr;
+        if (kind == nullptr) continue;
+        TCountingWriter counter;
+        list.print(counter, "", pugi::format_raw);
+        std::size_t items = 0;
+        for (pugi::xml_node item = first; item; item = item.next_sibling()) ++items;
+        parts.push_back({counter.Size, "its " + Grouped(items) + " " + kind->Kind +
+                                           (items == 1 ? " takes " : "s take ") + Mebibytes(counter.Size)});
+    }
+
+    std::stable_sort(parts.begin(), parts.end(), [](const TPart& a, const TPart& b) { return a.Bytes > b.Bytes; });
+    std::string words;
+    std::size_t covered = 0;
+    for (std::size_t i = 0; i < parts.size() && i < 3 && covered < size / 2; ++i) {
+        if (!words.empty()) words += "; ";
+        words += parts[i].Words;
+        covered += parts[i].Bytes;
+    }
+    return words;
+}
+
+} // namespace
+
+std::string WriteCharacterXml(const THalvaneCharacter& character, const std::string& subject, std::size_t maxSize) {
+    CheckSavable(character, subject);
+    pugi::xml_document document;
+    BuildDocument(character, document);
+    TStringWriter writer;
+    document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    // A file Load would refuse for its size would be a character lost.
+    if (writer.Text.size() > maxSize)
+        throw ECharacterFileTooLarge("Cannot save " + subject + ": its file would be " +
+                                     Mebibytes(writer.Text.size()) + ", larger than the " +
+                                     std::to_string(maxSize / (1024 * 1024)) + " MiB a character file may hold: " +
+                                     WhatMakesItLarge(document, writer.Text.size()) + "; nothing was written.");
+    return std::move(writer.Text);
+}
+
+} // namespace halvane::xmlstore
