@@ -99,7 +99,12 @@ TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent)
 
 // The preview belongs to whoever opened it (a child window of this one in
 // the program), so it is not released here.
-TfrmCharacterCreation::~TfrmCharacterCreation() = default;
+TfrmCharacterCreation::~TfrmCharacterCreation() {
+    // The pages hold references to the rules, the history and the guard, which
+    // are members and so die before QWidget deletes its children. Delete the
+    // pages first, while everything a late signal of theirs may reach stands.
+    delete takeCentralWidget();
+}
 
 void TfrmCharacterCreation::AfterCommand(const TUndoStep& step) {
     history_.Record(rules_->Character(), step.Name(), step.MergeKey());
