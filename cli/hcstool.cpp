@@ -3,7 +3,9 @@
 //                            "skipped": the entries the load left out
 //   hcstool resave IN OUT    loads IN and saves it to OUT
 //   hcstool pdf IN OUT.pdf   loads IN and paints its character sheet into OUT.pdf,
-//                            which must not be a character file
+//                            which must not be a character file; what the
+//                            file held that the character lost is listed on
+//                            stderr, as info lists it in "skipped"
 //   hcstool --help | --version
 // Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
 // may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
@@ -12,6 +14,7 @@
 #include "core/store/uHalvaneXMLDAO.h"
 #ifdef HALVANE_HCSTOOL_PDF
 #include "cli/uSheetPdf.h"
+#include "core/store/uPathForMessage.h"
 #endif
 
 #include <algorithm>
@@ -73,6 +76,14 @@ int Pdf(std::span<char*> args) {
     const auto character = in.Load();
     // Never over IN itself, nor over any other character file.
     halvane::WriteSheetPdf(*character, args[1], args[0]);
+    // The sheet shows the character as loaded: say what it does not show
+    // that the file held. The sheet is written all the same, as the window
+    // prints after a load that left things out, so the status stays 0.
+    if (!in.Skipped().empty()) {
+        std::cerr << "hcstool: the sheet leaves out what " << halvane::PathForMessage(args[0])
+                  << " holds that is unknown to this program or could not be read:\n";
+        for (const std::string& entry : in.Skipped()) std::cerr << "    " << halvane::PathForMessage(entry) << '\n';
+    }
     return ExitOk;
 }
 #endif

@@ -5,6 +5,7 @@
 #include "core/model/uHalvaneCharacter.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace halvane {
@@ -19,6 +20,31 @@ enum class TSheetPicture {
     Circle4,
     Circle5,
     Circle6,
+};
+
+// A piece of a memo entry. The sheet's own words, punctuation and numbers
+// are never shortened; a name the record holds is the first thing an entry
+// too long for its place gives up; other text of the record (an artifact's
+// skill or song) is never shortened either. Text of the record prints in its
+// own direction, apart from the sheet's words around it.
+enum class TSheetRunKind {
+    Sheet,
+    Name,
+    Kept,
+};
+
+struct TSheetRun {
+    TSheetRunKind Kind = TSheetRunKind::Sheet;
+    std::string Text;
+    bool operator==(const TSheetRun&) const = default;
+};
+
+// One entry of a memo: its runs in reading order.
+struct TSheetEntry {
+    std::vector<TSheetRun> Runs;
+    // The runs joined, as the entry reads.
+    std::string Text() const;
+    bool operator==(const TSheetEntry&) const = default;
 };
 
 struct TSheetContent {
@@ -38,15 +64,21 @@ struct TSheetContent {
     TSheetPicture EtherealForcesCircle = TSheetPicture::None;
     TSheetPicture CelestialForcesCircle = TSheetPicture::None;
 
-    // Memo lines, in the order of the record's resources.
-    std::vector<std::string> AttunementsAndDistinctions;
-    std::vector<std::string> CorporealTraits;
-    std::vector<std::string> EtherealTraits;
-    std::vector<std::string> CelestialTraits;
-    std::vector<std::string> Discords;
+    // Memo entries, in the order of the record's resources.
+    std::vector<TSheetEntry> AttunementsAndDistinctions;
+    std::vector<TSheetEntry> CorporealTraits;
+    std::vector<TSheetEntry> EtherealTraits;
+    std::vector<TSheetEntry> CelestialTraits;
+    std::vector<TSheetEntry> Discords;
 };
 
+// Every text of the record is printable: no control characters (a tab, a
+// newline or any other line break counts as a space), no marks that would
+// change the direction of the text around it, spaces collapsed and trimmed.
 TSheetContent SheetContent(const THalvaneCharacter& character);
+
+// A record's text as the sheet prints it, as above.
+std::string PrintableText(std::string_view text);
 
 // The short names of the characteristics that govern a skill, joined by "/".
 std::string AttributeAbbreviations(const TSkill& skill);

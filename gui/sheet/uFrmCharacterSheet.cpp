@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -67,12 +68,6 @@ QFont SheetFont(int points, bool bold) {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QStringList Q(const std::vector<std::string>& lines) {
-    QStringList out;
-    for (const std::string& line : lines) out << Q(line);
-    return out;
-}
-
 // The room between a field and the next element on its row.
 constexpr double FieldGapMm = 1.5;
 // Where the numbers printed inside pictures must end: the essence emblem's
@@ -80,37 +75,126 @@ constexpr double FieldGapMm = 1.5;
 constexpr double EssenceInnerRightMm = 19.5;
 constexpr double OvalRightMm = 22.0;
 
-// Wraps one memo entry at word boundaries (anywhere in a word longer than a
-// line) into lines of the memo's width, continuation lines narrower by the
-// indent. More than maxLines lines are cut to maxLines, the last one
-// shortened in the middle over the rest of the entry.
-std::vector<TfrmCharacterSheet::TMemoLine> WrapEntry(const QString& text, const QFont& font, QPaintDevice* device,
-                                                     double width, double indent, int maxLines) {
-    std::vector<TfrmCharacterSheet::TMemoLine> lines;
-    QTextLayout layout(text, font, device);
+constexpr QChar FirstStrongIsolate(0x2068);
+constexpr QChar PopDirectionalIsolate(0x2069);
+constexpr QChar NoBreakSpace(0x00A0);
+constexpr QChar Ellipsis(0x2026);
+
+// The record's text is set apart as a run of its own direction: a
+// right-to-left name keeps its order inside, and the sheet's commas and
+// numbers around it stay where the sheet puts them.
+QString Isolated(const QString& text) { return FirstStrongIsolate + text + PopDirectionalIsolate; }
+
+// In the sheet's own words a number never leaves the word before it ("lvl 7").
+QString Bound(QString text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char(' ') && (text[i + 1].isDigit() || text[i + 1] == QLatin1Char('-'))) text[i] = NoBreakSpace;
+    return text;
+}
+
+// A span of laid-out text as it reads: no isolation marks, plain spaces.
+QString Readable(QString text) {
+    text.remove(FirstStrongIsolate).remove(PopDirectionalIsolate).replace(NoBreakSpace, QLatin1Char(' '));
+    return text.trimmed();
+}
+
+// Where text may be cut: between its graphemes, so that a letter keeps its marks.
+std::vector<qsizetype> Graphemes(const QString& text) {
+    std::vector<qsizetype> bounds{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype p = finder.toNextBoundary(); p > 0; p = finder.toNextBoundary()) bounds.push_back(p);
+    return bounds;
+}
+
+// The first n graphemes of text, ended with an ellipsis.
+QString Shortened(const QString& text, const std::vector<qsizetype>& graphemes, std::size_t n) {
+    return text.left(graphemes[n]).trimmed() + Ellipsis;
+}
+
+// The largest n in [0, count] for which fits(n) holds, fits being true up to
+// some n and false after it; -1 when it holds for none.
+template <class Fits>
+qsizetype LargestFitting(qsizetype count, Fits fits) {
+    qsizetype lo = 0, hi = count, best = -1;
+    while (lo <= hi) {
+        const qsizetype mid = lo + (hi - lo) / 2;
+        if (fits(mid)) best = mid, lo = mid + 1;
+        else hi = mid - 1;
+    }
+    return best;
+}
+
+// Lays text out as one paragraph in the sheet's direction, left to right,
+// whatever the direction of the text inside it, and lets the layout break
+// its lines: the first line width wide, the others narrower by the indent.
+// Each line is placed on its own baseline, spacing apart, the first at
+// ascent from the top, whatever fallback font makes a line taller.
+std::shared_ptr<QTextLayout> Paragraph(const QString& text, const QFont& font, QPaintDevice* device,
+                                       QTextOption::WrapMode wrap, double width, double indent, double spacing,
+                                       double ascent) {
+    auto layout = std::make_shared<QTextLayout>(text, font, device);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    std::vector<std::pair<int, int>> spans;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(spans.empty() ? width : width - indent);
-        spans.emplace_back(line.textStart(), line.textLength());
+    option.setWrapMode(wrap);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    for (int i = 0;; ++i) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(i == 0 ? width : width - indent);
+        line.setPosition(QPointF(i == 0 ? 0.0 : indent, i * spacing + ascent - line.ascent()));
     }
-    layout.endLayout();
-    if (spans.empty()) spans.emplace_back(0, 0);
-    const QFontMetricsF metrics(font, device);
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        const bool continuation = i > 0;
-        if (static_cast<int>(i) == maxLines - 1 && spans.size() > i + 1) {
-            const QString rest = text.mid(spans[i].first).trimmed();
-            lines.push_back({metrics.elidedText(rest, Qt::ElideMiddle, continuation ? width - indent : width),
-                             continuation});
-            break;
-        }
-        lines.push_back({text.mid(spans[i].first, spans[i].second).trimmed(), continuation});
-    }
+    layout->endLayout();
+    return layout;
+}
+
+QStringList LinesOf(const QTextLayout& layout) {
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << Readable(layout.text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength()));
     return lines;
+}
+
+// An entry's text, its name (the first) cut to its first n graphemes when n >= 0.
+QString EntryText(const TSheetEntry& entry, qsizetype n) {
+    QString text;
+    bool named = false;
+    for (const TSheetRun& run : entry.Runs) {
+        const QString part = Q(run.Text);
+        switch (run.Kind) {
+        case TSheetRunKind::Sheet: text += Bound(part); break;
+        case TSheetRunKind::Name:
+            text += Isolated(!named && n >= 0 ? Shortened(part, Graphemes(part), static_cast<std::size_t>(n)) : part);
+            named = true;
+            break;
+        case TSheetRunKind::Kept: text += Isolated(part); break;
+        }
+    }
+    return text;
+}
+
+// One memo entry laid out in at most maxLines lines if it can be: when the
+// whole entry takes more, its name gives up its end, down to a bare
+// ellipsis; the rest of the entry is never cut.
+std::shared_ptr<QTextLayout> LayOutEntry(const TSheetEntry& entry, const QFont& font, QPaintDevice* device,
+                                         double width, double indent, double spacing, double ascent, int maxLines,
+                                         bool& shortened) {
+    const auto lay = [&](qsizetype n) {
+        return Paragraph(EntryText(entry, n), font, device, QTextOption::WrapAtWordBoundaryOrAnywhere, width, indent,
+                         spacing, ascent);
+    };
+    shortened = false;
+    auto whole = lay(-1);
+    if (whole->lineCount() <= maxLines) return whole;
+    const auto name = std::find_if(entry.Runs.begin(), entry.Runs.end(),
+                                   [](const TSheetRun& r) { return r.Kind == TSheetRunKind::Name; });
+    if (name == entry.Runs.end() || name->Text.empty()) return whole;
+    const auto graphemes = static_cast<qsizetype>(Graphemes(Q(name->Text)).size()) - 1;
+    // Cutting even one grapheme helps only from the name's next-to-last one.
+    const qsizetype n = LargestFitting(graphemes - 1, [&](qsizetype k) { return lay(k)->lineCount() <= maxLines; });
+    shortened = true;
+    return lay(std::max<qsizetype>(n, 0));
 }
 
 } // namespace
@@ -187,6 +271,21 @@ TfrmCharacterSheet::TfrmCharacterSheet(QWidget* parent) : QWidget(parent) {
         fit(fields.first, left(circle) + OvalRightMm, 7);
         fit(fields.second, left(circle) + OvalRightMm, 7);
     }
+    // The name, superior and word wrap onto a second line before they
+    // shrink: each has the room down to the next row.
+    const auto wrap = [this](const char* field, double bottom) {
+        TElement* e = Find(QString::fromLatin1(field));
+        e->MaxLines = 2;
+        e->RoomBottom = bottom;
+    };
+    const double forcesTop = Find(QStringLiteral("qriCorporealForcesTitle"))->Top;
+    wrap("qrlNameField", Find(QStringLiteral("qrlSuperior"))->Top);
+    wrap("qrlSuperiorField", forcesTop);
+    wrap("qrlWordField", forcesTop);
+    // Numbers print whole, smaller if they must.
+    for (const char* number : {"qrlEssencePointsField", "qrlStrengthField", "qrlAgilityField", "qrlIntelligenceField",
+                               "qrlPrecisionField", "qrlWillField", "qrlPerceptionField"})
+        Find(QString::fromLatin1(number))->Whole = true;
     // The "Discords" title begins just above the attunements memo's bottom.
     Find(QStringLiteral("qrmAttunementsAndDistinctions"))->TextBottom = Find(QStringLiteral("qrlDiscord"))->Top;
     // The corporeal memo begins inside the figure's box. The figures are
@@ -250,11 +349,11 @@ void TfrmCharacterSheet::FillCharacterSheet(const THalvaneCharacter& character) 
     place("qriEtherealForcesCircle", c.EtherealForcesCircle);
     place("qriCelestialForcesCircle", c.CelestialForcesCircle);
 
-    Find(QStringLiteral("qrmAttunementsAndDistinctions"))->Lines << Q(c.AttunementsAndDistinctions);
-    Find(QStringLiteral("qrmCorporealTraits"))->Lines << Q(c.CorporealTraits);
-    Find(QStringLiteral("qrmEtherealTraits"))->Lines << Q(c.EtherealTraits);
-    Find(QStringLiteral("qrmCelestialTraits"))->Lines << Q(c.CelestialTraits);
-    Find(QStringLiteral("qrmDiscords"))->Lines << Q(c.Discords);
+    Find(QStringLiteral("qrmAttunementsAndDistinctions"))->Entries = c.AttunementsAndDistinctions;
+    Find(QStringLiteral("qrmCorporealTraits"))->Entries = c.CorporealTraits;
+    Find(QStringLiteral("qrmEtherealTraits"))->Entries = c.EtherealTraits;
+    Find(QStringLiteral("qrmCelestialTraits"))->Entries = c.CelestialTraits;
+    Find(QStringLiteral("qrmDiscords"))->Entries = c.Discords;
 }
 
 void TfrmCharacterSheet::SetupPrinter(QPrinter& printer) {
@@ -280,23 +379,95 @@ TfrmCharacterSheet::TMemoLayout TfrmCharacterSheet::LayOutMemo(const TElement& m
     const qsizetype maxLines =
         room < metrics.height() ? 0 : 1 + static_cast<qsizetype>(std::floor((room - metrics.height()) / out.LineSpacing));
 
-    std::vector<std::vector<TMemoLine>> entries;
+    struct TEntry {
+        std::shared_ptr<QTextLayout> Paragraph;
+        bool Shortened = false;
+    };
+    std::vector<TEntry> entries;
     qsizetype total = 0;
-    for (const QString& entry : memo.Lines) {
-        entries.push_back(WrapEntry(entry.simplified(), font, device, width, out.Indent, MaxLinesPerEntry));
-        total += static_cast<qsizetype>(entries.back().size());
+    for (const TSheetEntry& entry : memo.Entries) {
+        TEntry e;
+        e.Paragraph = LayOutEntry(entry, font, device, width, out.Indent, out.LineSpacing, metrics.ascent(),
+                                  MaxLinesPerEntry, e.Shortened);
+        total += e.Paragraph->lineCount();
+        entries.push_back(std::move(e));
     }
     // Everything fits, or whole entries fit above a last line that counts
     // the ones left out; an entry is never cut off part-way.
     const qsizetype limit = total <= maxLines ? maxLines : maxLines - 1;
-    for (const auto& lines : entries) {
-        if (static_cast<qsizetype>(out.Lines.size() + lines.size()) > limit) break;
-        out.Lines.insert(out.Lines.end(), lines.begin(), lines.end());
+    for (const TEntry& entry : entries) {
+        const QStringList lines = LinesOf(*entry.Paragraph);
+        if (static_cast<qsizetype>(out.Lines.size()) + lines.size() > limit) break;
+        const int paragraph = static_cast<int>(out.Paragraphs.size());
+        out.Paragraphs.push_back(entry.Paragraph);
+        for (int i = 0; i < lines.size(); ++i) out.Lines.push_back({lines[i], i > 0, paragraph, i});
         ++out.EntriesShown;
+        out.EntriesShortened += entry.Shortened ? 1 : 0;
     }
     out.EntriesLeftOut = static_cast<qsizetype>(entries.size()) - out.EntriesShown;
     if (out.EntriesLeftOut > 0 && maxLines > 0)
         out.Lines.push_back({QStringLiteral("+%1 more").arg(out.EntriesLeftOut), false});
+    return out;
+}
+
+TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement& field, QPaintDevice* device,
+                                                                 double dpiX, double dpiY) {
+    const QString text = field.Text.simplified();
+    QFont font = SheetFont(field.FontPoints, field.Bold);
+    // A smaller text keeps the baseline of its row.
+    const double baseline = QFontMetricsF(font, device).ascent();
+    const double room = field.RoomRight > 0 ? (field.RoomRight - field.Left) * dpiX / 25.4 : 1e9;
+    const double bottom = (field.RoomBottom - field.Top) * dpiY / 25.4;
+    TFieldLayout out;
+    const auto attempt = [&](const QString& shown, double points, QTextOption::WrapMode wrap) {
+        font.setPointSizeF(points);
+        const QFontMetricsF metrics(font, device);
+        int lines = 1;
+        if (field.RoomBottom > 0 && field.MaxLines > 1)
+            lines = std::clamp(1 + static_cast<int>(std::floor((bottom - baseline - metrics.descent()) / metrics.lineSpacing())),
+                               1, field.MaxLines);
+        auto layout = Paragraph(Isolated(shown), font, device, wrap, room, 0, metrics.lineSpacing(), baseline);
+        bool fits = layout->lineCount() <= lines;
+        for (int i = 0; fits && i < layout->lineCount(); ++i) fits = layout->lineAt(i).naturalTextWidth() <= room + 0.01;
+        if (fits) {
+            out.Paragraph = layout;
+            out.Points = points;
+            out.Lines = LinesOf(*layout);
+            // The lines' boxes in the label's font: the isolation marks
+            // find their empty glyphs in a fallback font that would make
+            // every line look taller than its letters.
+            out.Bounds = QRectF();
+            for (int i = 0; i < layout->lineCount(); ++i)
+                out.Bounds = out.Bounds.united(QRectF(0, baseline - metrics.ascent() + i * metrics.lineSpacing(),
+                                                      layout->lineAt(i).naturalTextWidth(), metrics.height()));
+        }
+        return fits;
+    };
+    // Wrapped before smaller, smaller before shortened; a number only smaller.
+    const double floor = field.Whole ? 1.0 : field.MinFontPoints;
+    for (double points = field.FontPoints;; points = std::max(floor, points - 0.5)) {
+        if (attempt(text, points, QTextOption::WordWrap)) return out;
+        if (points <= floor || points <= 0) break;
+    }
+    if (field.Whole) {
+        // Wider than its room even so: it still prints whole.
+        font.setPointSizeF(floor);
+        out.Paragraph = Paragraph(Isolated(text), font, device, QTextOption::NoWrap, room, 0, 0, baseline);
+        out.Points = floor;
+        out.Lines = LinesOf(*out.Paragraph);
+        const QFontMetricsF metrics(font, device);
+        out.Bounds = QRectF(0, baseline - metrics.ascent(), out.Paragraph->lineAt(0).naturalTextWidth(), metrics.height());
+        return out;
+    }
+    // At the smallest size the lines fill up to the room, words or not.
+    const std::vector<qsizetype> graphemes = Graphemes(text);
+    const qsizetype n = LargestFitting(static_cast<qsizetype>(graphemes.size()) - 2, [&](qsizetype k) {
+        return attempt(Shortened(text, graphemes, static_cast<std::size_t>(k)), floor,
+                       QTextOption::WrapAtWordBoundaryOrAnywhere);
+    });
+    attempt(n < 0 ? QString(Ellipsis) : Shortened(text, graphemes, static_cast<std::size_t>(n)), floor,
+            QTextOption::WrapAtWordBoundaryOrAnywhere);
+    out.Shortened = true;
     return out;
 }
 
@@ -345,23 +516,10 @@ void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY)
                 painter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.Text);
                 break;
             }
-            // One line in the room up to the next element: smaller, then
-            // shortened. A smaller text keeps the baseline of its row.
-            const QString text = e.Text.simplified();
-            const double room = x(e.RoomRight) - origin.x();
-            const double baseline = origin.y() + QFontMetricsF(font, painter.device()).ascent();
-            double points = e.FontPoints;
-            while (QFontMetricsF(font, painter.device()).horizontalAdvance(text) > room && points > e.MinFontPoints) {
-                points = std::max(e.MinFontPoints, points - 0.5);
-                font.setPointSizeF(points);
-            }
-            const QFontMetricsF metrics(font, painter.device());
-            const QString shown = metrics.horizontalAdvance(text) > room ? metrics.elidedText(text, Qt::ElideRight, room) : text;
-            if (shown.isEmpty()) break;
-            painter.setFont(font);
-            painter.fillRect(QRectF(origin.x(), baseline - metrics.ascent(), metrics.horizontalAdvance(shown), metrics.height()),
-                             Qt::white);
-            painter.drawText(QPointF(origin.x(), baseline), shown);
+            const TFieldLayout field = LayOutField(e, painter.device(), dpiX, dpiY);
+            if (field.Paragraph == nullptr || field.Lines.join(QString()).isEmpty()) break;
+            painter.fillRect(field.Bounds.translated(origin), Qt::white);
+            field.Paragraph->draw(&painter, origin);
             break;
         }
         case Kind::Memo: {
@@ -372,9 +530,16 @@ void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY)
             const double ascent = QFontMetricsF(font, painter.device()).ascent();
             for (std::size_t i = 0; i < layout.Lines.size(); ++i) {
                 const TMemoLine& line = layout.Lines[i];
-                painter.drawText(QPointF(origin.x() + (line.Continuation ? layout.Indent : 0.0),
-                                         origin.y() + static_cast<double>(i) * layout.LineSpacing + ascent),
-                                 line.Text);
+                const double top = origin.y() + static_cast<double>(i) * layout.LineSpacing;
+                if (line.Paragraph < 0) {
+                    painter.drawText(QPointF(origin.x(), top + ascent), line.Text);
+                    continue;
+                }
+                // Each line of an entry is drawn from its paragraph, in the
+                // order the paragraph's layout gave it.
+                const QTextLayout& paragraph = *layout.Paragraphs[static_cast<std::size_t>(line.Paragraph)];
+                paragraph.lineAt(line.LineInParagraph)
+                    .draw(&painter, QPointF(origin.x(), top - line.LineInParagraph * layout.LineSpacing));
             }
             break;
         }

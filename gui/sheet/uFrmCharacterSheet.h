@@ -8,16 +8,19 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class QPaintDevice;
 class QPainter;
 class QPrinter;
+class QTextLayout;
 
 namespace halvane {
 
@@ -34,17 +37,22 @@ public:
         double Left = 0, Top = 0, Width = 0, Height = 0;
         int FontPoints = 10;
         bool Bold = false;
-        QString Text;        // labels
-        QStringList Lines;   // memos: one entry each, wrapped to the width
+        QString Text;                      // labels
+        std::vector<TSheetEntry> Entries;  // memos, wrapped to the width
         QImage Picture;      // pictures at 96 pixels to the inch; a null image prints nothing
         // The same picture at PrintScale times the pixels, drawn on devices
         // finer than a screen; null where there is none.
         QImage PrintPicture;
-        // Field labels hold one line that ends before RoomRight (0: no
-        // limit): a text too wide shrinks down to MinFontPoints, then is
-        // shortened with an ellipsis. A picture is cut off at RoomRight.
+        // Field labels end before RoomRight (0: no limit). A text too wide
+        // wraps onto up to MaxLines lines, as far as RoomBottom allows (0:
+        // one line), then shrinks down to MinFontPoints, then is shortened
+        // with an ellipsis; a Whole text (a number) shrinks further instead
+        // and is never shortened. A picture is cut off at RoomRight.
         double RoomRight = 0;
         double MinFontPoints = 0;
+        int MaxLines = 1;
+        double RoomBottom = 0;
+        bool Whole = false;
         // Memos: the lowest their text may reach, where another element
         // begins inside the box; 0 for the box's own bottom.
         double TextBottom = 0;
@@ -52,21 +60,41 @@ public:
 
     // What a memo shows: its entries wrapped to the box, continuation lines
     // indented, as many as fit; when entries are left out, the last line
-    // reads "+N more". An entry longer than a few lines is shortened in the
-    // middle, so its level at the end still shows.
+    // reads "+N more". Each entry is one left-to-right paragraph in which
+    // the record's text keeps its own direction. An entry longer than a few
+    // lines gives up the end of its name, never a number nor an artifact's
+    // skill or song: rather than lose those it takes more lines.
     struct TMemoLine {
-        QString Text;
+        QString Text;               // as it reads, in logical order
         bool Continuation = false;  // indented: goes on with the entry above
+        int Paragraph = -1;         // the entry's paragraph; -1 for the count
+        int LineInParagraph = 0;
     };
     struct TMemoLayout {
         std::vector<TMemoLine> Lines;
+        // The shown entries, laid out with each line at its place from the
+        // entry's top-left corner.
+        std::vector<std::shared_ptr<QTextLayout>> Paragraphs;
         qsizetype EntriesShown = 0;
         qsizetype EntriesLeftOut = 0;
+        qsizetype EntriesShortened = 0;
         double LineSpacing = 0;  // device units
         double Indent = 0;       // device units
     };
     static constexpr int MaxLinesPerEntry = 3;
     static TMemoLayout LayOutMemo(const TElement& memo, QPaintDevice* device, double dpiX, double dpiY);
+
+    // How a field label prints: its text in its own direction, its lines
+    // placed from the label's top-left corner, the first on the baseline its
+    // row has at the label's own size.
+    struct TFieldLayout {
+        std::shared_ptr<QTextLayout> Paragraph;
+        QStringList Lines;  // as they read
+        double Points = 0;
+        bool Shortened = false;
+        QRectF Bounds;  // device units, from the label's top-left corner
+    };
+    static TFieldLayout LayOutField(const TElement& field, QPaintDevice* device, double dpiX, double dpiY);
 
     static constexpr double PageWidthMm = 297.0;
     static constexpr double PageHeightMm = 210.0;

@@ -272,6 +272,37 @@ TEST_F(Hcstool, PdfNeverReplacesACharacter) {
     EXPECT_EQ(Slurp(pdf), sheet);
     EXPECT_FALSE(std::filesystem::exists(dir_ / ".n.pdf.saving"));
 }
+
+// The sheet shows the character as loaded: what the file held and the
+// character lost is listed on stderr, as info lists it, and the PDF is
+// written all the same, with status 0.
+TEST_F(Hcstool, PdfTellsWhatTheCharacterLost) {
+    const std::string source = Data("match/mortal-two-vessels.hcs");
+    const std::string pdf = (dir_ / "mortal.pdf").string();
+    const TRun run = Run({"pdf", source, pdf});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "hcstool: the sheet leaves out what " + source +
+                           " holds that is unknown to this program or could not be read:\n"
+                           "    attribute celestialKind=\"not read\" of Character (a mortal has no celestial kind)\n"
+                           "    attunement \"Dream Walking\" (a mortal has no attunements)\n"
+                           "    vessel \"Second body\" (a mortal has one vessel)\n");
+    EXPECT_TRUE(IsOnePageA4(PdfInfo(pdf))) << PdfInfo(pdf);
+
+    // The title holds no control characters; spaces alone are no title.
+    const std::string named = (dir_ / "named.hcs").string();
+    const std::string character = Slurp(Data("example.hcs"));
+    ASSERT_NE(character.find("name=\"Nathaniel\""), std::string::npos);
+    for (const auto& [name, title] : {std::pair{" &#9;&#10;  ", "Halvane character"}, std::pair{"Night&#9;Nurse&#10;", "Night Nurse"}}) {
+        std::string renamed = character;
+        renamed.replace(renamed.find("name=\"Nathaniel\""), 16, "name=\"" + std::string(name) + "\"");
+        std::ofstream(named) << renamed;
+        const TRun titled = Run({"pdf", named, pdf});
+        EXPECT_EQ(titled.Status, 0) << titled.Err;
+        EXPECT_EQ(titled.Err, "");
+        EXPECT_EQ(PdfInfo(pdf).rfind("Title:           " + std::string(title) + "\n", 0), 0u) << PdfInfo(pdf);
+    }
+}
 #endif
 
 TEST_F(Hcstool, HelpAndVersionAnswerOnStdout) {

@@ -12,6 +12,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+Lines Texts(const std::vector<TSheetEntry>& entries) {
+    Lines out;
+    for (const TSheetEntry& e : entries) out.push_back(e.Text());
+    return out;
+}
+
 TEST(SheetContent, FieldsOfAnAngel) {
     TCreationRules rules;
     rules.SelectConcept(0);
@@ -42,7 +48,7 @@ TEST(SheetContent, FieldsOfAnAngel) {
     EXPECT_EQ(s.EtherealForcesCircle, TSheetPicture::Circle4);
     EXPECT_EQ(s.CelestialForcesCircle, TSheetPicture::Circle2);
     EXPECT_EQ(s.CelestialTypeImage, TSheetPicture::Angel);
-    EXPECT_EQ(s.AttunementsAndDistinctions, Lines{"Seraphim of Dreams"});
+    EXPECT_EQ(Texts(s.AttunementsAndDistinctions), Lines{"Seraphim of Dreams"});
 }
 
 TEST(SheetContent, EmptyFieldsOfABareRecord) {
@@ -114,15 +120,15 @@ TEST(SheetContent, MemoLinesByKindAndRealmInListOrder) {
     rules.Character().Distinctions.Add(std::move(distinction));
 
     const TSheetContent s = SheetContent(rules.Character());
-    EXPECT_EQ(s.CorporealTraits, (Lines{"Fighting (Str/Will), lvl 1", "Corporeal Song of Numinous Corpus (Claws), lvl 1",
+    EXPECT_EQ(Texts(s.CorporealTraits), (Lines{"Fighting (Str/Will), lvl 1", "Corporeal Song of Numinous Corpus (Claws), lvl 1",
                                         "Artifact: Sword, lvl 2", "Vessel: Car Thief, lvl 2, cha 1, role 3, status 1"}));
-    EXPECT_EQ(s.EtherealTraits, (Lines{"Knowledge (Int), lvl 2", "Lying (Int/Perc), lvl 1",
+    EXPECT_EQ(Texts(s.EtherealTraits), (Lines{"Knowledge (Int), lvl 2", "Lying (Int/Perc), lvl 1",
                                        "Ethereal Song of Light, lvl 3", "Talisman: Lucky Coin (Dodge), lvl 1"}));
-    EXPECT_EQ(s.CelestialTraits, (Lines{"Survival (Will/Perc), lvl 3", "Celestial Song of Healing, lvl 2",
+    EXPECT_EQ(Texts(s.CelestialTraits), (Lines{"Survival (Will/Perc), lvl 3", "Celestial Song of Healing, lvl 2",
                                         "Relic: Feather (Celestial Song of Healing), lvl 2"}));
-    EXPECT_EQ(s.AttunementsAndDistinctions, (Lines{"Seraphim of Dreams", "Dream Walking"}))
+    EXPECT_EQ(Texts(s.AttunementsAndDistinctions), (Lines{"Seraphim of Dreams", "Dream Walking"}))
         << "distinctions print nowhere";
-    EXPECT_EQ(s.Discords, (Lines{"Fear, lvl 2", "Damaged Sense, lvl 1"})) << "no specification, no servant";
+    EXPECT_EQ(Texts(s.Discords), (Lines{"Fear, lvl 2", "Damaged Sense, lvl 1"})) << "no specification, no servant";
 }
 
 TEST(SheetContent, MortalVesselAndArtifactsWithoutTheirReference) {
@@ -145,10 +151,79 @@ TEST(SheetContent, MortalVesselAndArtifactsWithoutTheirReference) {
     rules.Character().Resources.Add(std::move(plain));
 
     const TSheetContent s = SheetContent(rules.Character());
-    EXPECT_EQ(s.CorporealTraits, Lines{"Vessel: Mortal Vessel, lvl 2, cha 1, role 1, status 1"});
-    EXPECT_EQ(s.EtherealTraits, Lines{"Talisman: Pen (), lvl 1"});
-    EXPECT_EQ(s.CelestialTraits, Lines{"Relic: Bone ( Song of ), lvl 2"});
+    EXPECT_EQ(Texts(s.CorporealTraits), Lines{"Vessel: Mortal Vessel, lvl 2, cha 1, role 1, status 1"});
+    // No empty brackets where the reference is missing.
+    EXPECT_EQ(Texts(s.EtherealTraits), Lines{"Talisman: Pen, lvl 1"});
+    EXPECT_EQ(Texts(s.CelestialTraits), Lines{"Relic: Bone, lvl 2"});
     EXPECT_EQ(s.CelestialTypeImage, TSheetPicture::Angel);
+}
+
+// Which part of an entry is the record's name, which is other text of the
+// record, and which the sheet's own: a name may be shortened, the rest never.
+TEST(SheetContent, EntriesSayWhichTextIsTheRecords) {
+    TCreationRules rules;
+    rules.SelectConcept(0);
+    rules.SelectKind(0);
+    rules.SelectSuperior(0);
+    ASSERT_EQ(rules.BuyArtifact({1, "Lucky Coin", "1", 6, std::nullopt}), "");
+    ASSERT_EQ(rules.BuyArtifact({2, "Feather", "2", std::nullopt, 20, true, false}), "");
+    ASSERT_EQ(rules.BuyVessel("Car Thief", "2", "1", "3", "1"), "");
+    const TSheetContent s = SheetContent(rules.Character());
+    using K = TSheetRunKind;
+    ASSERT_EQ(s.EtherealTraits.size(), 1u);
+    EXPECT_EQ(s.EtherealTraits[0].Runs, (std::vector<TSheetRun>{{K::Sheet, "Talisman: "},
+                                                                {K::Name, "Lucky Coin"},
+                                                                {K::Sheet, " ("},
+                                                                {K::Kept, "Dodge"},
+                                                                {K::Sheet, ")"},
+                                                                {K::Sheet, ", lvl 1"}}));
+    ASSERT_EQ(s.CelestialTraits.size(), 1u);
+    EXPECT_EQ(s.CelestialTraits[0].Runs, (std::vector<TSheetRun>{{K::Sheet, "Relic: "},
+                                                                 {K::Name, "Feather"},
+                                                                 {K::Sheet, " (Celestial Song of "},
+                                                                 {K::Kept, "Healing"},
+                                                                 {K::Sheet, ")"},
+                                                                 {K::Sheet, ", lvl 2"}}));
+    ASSERT_EQ(s.CorporealTraits.size(), 1u);
+    EXPECT_EQ(s.CorporealTraits[0].Runs,
+              (std::vector<TSheetRun>{{K::Sheet, "Vessel: "},
+                                      {K::Name, "Car Thief"},
+                                      {K::Sheet, ", lvl 2"},
+                                      {K::Sheet, ", cha 1, role 3, status 1"}}));
+}
+
+TEST(SheetContent, PrintableText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Nathaniel", "Nathaniel"},
+        {"  Two   spaces \t\tand tabs ", "Two spaces and tabs"},
+        {"Line\nbreak\r\nand\vform\ffeed", "Line break and form feed"},
+        {"Bell\x07 escape\x1B[31m null-ish\x01 del\x7F", "Bell escape[31m null-ish del"},
+        {"c1\xC2\x85next \xC2\x9B" "csi", "c1 next csi"},
+        {"line\xE2\x80\xA8separator\xE2\x80\xA9paragraph", "line separator paragraph"},
+        // Marks that would turn the text around, or close the sheet's own
+        // isolation of it early, are left out; other text keeps its bytes.
+        {"\xE2\x80\xAE" "evil\xE2\x80\xAC \xE2\x81\xA9out\xE2\x81\xA6", "evil out"},
+        {"\xD7\xA9\xD7\x9C \xE2\x80\x8F\xE6\x98\x9F \xC2\xA0\xC3\xA9", "\xD7\xA9\xD7\x9C \xE2\x80\x8F\xE6\x98\x9F \xC2\xA0\xC3\xA9"},
+        {"   \t \n ", ""},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(PrintableText(in), out) << in;
+}
+
+// A name of spaces alone is no name; control characters reach no field or entry.
+TEST(SheetContent, FieldsAndEntriesArePrintable) {
+    THalvaneCharacter c;
+    c.Concept = 0;
+    c.Name = " \t  \n";
+    c.Word = "Lucid\tDreams\x07";
+    auto discord = std::make_unique<TDiscord>();
+    discord->Name = "Fear\x1B\n of water";
+    discord->Level = 2;
+    c.Resources.Add(std::move(discord));
+    const TSheetContent s = SheetContent(c);
+    EXPECT_EQ(s.NameField, "");
+    EXPECT_EQ(s.WordField, "Lucid Dreams");
+    EXPECT_EQ(Texts(s.Discords), Lines{"Fear of water, lvl 2"});
 }
 
 TEST(SheetContent, AttributeAbbreviations) {

@@ -23,6 +23,8 @@
 
 using namespace halvane;
 
+Q_DECLARE_METATYPE(halvane::TSheetEntry)
+
 namespace {
 
 std::unique_ptr<THalvaneCharacter> LoadFixture(const char* name) {
@@ -74,6 +76,8 @@ std::vector<TWord> PdfWords(const QString& pdf) {
         const QRegularExpressionMatch m = it.next();
         QString text = m.captured(5);
         text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        // A number keeps to its word with a no-break space.
+        text.replace(QChar(0x00A0), QLatin1Char(' '));
         words.push_back({QRectF(QPointF(mm(m.captured(1)), mm(m.captured(2))), QPointF(mm(m.captured(3)), mm(m.captured(4)))),
                          text});
     }
@@ -99,6 +103,11 @@ std::vector<std::pair<double, QString>> MemoLinesInPdf(const std::vector<TWord>&
     return lines;
 }
 
+QString Readable(QString text) {
+    text.remove(QChar(0x2068)).remove(QChar(0x2069)).replace(QChar(0x00A0), QLatin1Char(' '));
+    return text;
+}
+
 // Pixels where two renders differ.
 std::vector<bool> Changed(const QImage& a, const QImage& b) {
     std::vector<bool> out(static_cast<std::size_t>(a.width()) * static_cast<std::size_t>(a.height()));
@@ -106,6 +115,19 @@ std::vector<bool> Changed(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x)
             out[static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width()) + static_cast<std::size_t>(x)] =
                 a.pixel(x, y) != b.pixel(x, y);
+    return out;
+}
+
+QStringList Texts(const std::vector<TSheetEntry>& entries) {
+    QStringList out;
+    for (const TSheetEntry& e : entries) out << QString::fromStdString(e.Text());
+    return out;
+}
+
+// Entries of the sheet's own words alone.
+std::vector<TSheetEntry> Plain(const QStringList& texts) {
+    std::vector<TSheetEntry> out;
+    for (const QString& t : texts) out.push_back({{{TSheetRunKind::Sheet, t.toStdString()}}});
     return out;
 }
 
@@ -132,7 +154,7 @@ private slots:
         QCOMPARE(sheet.Element(QStringLiteral("qriCelestialTypeImage"))->Picture,
                  LoadArtwork(QString::fromLatin1(artwork::Angel)));
         QCOMPARE(sheet.Element(QStringLiteral("qrlSuperiorField"))->Text, QStringLiteral("Blandine"));
-        QCOMPARE(sheet.Element(QStringLiteral("qrmDiscords"))->Lines,
+        QCOMPARE(Texts(sheet.Element(QStringLiteral("qrmDiscords"))->Entries),
                  (QStringList{QStringLiteral("Merciful, lvl 1"), QStringLiteral("Fear, lvl 1")}));
 
         THalvaneCharacter mundane;
@@ -157,7 +179,7 @@ private slots:
         }
         TfrmCharacterSheet full;
         full.FillCharacterSheet(*record);
-        QCOMPARE(full.Element(QStringLiteral("qrmDiscords"))->Lines.size(), 62);
+        QCOMPARE(full.Element(QStringLiteral("qrmDiscords"))->Entries.size(), std::size_t{62});
 
         const double dpi = 150;
         const QImage before = Render(plain, dpi);
@@ -239,27 +261,28 @@ private slots:
         const TWord* word = find(QStringLiteral("Word:"));
         QVERIFY(kind != nullptr && word != nullptr);
         const double essenceLeft = sheet->Element(QStringLiteral("qriEssence"))->Left;
+        // The name and the word take a second line rather than a cut: each
+        // prints whole, inside its room.
         struct TRow {
             const char* field;
             double right;
-            QString first;
+            QString text;
         };
-        for (const TRow& row : {TRow{"qrlNameField", kind->Box.left(), QStringLiteral("Aurelianus")},
-                                TRow{"qrlWordField", essenceLeft, QStringLiteral("Unyielding")},
+        for (const TRow& row : {TRow{"qrlNameField", kind->Box.left(), QString::fromStdString(record->Name)},
+                                TRow{"qrlWordField", essenceLeft, QString::fromStdString(record->Word)},
                                 TRow{"qrlCelestialKindField", essenceLeft, QStringLiteral("Kyriotates")}}) {
             const TfrmCharacterSheet::TElement* field = sheet->Element(QString::fromLatin1(row.field));
+            const double bottom = field->RoomBottom > 0 ? field->RoomBottom : field->Top + 4.5;
             QStringList shown;
             for (const TWord& w : words)
-                if (std::abs(w.Box.center().y() - (field->Top + 2.0)) < 2.0 && w.Box.left() >= field->Left - 0.1 &&
+                if (w.Box.center().y() > field->Top && w.Box.center().y() < bottom && w.Box.left() >= field->Left - 0.1 &&
                     w.Box.left() < row.right) {
                     shown << w.Text;
                     QVERIFY2(w.Box.right() < row.right, qPrintable(w.Text));
+                    QVERIFY2(w.Box.bottom() < bottom + 0.3, qPrintable(w.Text));
                 }
-            QVERIFY2(!shown.isEmpty() && shown.front() == row.first, row.field);
+            QCOMPARE(shown.join(QLatin1Char(' ')), row.text);
         }
-        // The long ones are shortened, and say so.
-        QVERIFY(find(QStringLiteral("Watch")) == nullptr);
-        QVERIFY(find(QStringLiteral("Roads")) == nullptr);
 
         const TSheetContent& content = sheet->Content();
         struct TMemo {
@@ -297,7 +320,7 @@ private slots:
     }
 
     // How a memo's entries become lines: wrapped with indented
-    // continuations, a very long entry shortened in the middle, and the last
+    // continuations, a very long entry shortened in its name, and the last
     // line counting the entries left out.
     void memoLayoutWrapsIndentsShortensAndCounts() {
         QImage device(10, 10, QImage::Format_RGB32);
@@ -306,45 +329,307 @@ private slots:
         TfrmCharacterSheet::TElement memo;
         memo.Kind = TfrmCharacterSheet::TElementKind::Memo;
         memo.Width = 42.3, memo.Height = 37.0, memo.FontPoints = 8;
-        const QString longEntry = QStringLiteral("Relic: ") + QString(QStringLiteral("Endless Name ")).repeated(20) +
-                                  QStringLiteral("(Celestial Song of Light), lvl 7");
-        const auto lay = [&](const QStringList& entries) {
-            memo.Lines = entries;
+        using K = TSheetRunKind;
+        const TSheetEntry longEntry{{{K::Sheet, "Relic: "},
+                                     {K::Name, QString(QStringLiteral("Endless Name ")).repeated(20).toStdString()},
+                                     {K::Sheet, " (Celestial Song of "},
+                                     {K::Kept, "Light"},
+                                     {K::Sheet, ")"},
+                                     {K::Sheet, ", lvl 7"}}};
+        const auto lay = [&](std::vector<TSheetEntry> entries) {
+            memo.Entries = std::move(entries);
             return TfrmCharacterSheet::LayOutMemo(memo, &device, 300, 300);
         };
 
-        auto layout = lay({QStringLiteral("Dodge (Agi), lvl 2"),
-                           QStringLiteral("Talisman: Pillow of Truth (Detect Lies), lvl 1"), longEntry});
+        auto entries = Plain({QStringLiteral("Dodge (Agi), lvl 2"), QStringLiteral("Talisman: Pillow of Truth (Detect Lies), lvl 1")});
+        entries.push_back(longEntry);
+        auto layout = lay(entries);
         QCOMPARE(layout.EntriesLeftOut, 0);
+        QCOMPARE(layout.EntriesShortened, 1);
         QCOMPARE(layout.Lines.front().Text, QStringLiteral("Dodge (Agi), lvl 2"));
         QVERIFY(!layout.Lines[1].Continuation);
         QVERIFY(layout.Lines[2].Continuation);
         QCOMPARE(layout.Lines.size(), std::size_t{2 + 1 + TfrmCharacterSheet::MaxLinesPerEntry});
-        QVERIFY(layout.Lines.back().Text.contains(QChar(0x2026)));
-        QVERIFY(layout.Lines.back().Text.endsWith(QStringLiteral("lvl 7")));
+        // The name gives up its end; the song and the level stay whole.
+        QStringList entryLines;
+        for (std::size_t i = 3; i < layout.Lines.size(); ++i) entryLines << layout.Lines[i].Text;
+        QVERIFY2(entryLines.join(QLatin1Char(' ')).contains(QStringLiteral("\u2026 (Celestial Song of Light), lvl 7")),
+                 qPrintable(entryLines.join(QLatin1Char('|'))));
+        QVERIFY(entryLines.back().endsWith(QStringLiteral("lvl 7")));
 
         // Eleven lines of 8 points fit in 37 mm: twenty one-line entries
         // show ten, then the count of the other ten.
         QStringList many;
         for (int i = 0; i < 20; ++i) many << QStringLiteral("Skill %1 (Int), lvl 1").arg(i);
-        layout = lay(many);
+        layout = lay(Plain(many));
         QCOMPARE(layout.Lines.size(), std::size_t{11});
         QCOMPARE(layout.EntriesShown, 10);
         QCOMPARE(layout.Lines.back().Text, QStringLiteral("+10 more"));
         // Exactly as many as fit: no count.
-        layout = lay(many.mid(0, 11));
+        layout = lay(Plain(many.mid(0, 11)));
         QCOMPARE(layout.EntriesLeftOut, 0);
         QCOMPARE(layout.Lines.back().Text, QStringLiteral("Skill 10 (Int), lvl 1"));
         // An entry that does not fit whole is left out with all after it,
         // never cut part-way.
-        layout = lay(many.mid(0, 8) << longEntry << QStringLiteral("Last, lvl 1"));
+        entries = Plain(many.mid(0, 8));
+        entries.push_back(longEntry);
+        entries.push_back(Plain({QStringLiteral("Last, lvl 1")}).front());
+        layout = lay(entries);
         QCOMPARE(layout.EntriesShown, 8);
         QCOMPARE(layout.Lines.back().Text, QStringLiteral("+2 more"));
         // The memo's text ends where another element begins inside it.
         memo.TextBottom = memo.Top + 10.0;
-        layout = lay(many);
+        layout = lay(Plain(many));
         QCOMPARE(layout.Lines.size(), std::size_t{3});
         QCOMPARE(layout.Lines.back().Text, QStringLiteral("+18 more"));
+    }
+
+    void shortenedEntryKeepsEveryNumber_data() {
+        QTest::addColumn<TSheetEntry>("entry");
+        QTest::addColumn<double>("width");
+        using K = TSheetRunKind;
+        const auto name = [](int length) {
+            std::string n = "Saint Jude's Hospital for the Incurably Curious and the Terminally Bored of Upper Nowhere";
+            return n.substr(0, static_cast<std::size_t>(length));
+        };
+        for (const int length : {70, 75, 80, 88}) {
+            const TSheetEntry vessel{{{K::Sheet, "Vessel: "},
+                                      {K::Name, name(length)},
+                                      {K::Sheet, ", lvl 3"},
+                                      {K::Sheet, ", cha 2, role 2, status 1"}}};
+            QTest::addRow("vessel, %d-character name", length) << vessel << 47.6;
+        }
+        QTest::newRow("relic with a long name and song")
+            << TSheetEntry{{{K::Sheet, "Relic: "},
+                            {K::Name, std::string(60, 'W')},
+                            {K::Sheet, " (Celestial Song of "},
+                            {K::Kept, "Numinous Corpus (Wings)"},
+                            {K::Sheet, ")"},
+                            {K::Sheet, ", lvl 1"}}}
+            << 42.3;
+        QTest::newRow("talisman, narrow memo")
+            << TSheetEntry{{{K::Sheet, "Talisman: "},
+                            {K::Name, "A Pocket Watch That Runs Backwards on Sundays"},
+                            {K::Sheet, " ("},
+                            {K::Kept, "Detect Lies"},
+                            {K::Sheet, ")"},
+                            {K::Sheet, ", lvl 12"}}}
+            << 34.4;
+        QTest::newRow("absurd numbers")
+            << TSheetEntry{{{K::Sheet, "Vessel: "},
+                            {K::Name, "Body"},
+                            {K::Sheet, ", lvl -9223372036854775808"},
+                            {K::Sheet, ", cha 2147483647, role 9223372036854775807, status -1"}}}
+            << 42.3;
+    }
+
+    // An entry too long for its lines gives up the end of its name and only
+    // that: every number, every word of the sheet's and the artifact's skill
+    // or song print whole, and no number leaves the word it belongs to.
+    void shortenedEntryKeepsEveryNumber() {
+        QFETCH(TSheetEntry, entry);
+        QFETCH(double, width);
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);
+        device.setDotsPerMeterY(11811);
+        TfrmCharacterSheet::TElement memo;
+        memo.Kind = TfrmCharacterSheet::TElementKind::Memo;
+        memo.Width = width, memo.Height = 37.0, memo.FontPoints = 8;
+        memo.Entries = {entry};
+        const auto layout = TfrmCharacterSheet::LayOutMemo(memo, &device, 300, 300);
+        QCOMPARE(layout.EntriesShown, 1);
+        QStringList lines;
+        for (const auto& line : layout.Lines) lines << line.Text;
+        const QString printed = lines.join(QString()).remove(QLatin1Char(' '));
+
+        QString name;
+        QString before;
+        QString after;
+        for (const TSheetRun& run : entry.Runs) {
+            const QString text = QString::fromStdString(run.Text);
+            if (run.Kind == TSheetRunKind::Name) name = text;
+            else (name.isEmpty() ? before : after) += text;
+        }
+        before.remove(QLatin1Char(' '));
+        after.remove(QLatin1Char(' '));
+        QVERIFY2(printed.startsWith(before) && printed.endsWith(after), qPrintable(lines.join(QLatin1Char('|'))));
+        const QString shownName = printed.mid(before.size(), printed.size() - before.size() - after.size());
+        if (layout.EntriesShortened == 1) {
+            // More lines only when even the bare ellipsis leaves too many.
+            QVERIFY(lines.size() <= TfrmCharacterSheet::MaxLinesPerEntry || shownName == QString(QChar(0x2026)));
+            QVERIFY2(shownName.endsWith(QChar(0x2026)), qPrintable(shownName));
+            QVERIFY(QString(name).remove(QLatin1Char(' ')).startsWith(shownName.chopped(1)));
+        } else {
+            QCOMPARE(shownName, QString(name).remove(QLatin1Char(' ')));
+        }
+        // Every number the entry holds is printed, each after its word.
+        static const QRegularExpression number(QStringLiteral("(lvl|cha|role|status) (-?\\d+)"));
+        const QString joined = lines.join(QLatin1Char(' '));
+        for (auto it = number.globalMatch(QString::fromStdString(entry.Text())); it.hasNext();) {
+            const QString pair = it.next().captured(0);
+            QVERIFY2(joined.contains(pair), qPrintable(pair + QStringLiteral(" in ") + lines.join(QLatin1Char('|'))));
+        }
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("(lvl|cha|role|status)$"))), qPrintable(line));
+    }
+
+    void fieldsWrapThenShrinkThenShorten_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("fullSize");
+        QTest::addColumn<bool>("shortened");
+        const QString nonsense = QString(QStringLiteral("Supercalifragilistic ")).repeated(12).trimmed();
+        QTest::newRow("short name") << "qrlNameField" << "Nathaniel" << 1 << true << false;
+        QTest::newRow("40-character name") << "qrlNameField" << "Brother Bartholomew Ignatius Fairweather" << 2 << true
+                                           << false;
+        QTest::newRow("27-character word") << "qrlWordField" << "Lucid Dreams and Nightmares" << 2 << true << false;
+        QTest::newRow("45-character word") << "qrlWordField" << "Unyielding Vigilance Over The Forgotten Roads" << 2
+                                           << false << false;
+        QTest::newRow("long superior") << "qrlSuperiorField" << "Blandine, Archangel of Dreams and Nightmares" << 2
+                                       << true << false;
+        QTest::newRow("right-to-left name") << "qrlNameField" << "יוסף בן מתתיהו הכהן מבית חשמונאי הגדול" << 2 << true
+                                            << false;
+        QTest::newRow("absurd name") << "qrlNameField" << nonsense << 2 << false << true;
+        QTest::newRow("one absurd word") << "qrlWordField" << QString(200, QLatin1Char('W')) << 2 << false << true;
+        // The kind keeps one line: the word's row is right below it.
+        QTest::newRow("kind") << "qrlCelestialKindField" << "Seraphim of the Choir" << 1 << false << false;
+        // Numbers print whole, however small.
+        QTest::newRow("absurd characteristic") << "qrlStrengthField" << "-2147483648" << 1 << false << false;
+        QTest::newRow("absurd essence") << "qrlEssencePointsField" << "-9223372036854775808" << 1 << false << false;
+    }
+
+    // A name, superior or word too long for its row takes a second line
+    // where the sheet has room before it shrinks, shrinks before it is
+    // shortened, and stays inside its room; a number only shrinks.
+    void fieldsWrapThenShrinkThenShorten() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(bool, fullSize);
+        QFETCH(bool, shortened);
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);
+        device.setDotsPerMeterY(11811);
+        const double dpi = 300;
+        TfrmCharacterSheet sheet;
+        TfrmCharacterSheet::TElement e = *sheet.Element(field);
+        e.Text = text;
+        const auto layout = TfrmCharacterSheet::LayOutField(e, &device, dpi, dpi);
+        QCOMPARE(layout.Lines.size(), lines);
+        QCOMPARE(layout.Shortened, shortened);
+        QCOMPARE(layout.Points == e.FontPoints, fullSize);
+        if (!e.Whole) QVERIFY(layout.Points >= e.MinFontPoints);
+        const QString printed = layout.Lines.join(QString()).remove(QLatin1Char(' '));
+        if (shortened) {
+            QVERIFY(layout.Points == e.MinFontPoints);
+            QVERIFY(printed.endsWith(QChar(0x2026)));
+            QVERIFY(QString(text).remove(QLatin1Char(' ')).startsWith(printed.chopped(1)));
+        } else {
+            QCOMPARE(printed, QString(text).remove(QLatin1Char(' ')));
+        }
+        // Inside the room: before the next element on the row, above the next row.
+        const QRectF box = layout.Bounds.translated(e.Left * dpi / 25.4, e.Top * dpi / 25.4);
+        QVERIFY2(box.right() <= e.RoomRight * dpi / 25.4 + 0.5, qPrintable(QString::number(box.right())));
+        if (e.RoomBottom > 0)
+            QVERIFY2(box.bottom() <= e.RoomBottom * dpi / 25.4,
+                     qPrintable(QStringLiteral("%1 > %2").arg(box.bottom() * 25.4 / dpi).arg(e.RoomBottom)));
+    }
+
+    // Hebrew and Arabic names in entries that wrap: each line reads left to
+    // right in the sheet's order, the name's words right to left inside it,
+    // on every line, whichever script the line begins with.
+    void rightToLeftTextKeepsTheSheetsOrder() {
+        auto record = LoadFixture("sheet/rtl.hcs");
+        auto sheet = FilledSheet(*record);
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);
+        device.setDotsPerMeterY(11811);
+        const QChar fsi(0x2068), pdi(0x2069);
+        int wrapped = 0, rightToLeftPieces = 0;
+        for (const char* name : {"qrmCorporealTraits", "qrmEtherealTraits", "qrmCelestialTraits"}) {
+            const auto layout = TfrmCharacterSheet::LayOutMemo(*sheet->Element(QString::fromLatin1(name)), &device, 300, 300);
+            for (const auto& paragraph : layout.Paragraphs) {
+                const QString text = paragraph->text();
+                wrapped += paragraph->lineCount() > 1 ? 1 : 0;
+                for (int l = 0; l < paragraph->lineCount(); ++l) {
+                    const QTextLine line = paragraph->lineAt(l);
+                    // The line's pieces: the record's text and the sheet's around it.
+                    struct TPiece {
+                        int From, Length;
+                        bool Own;
+                    };
+                    std::vector<TPiece> pieces;
+                    // A line may begin inside the record's text.
+                    bool own = text.lastIndexOf(fsi, line.textStart()) > text.lastIndexOf(pdi, line.textStart());
+                    int from = line.textStart();
+                    const int end = line.textStart() + line.textLength();
+                    for (int i = line.textStart(); i <= end; ++i) {
+                        if (i < end && text[i] != fsi && text[i] != pdi) continue;
+                        if (!text.mid(from, i - from).trimmed().isEmpty()) pieces.push_back({from, i - from, own});
+                        if (i < end) own = text[i] == fsi;
+                        from = i + 1;
+                    }
+                    const auto span = [&](int at, int length) {
+                        QRectF box;
+                        for (const QGlyphRun& run : paragraph->glyphRuns(at, length)) box = box.united(run.boundingRect());
+                        return box;
+                    };
+                    for (std::size_t i = 1; i < pieces.size(); ++i)
+                        QVERIFY2(span(pieces[i - 1].From, pieces[i - 1].Length).center().x() <
+                                     span(pieces[i].From, pieces[i].Length).left(),
+                                 qPrintable(Readable(text.mid(line.textStart(), line.textLength()))));
+                    for (const TPiece& piece : pieces) {
+                        const QString part = text.mid(piece.From, piece.Length);
+                        if (!piece.Own || part.isRightToLeft() == false) continue;
+                        ++rightToLeftPieces;
+                        // Word by word from the right.
+                        double previous = 1e9;
+                        for (int at = piece.From; at < piece.From + piece.Length;) {
+                            int next = text.indexOf(QLatin1Char(' '), at);
+                            if (next < 0 || next > piece.From + piece.Length) next = piece.From + piece.Length;
+                            if (next > at) {
+                                const double x = span(at, next - at).center().x();
+                                QVERIFY2(x < previous, qPrintable(part));
+                                previous = x;
+                            }
+                            at = next + 1;
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY2(wrapped >= 3, qPrintable(QString::number(wrapped)));
+        QVERIFY(rightToLeftPieces >= 6);
+
+        // In the PDF, read by position from the left: the Hebrew vessel's
+        // first line holds the beginning of its name, its second line the
+        // end of the name and then the numbers. pdftotext gives the Hebrew
+        // letter by letter, right to left.
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("rtl.pdf"));
+        sheet->WritePdf(pdf);
+        const auto lines = MemoLinesInPdf(PdfWords(pdf), *sheet->Element(QStringLiteral("qrmCorporealTraits")));
+        QStringList shown;
+        for (const auto& line : lines) shown << line.second;
+        const QString all = shown.join(QLatin1Char('|'));
+        const qsizetype vessel = std::find_if(shown.begin(), shown.end(),
+                                              [](const QString& l) { return l.startsWith(QStringLiteral("Vessel: ")); }) -
+                                 shown.begin();
+        QVERIFY2(vessel >= 0 && vessel + 1 < shown.size(), qPrintable(all));
+        const QRegularExpression hebrew(QStringLiteral("^Vessel: ([\\x{0590}-\\x{05FF} ]+)$"));
+        const QRegularExpression endAndNumbers(
+            QStringLiteral("^([\\x{0590}-\\x{05FF} ]+) ?, lvl 1, cha 0, role 2,( status 1)?$"));
+        const QRegularExpressionMatch first = hebrew.match(shown[vessel]);
+        const QRegularExpressionMatch second = endAndNumbers.match(shown[vessel + 1]);
+        QVERIFY2(first.hasMatch() && second.hasMatch(), qPrintable(all));
+        const auto logical = [](QString visual) {
+            visual.remove(QLatin1Char(' '));
+            std::reverse(visual.begin(), visual.end());
+            return visual;
+        };
+        QCOMPARE(logical(first.captured(1)) + logical(second.captured(1)),
+                 QStringLiteral("בית החולים הגדול של שכונת עין כרם בירושלים").remove(QLatin1Char(' ')));
     }
 
     void picturesPrintSharpAndLossless_data() {
@@ -491,7 +776,8 @@ private slots:
         const QString fonts = Run(QStringLiteral("pdffonts"), {pdf});
         for (const QString& family : std::as_const(families))
             QVERIFY2(fonts.contains(QString(family).remove(QLatin1Char(' '))), qPrintable(family + QStringLiteral("\n") + fonts));
-        const QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        // A field may wrap between two ideographs, as Chinese text does.
+        const QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).remove(QLatin1Char('\n'));
         for (const QString& part : name.split(QLatin1Char(' ')) + word.split(QLatin1Char(' '))) {
             QString basic;
             for (const uint c : part.toUcs4())

@@ -782,8 +782,9 @@ private slots:
         const auto* field = dialogs->sheet->Element(QStringLiteral("qrlNameField"));
         QVERIFY(field != nullptr);
         QCOMPARE(field->Text, QStringLiteral("Nathaniel"));
-        QCOMPARE(dialogs->sheet->Element(QStringLiteral("qrmEtherealTraits"))->Lines,
-                 QStringList{QStringLiteral("Knowledge (Int), lvl 2")});
+        const auto& ethereal = dialogs->sheet->Element(QStringLiteral("qrmEtherealTraits"))->Entries;
+        QCOMPARE(ethereal.size(), std::size_t{1});
+        QCOMPARE(ethereal.front().Text(), std::string("Knowledge (Int), lvl 2"));
         QCOMPARE(dialogs->sheet->Element(QStringLiteral("qrlEssencePointsField"))->Text, QStringLiteral("9"));
     }
 
