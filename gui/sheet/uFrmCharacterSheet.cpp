@@ -444,16 +444,16 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
         return fits;
     };
     // Wrapped before smaller, smaller before shortened; a number only smaller.
-    const double floor = field.Whole ? 1.0 : field.MinFontPoints;
-    for (double points = field.FontPoints;; points = std::max(floor, points - 0.5)) {
+    const double smallest = field.Whole ? 1.0 : field.MinFontPoints;
+    for (double points = field.FontPoints;; points = std::max(smallest, points - 0.5)) {
         if (attempt(text, points, QTextOption::WordWrap)) return out;
-        if (points <= floor || points <= 0) break;
+        if (points <= smallest) break;
     }
     if (field.Whole) {
         // Wider than its room even so: it still prints whole.
-        font.setPointSizeF(floor);
+        font.setPointSizeF(smallest);
         out.Paragraph = Paragraph(Isolated(text), font, device, QTextOption::NoWrap, room, 0, 0, baseline);
-        out.Points = floor;
+        out.Points = smallest;
         out.Lines = LinesOf(*out.Paragraph);
         const QFontMetricsF metrics(font, device);
         out.Bounds = QRectF(0, baseline - metrics.ascent(), out.Paragraph->lineAt(0).naturalTextWidth(), metrics.height());
@@ -462,10 +462,10 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
     // At the smallest size the lines fill up to the room, words or not.
     const std::vector<qsizetype> graphemes = Graphemes(text);
     const qsizetype n = LargestFitting(static_cast<qsizetype>(graphemes.size()) - 2, [&](qsizetype k) {
-        return attempt(Shortened(text, graphemes, static_cast<std::size_t>(k)), floor,
+        return attempt(Shortened(text, graphemes, static_cast<std::size_t>(k)), smallest,
                        QTextOption::WrapAtWordBoundaryOrAnywhere);
     });
-    attempt(n < 0 ? QString(Ellipsis) : Shortened(text, graphemes, static_cast<std::size_t>(n)), floor,
+    attempt(n < 0 ? QString(Ellipsis) : Shortened(text, graphemes, static_cast<std::size_t>(n)), smallest,
             QTextOption::WrapAtWordBoundaryOrAnywhere);
     out.Shortened = true;
     return out;
