@@ -1,5 +1,6 @@
-// Program entry: reads the command line, builds the catalogues, then runs the
-// creation wizard, with the character file named on the command line if any.
+// Program entry: reads the command line (before there is a display, so that
+// help, version and usage errors need none), builds the catalogues, then runs
+// the creation wizard, with the character file named on the command line if any.
 #include "core/rules/uHalvaneSystem.h"
 #include "gui/wizard/uDialogs.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
@@ -8,8 +9,12 @@
 #include <QCommandLineParser>
 #include <QIcon>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
+#include <variant>
 
 namespace {
 
@@ -25,6 +30,8 @@ struct TCommandLine {
             QStringLiteral("Creates player characters for the Halvane role-playing game, saves them as character "
                            "files (*.hcs) and prints their character sheets."));
         HelpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+        // "-reverse" is no bundle of -r, -e, -v...: a word after one dash is one option.
+        Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         Parser.addOption(Help);
         Parser.addOption(HelpAll);
         Parser.addOption(Version);
@@ -42,28 +49,67 @@ int UsageError(const QString& error) {
     return 2;
 }
 
-// Help and version need no display, so they are answered before the
-// toolkit starts; the window's own options (-platform, -style...) are only
-// known to it, so everything else is checked once it has taken them.
-bool AnswersAtOnce(int argc, char* argv[], int& exitCode) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+// The options every Qt program takes, which QApplication removes from the
+// arguments: with one dash or two, those of the first list followed by a
+// value (or "=value" where Qt reads that form), those of the second alone.
+constexpr std::array<std::string_view, 16> ToolkitOptionsWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet", "session", "display", "name", "visual"};
+constexpr std::array<std::string_view, 7> ToolkitFlags = {"reverse", "widgetcount", "testability", "sync",
+                                                           "nograb", "dograb", "qmljsdebugger"};
+
+// The arguments without the toolkit's own options, for our own parser to
+// judge before there is a display. A toolkit option is no usage error here;
+// QApplication takes it later.
+QStringList OwnArguments(int argc, char* argv[]) {
+    QStringList own;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (i == 0 || argument.size() < 2 || argument[0] != '-') {
+            own << QString::fromLocal8Bit(argv[i]);
+            continue;
+        }
+        if (argument == "--") {  // everything after it is a file
+            for (; i < argc; ++i) own << QString::fromLocal8Bit(argv[i]);
+            break;
+        }
+        std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
+        const std::size_t equals = name.find('=');
+        const bool hasValue = equals != std::string_view::npos;
+        name = name.substr(0, equals);
+        const auto among = [name](const auto& list) {
+            return std::find(list.begin(), list.end(), name) != list.end();
+        };
+        if (among(ToolkitOptionsWithValue)) {
+            if (!hasValue) ++i;  // its value follows
+            continue;
+        }
+        if (among(ToolkitFlags)) continue;
+        own << QString::fromLocal8Bit(argv[i]);
+    }
+    return own;
+}
+
+// The files named, or the exit code when the command line is answered at
+// once (help, version) or refused: all without a display, which the window
+// only needs once the command line is known to be right.
+std::variant<QStringList, int> ReadCommandLine(const QStringList& arguments) {
     TCommandLine line;
-    line.Parser.parse(arguments);
+    if (!line.Parser.parse(arguments)) return UsageError(line.Parser.errorText());
     if (line.Parser.isSet(line.Help) || line.Parser.isSet(line.HelpAll)) {
         // Without the application object the parser cannot know the program's name.
         QString help = line.Parser.helpText();
         help.replace(QStringLiteral("<executable_name>"), QStringLiteral("HalvaneCharacterSheet"));
         Print(stdout, help);
-        exitCode = 0;
-        return true;
+        return 0;
     }
     if (line.Parser.isSet(line.Version)) {
         Print(stdout, QStringLiteral("HalvaneCharacterSheet %1\n").arg(QStringLiteral(HALVANE_VERSION)));
-        exitCode = 0;
-        return true;
+        return 0;
     }
-    return false;
+    const QStringList files = line.Parser.positionalArguments();
+    if (files.size() > 1) return UsageError(QStringLiteral("only one character file can be opened"));
+    return files;
 }
 
 } // namespace
@@ -71,13 +117,15 @@ bool AnswersAtOnce(int argc, char* argv[], int& exitCode) {
 int main(int argc, char* argv[]) {
     // A file-size limit must fail a save with a message, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (int exitCode = 0; AnswersAtOnce(argc, argv, exitCode)) return exitCode;
+    if (const auto read = ReadCommandLine(OwnArguments(argc, argv)); std::holds_alternative<int>(read))
+        return std::get<int>(read);
 
     QApplication app(argc, argv);
-    TCommandLine line;
-    if (!line.Parser.parse(QApplication::arguments())) return UsageError(line.Parser.errorText());
-    const QStringList files = line.Parser.positionalArguments();
-    if (files.size() > 1) return UsageError(QStringLiteral("only one character file can be opened"));
+    // QApplication has taken its own options; what it left is read again, so
+    // that one only a platform we did not foresee takes is no file name.
+    const auto read = ReadCommandLine(QApplication::arguments());
+    if (std::holds_alternative<int>(read)) return std::get<int>(read);
+    const QStringList& files = std::get<QStringList>(read);
 
     halvane::BuildCatalogues();
     QApplication::setApplicationName(QStringLiteral("Halvane Character Generator"));

@@ -117,33 +117,47 @@ std::vector<R*> TCreationRules::ResourcesOf() const {
     return out;
 }
 
-TLeaveResult TCreationRules::CanLeaveStep(std::int32_t step, const TAskUser& ask) {
+std::vector<TStepProblem> TCreationRules::StepProblems(std::int32_t step) const {
     const THalvaneCharacter& c = *character_;
     switch (step) {
     case StepConcept:
-        if (!c.Concept) return {false, "You must choose a character concept!"};
+        if (!c.Concept) return {{"You must choose a character concept!"}};
         if (IsMortalConcept(*c.Concept)) return {};
-        if (!c.CelestialKind) return {false, "You must choose a character celestial kind!"};
-        if (c.Superior() == nullptr) return {false, "You must choose a superior!"};
+        if (!c.CelestialKind) return {{"You must choose a character celestial kind!"}};
+        if (c.Superior() == nullptr) return {{"You must choose a superior!"}};
         return {};
     case StepForces: {
-        if (c.Concept && *c.Concept < StartingForces.size() &&
-            c.TotalForces() < StartingForces[*c.Concept] &&
-            !ask("You didn't spend all your force points. Do you want to proceed anyway?"))
-            return {false, {}};
+        std::vector<TStepProblem> problems;
+        if (c.Concept && *c.Concept < StartingForces.size() && c.TotalForces() < StartingForces[*c.Concept])
+            problems.push_back({"You didn't spend all your force points. Do you want to proceed anyway?", true});
         bool pointsLeft = false;
         for (std::int32_t g = 0; g < 3; ++g) pointsLeft = pointsLeft || RemainingCharacteristicPoints(g) > 0;
-        if (pointsLeft &&
-            !ask("You didn't spend all your characteristics points. Do you want to proceed anyway?"))
-            return {false, {}};
-        FixResourcePoints();
-        return {};
+        if (pointsLeft)
+            problems.push_back(
+                {"You didn't spend all your characteristics points. Do you want to proceed anyway?", true});
+        return problems;
     }
     default:
         if (step < 0 || step >= static_cast<std::int32_t>(Steps.size()))
             throw std::out_of_range("step " + std::to_string(step) + " does not exist");
         return {};
     }
+}
+
+TLeaveResult TCreationRules::CanLeaveStep(std::int32_t step, const TAskUser& ask) {
+    for (const TStepProblem& problem : StepProblems(step)) {
+        if (!problem.MayProceedAnyway) return {false, problem.Message};
+        if (!ask(problem.Message)) return {false, {}};
+    }
+    if (step == StepForces) FixResourcePoints();
+    return {};
+}
+
+std::optional<TIncompleteStep> TCreationRules::FirstIncompleteStep() const {
+    for (std::int32_t step = 0; step < static_cast<std::int32_t>(Steps.size()); ++step)
+        for (const TStepProblem& problem : StepProblems(step))
+            if (!problem.MayProceedAnyway) return TIncompleteStep{step, problem.Message};
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------- points
@@ -253,10 +267,12 @@ TVessel& TCreationRules::AddMortalVessel() {
     return character_->Resources.Append(std::move(vessel));
 }
 
+// The body is the vessel the concept granted, whatever its name: the wizard
+// names it "Mortal Vessel", and a file may call it anything ("Human"); the
+// reader marks a mortal's one vessel as granted.
 TVessel* TCreationRules::FindMortalVessel() const noexcept {
     for (TResource* resource : character_->Resources)
-        if (auto* vessel = dynamic_cast<TVessel*>(resource); vessel && vessel->Name == MortalVesselName)
-            return vessel;
+        if (auto* vessel = dynamic_cast<TVessel*>(resource); vessel && vessel->Granted) return vessel;
     return nullptr;
 }
 
@@ -543,7 +559,8 @@ std::string TCreationRules::BuyVessel(const std::string& description, const std:
 
 std::string TCreationRules::AlterMortalVessel(const std::string& charismaText, const std::string& statusText) {
     TVessel* body = FindMortalVessel();
-    if (body == nullptr) return {};
+    // Only a hand-edited file leaves a mortal without its body.
+    if (body == nullptr) return "Your character has no body to alter: its file holds no vessel for it.";
     const std::int32_t charisma = ReadWholeNumber(charismaText);
     if (charisma > 3 || charisma < -2) return "You cannot take more than 3 and less than -2 points on charisma.";
     body->Charisma->Level = charisma;
@@ -606,7 +623,8 @@ std::optional<TVesselEditorLayout> TCreationRules::VesselEditorLayout(TVesselMod
         layout.RemoveCaption = "Remove Servant";
     } else if (IsMortalConcept(*concept_)) {
         layout.DescriptionEditable = false;
-        layout.Description = MortalVesselName;
+        const TVessel* body = FindMortalVessel();
+        layout.Description = body != nullptr ? body->Name : MortalVesselName;
         layout.LevelShown = layout.RoleLevelShown = false;
         layout.BuyCaption = "Alter Vessel";
         layout.RemoveShown = false;

@@ -67,6 +67,20 @@ struct TLeaveResult {
     std::string Error;  // empty when allowed, or when the user answered No
 };
 
+// Something that keeps a step from being finished as the record stands.
+struct TStepProblem {
+    std::string Message;
+    // A question the user may answer with "proceed anyway"; false: a refusal,
+    // the step cannot be left until the record changes.
+    bool MayProceedAnyway = false;
+};
+
+// The first step the record has not completed and the refusal that says why.
+struct TIncompleteStep {
+    std::int32_t Step = StepConcept;
+    std::string Reason;
+};
+
 // What the concept page shows for the record's concept. With no concept the
 // page keeps its designed layout and every tab is visible.
 struct TConceptLayout {
@@ -190,8 +204,18 @@ public:
     // Makes a loaded record current and releases the previous one.
     void ReplaceCharacter(std::unique_ptr<THalvaneCharacter> record);
 
-    // Leaving a step; only the step being left matters.
+    // Leaving a step; only the step being left matters. Asks the step's
+    // questions in order and, when the forces step is left, settles the
+    // resource points.
     TLeaveResult CanLeaveStep(std::int32_t step, const TAskUser& ask);
+    // What keeps step from being finished, in the order CanLeaveStep meets
+    // it: refusals, and questions the user may answer with Yes. Neither asks
+    // nor changes anything; CanLeaveStep is built on it.
+    std::vector<TStepProblem> StepProblems(std::int32_t step) const;
+    // The first step that refuses to be left as the record stands, none when
+    // every step may be left (perhaps after a question). A window never shows
+    // a step beyond it: the steps before it have not been completed.
+    std::optional<TIncompleteStep> FirstIncompleteStep() const;
 
     // Resource points.
     void FixResourcePoints() noexcept;

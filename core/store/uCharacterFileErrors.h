@@ -4,12 +4,50 @@
 // store.
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace halvane {
 
-class ECharacterFileError : public std::runtime_error {
+// What a user can do about a file that could not be read or written, for a
+// window to word its message by; what() keeps every detail in the store's
+// words, as hcstool prints it.
+enum class TFileProblem {
+    Other,
+    NotARegularFile,    // Detail: what it is instead ("a folder")
+    NotACharacterFile,  // Where: "line L, column C" when known; Detail: what the reader found
+    FolderNotWritable,  // Detail: the folder, as messages show file names
+    FolderMissing,      // Detail: the folder, as messages show file names
+};
+
+struct TFileProblemInfo {
+    TFileProblem Problem = TFileProblem::Other;
+    std::string Where;
+    std::string Detail;
+};
+
+// A file error whose cause the user can act on. The store's files and the
+// sheet's PDF export throw it; callers that need not tell causes apart catch
+// it as std::runtime_error.
+class EFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EFileError(const std::string& message, TFileProblemInfo info = {})
+        : std::runtime_error(message), info_(std::move(info)) {}
+    const TFileProblemInfo& Info() const noexcept { return info_; }
+
+private:
+    TFileProblemInfo info_;
+};
+
+// The cause of e when it says one, else Other.
+inline TFileProblemInfo ProblemOf(const std::exception& e) {
+    const auto* known = dynamic_cast<const EFileError*>(&e);
+    return known != nullptr ? known->Info() : TFileProblemInfo{};
+}
+
+class ECharacterFileError : public EFileError {
+public:
+    using EFileError::EFileError;
 };
 
 // A save refused only because the file would be larger than

@@ -1,5 +1,6 @@
 #include "core/store/uHalvaneExportFiles.h"
 
+#include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneFiles.h"
 #include "core/store/uHalvaneXMLDAO.h"
@@ -69,7 +70,7 @@ void WritePdfFile(const std::string& fileName, std::string_view pdf, const std::
         // The PDF is in place; only its safety on disk is in doubt.
         throw std::runtime_error("Wrote PDF file \"" + PathForMessage(fileName) + "\", but " + e.what() + ".");
     } catch (const std::runtime_error& e) {
-        throw std::runtime_error(subject + e.what() + ".");
+        throw EFileError(subject + e.what() + ".", ProblemOf(e));
     }
 }
 

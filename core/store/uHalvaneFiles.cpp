@@ -1,5 +1,6 @@
 #include "core/store/uHalvaneFiles.h"
 
+#include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneFileCalls.h"
 #include "core/store/uPathForMessage.h"
 
@@ -79,8 +80,9 @@ std::string KindOf(mode_t mode) {
     return "not a regular file";
 }
 
-std::runtime_error NotRegular(mode_t mode) {
-    return std::runtime_error("it is " + KindOf(mode) + ", not a regular file, so it was not replaced");
+EFileError NotRegular(mode_t mode) {
+    return EFileError("it is " + KindOf(mode) + ", not a regular file, so it was not replaced",
+                      {TFileProblem::NotARegularFile, {}, KindOf(mode)});
 }
 
 // The file a chain of symbolic links ends at, which need not exist yet.
@@ -141,7 +143,16 @@ TFileDescriptor CreateTemporary(const std::string& temporary, const std::string&
             RemoveOwnTemporary(fd.Get(), temporary);
             FailWithErrno("cannot lock the temporary file " + PathForMessage(temporary), error);
         }
-        if (errno != EEXIST) FailWithErrno("cannot create a temporary file in " + PathForMessage(folder), errno);
+        if (const int error = errno; error != EEXIST) {
+            const std::string what = "cannot create a temporary file in " + PathForMessage(folder);
+            if (error == EACCES || error == EPERM || error == EROFS)
+                throw EFileError(what + ": " + std::strerror(error),
+                                 {TFileProblem::FolderNotWritable, {}, PathForMessage(folder)});
+            if (error == ENOENT || error == ENOTDIR)
+                throw EFileError(what + ": " + std::strerror(error),
+                                 {TFileProblem::FolderMissing, {}, PathForMessage(folder)});
+            FailWithErrno(what, error);
+        }
 
         TFileDescriptor stale(::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (stale.Get() < 0) {
@@ -337,7 +348,8 @@ std::string ReadFileLimited(const std::string& fileName, std::size_t limit) {
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
     const auto notRegular = [](mode_t mode) {
         const bool known = S_ISDIR(mode) || S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISCHR(mode) || S_ISBLK(mode);
-        return std::runtime_error("it is " + KindOf(mode) + (known ? ", not a regular file" : ""));
+        return EFileError("it is " + KindOf(mode) + (known ? ", not a regular file" : ""),
+                          {TFileProblem::NotARegularFile, {}, KindOf(mode)});
     };
     TFileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};

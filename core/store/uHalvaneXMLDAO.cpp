@@ -53,7 +53,7 @@ void THalvaneXMLDAO::Save(const THalvaneCharacter& character) {
         tell(e.Result);
         throw ECharacterFileSavedUnsafely("Saved " + Subject() + ", but " + e.what() + ".");
     } catch (const std::runtime_error& e) {
-        throw ECharacterFileError("Cannot save " + Subject() + ": " + e.what() + ".");
+        throw ECharacterFileError("Cannot save " + Subject() + ": " + e.what() + ".", ProblemOf(e));
     }
 }
 
@@ -66,7 +66,7 @@ std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::Load() {
     try {
         data = ReadFileLimited(FileName, MaxFileSize);
     } catch (const std::runtime_error& e) {
-        throw ECharacterFileError("Cannot load " + Subject() + ": " + e.what() + ".");
+        throw ECharacterFileError("Cannot load " + Subject() + ": " + e.what() + ".", ProblemOf(e));
     }
     return LoadFromBuffer(data);
 }

@@ -363,7 +363,8 @@ TReadResult ReadCharacterXml(std::string_view data, const std::string& subject) 
     try {
         decoded = DecodeXml(data);
     } catch (const EXmlEncodingError& e) {
-        throw ECharacterFileError("Cannot load " + subject + ": " + e.what() + ".");
+        throw ECharacterFileError("Cannot load " + subject + ": " + e.what() + ".",
+                                  {TFileProblem::NotACharacterFile, {}, e.what()});
     }
     const std::string_view text = decoded.Converted ? std::string_view(*decoded.Converted) : data;
     // pugixml parses this copy in place, so values point into it.
@@ -396,7 +397,8 @@ TReadResult ReadCharacterXml(std::string_view data, const std::string& subject) 
     } catch (const EXMLNodeError& e) {
         const std::string where = Location(text, e.Offset());
         throw ECharacterFileError("Cannot load " + subject + (where.empty() ? "" : ", " + where) +
-                                  ": " + e.what() + ".");
+                                  ": " + e.what() + ".",
+                                  {TFileProblem::NotACharacterFile, where, e.what()});
     }
 }
 

@@ -25,7 +25,7 @@ public:
 };
 
 QString RunFileDialog(QWidget* parent, const TFileDialogRequest& request, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, request.Title, QString(), request.Filter);
+    QFileDialog dialog(parent, request.Title, request.Folder, request.Filter);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(request.DefaultSuffix);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -28,6 +28,8 @@ struct TFileDialogRequest {
     // caller makes from it afterwards is the caller's to ask about
     // (AskReplaceFile). Off, the dialog accepts any name without asking.
     bool ConfirmOverwrite = false;
+    // The folder the dialog opens in; empty: the working directory.
+    QString Folder = QString();
 };
 
 enum class TSaveChangesAnswer { Save, Discard, Cancel };

@@ -10,6 +10,7 @@
 #include "gui/wizard/pages/uSongsPage.h"
 #include "gui/wizard/pages/uVesselsPage.h"
 
+#include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uPathForMessage.h"
 #include "gui/sheet/uArtwork.h"
@@ -42,11 +43,13 @@ const TFileDialogRequest SaveDialog{QStringLiteral("Save you character sheet..."
                                     QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs"), {}};
 
 const QString PrintNeedsConcept = QStringLiteral("You must choose a concept before printing the character sheet.");
+const QString SaveNeedsConcept = QStringLiteral("You must choose a concept before saving the character.");
 const QString SaveChangesQuestion =
     QStringLiteral("Your character has changes that are not saved yet. Do you want to save them first?");
 
-// Leaving a step may settle the resource points: that is a step to undo.
-constexpr const char* LeaveStep = "Leave Step";
+// Leaving a step changes the record only where leaving the forces step
+// settles the resource points, so that is what the Edit menu calls the step.
+constexpr const char* LeaveStep = "Settle Resource Points";
 
 // What a load left out or replaced, as a warning shows it.
 QString SkippedText(const std::vector<std::string>& skipped) {
@@ -60,14 +63,50 @@ QString SkippedText(const std::vector<std::string>& skipped) {
     return text;
 }
 
-// A file name made of the character's name: no folder separators or
-// control characters, and a fallback for an empty name.
-QString PdfNameFor(const std::string& name) {
+enum class TFileCommand { Load, Save, Export };
+
+// The message of a file error in words a player can act on, with the file
+// and the place in it; the store's own words stay as the detail where they
+// help to mend a file edited by hand. Errors with no such cause keep the
+// store's message.
+QString FileErrorText(const std::exception& error, TFileCommand command, const QString& fileName) {
+    const TFileProblemInfo info = ProblemOf(error);
+    const QString file = Q(PathForMessage(QFile::encodeName(fileName).toStdString()));
+    const QString lead = command == TFileCommand::Load   ? QStringLiteral("Cannot load \"%1\"").arg(file)
+                         : command == TFileCommand::Save ? QStringLiteral("Cannot save the character to \"%1\"").arg(file)
+                                                         : QStringLiteral("Cannot export the character sheet to \"%1\"").arg(file);
+    switch (info.Problem) {
+    case TFileProblem::NotARegularFile:
+        if (command == TFileCommand::Load)
+            return lead + QStringLiteral(": it is %1, not a character file. Choose a character file (*.hcs).").arg(Q(info.Detail));
+        return lead + QStringLiteral(": it is %1, not a file, and was left as it is. Choose another name.").arg(Q(info.Detail));
+    case TFileProblem::NotACharacterFile: {
+        const QString place = info.Where.empty() ? QString() : QStringLiteral(" at ") + Q(info.Where);
+        return lead + QStringLiteral(": it is not a character file, or it was damaged%1. Choose another character "
+                                     "file; if this one was edited by hand, mend it%2.\n\nWhat was found: %3.")
+                          .arg(place, info.Where.empty() ? QString() : QStringLiteral(" there"), Q(info.Detail));
+    }
+    case TFileProblem::FolderNotWritable:
+        return lead + QStringLiteral(": you may not create files in the folder \"%1\", so nothing was written. "
+                                     "Choose another folder, such as your home folder.")
+                          .arg(Q(info.Detail));
+    case TFileProblem::FolderMissing:
+        return lead + QStringLiteral(": the folder \"%1\" does not exist, so nothing was written. Choose a folder "
+                                     "that exists.")
+                          .arg(Q(info.Detail));
+    case TFileProblem::Other: break;
+    }
+    return QString::fromUtf8(error.what());
+}
+
+// A file name made of the character's name and suffix (".pdf"): no folder
+// separators or control characters, and a fallback for an empty name.
+QString FileNameFor(const std::string& name, const QString& suffix) {
     QString base = Q(name).simplified();
     for (QChar& c : base)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
     if (base.isEmpty() || base == QStringLiteral(".") || base == QStringLiteral("..")) base = QStringLiteral("character");
-    return base + QStringLiteral(".pdf");
+    return base + suffix;
 }
 
 // The file to export the sheet to, or empty text when the user cancelled.
@@ -126,8 +165,13 @@ void TfrmCharacterCreation::UpdateEditActions() {
 void TfrmCharacterCreation::RefreshFromRecord() {
     tsConcept->ApplyConceptLayout();
     const int current = pcCharacterCreationSteps->CurrentIndex();
-    if (!pcCharacterCreationSteps->IsTabVisible(current))
-        pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
+    int shown = pcCharacterCreationSteps->IsTabVisible(current) ? current : int{StepConcept};
+    // A step past one the record has not completed could only be left by
+    // skipping that step's checks: the window goes back to where they fail.
+    if (const auto incomplete = rules_->FirstIncompleteStep(); incomplete && incomplete->Step < shown)
+        shown = incomplete->Step;
+    if (shown != current)
+        pcCharacterCreationSteps->SetCurrentIndex(shown);
     else
         PageShown(current);
     RefreshResourcePoints();
@@ -339,8 +383,15 @@ bool TfrmCharacterCreation::ConfirmSetAside() {
 void TfrmCharacterCreation::LoadCharacterFile(const QString& fileName, bool announce) {
     THalvaneXMLDAO store;
     store.FileName = S(fileName);
-    rules_->ReplaceCharacter(store.Load());
+    std::unique_ptr<THalvaneCharacter> loaded;
+    try {
+        loaded = store.Load();
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(S(FileErrorText(e, TFileCommand::Load, fileName)));
+    }
+    rules_->ReplaceCharacter(std::move(loaded));
     history_.Reset(rules_->Character());
+    RememberFile(fileName);
     if (announce) dialogs_.ShowInformation(this, QStringLiteral("File loaded sucessfully!"));
     if (!store.Skipped().empty()) dialogs_.ShowWarning(this, SkippedText(store.Skipped()));
 }
@@ -358,7 +409,11 @@ void TfrmCharacterCreation::miLoadClick() {
         // Cancelling the question leaves the user where they were.
         if (!ConfirmSetAside()) return;
         const QString file = dialogs_.OpenFileName(this, LoadDialog);
-        if (!file.isEmpty()) LoadCharacterFile(file, true);
+        if (!file.isEmpty()) {
+            // The folder counts as used even when its file does not load.
+            lastFolder_ = QFileInfo(file).absolutePath();
+            LoadCharacterFile(file, true);
+        }
         if (pcCharacterCreationSteps->CurrentIndex() != StepConcept)
             pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
         else
@@ -366,8 +421,29 @@ void TfrmCharacterCreation::miLoadClick() {
     });
 }
 
+void TfrmCharacterCreation::RememberFile(const QString& fileName) {
+    const QFileInfo file(fileName);
+    characterFile_ = file.absoluteFilePath();
+    lastFolder_ = file.absolutePath();
+}
+
 bool TfrmCharacterCreation::SaveCharacter() {
-    QString file = dialogs_.SaveFileName(this, SaveDialog);
+    if (!rules_->Character().Concept) {
+        dialogs_.ShowError(this, SaveNeedsConcept);
+        return false;
+    }
+    // The file the character came from or was last saved to; a new
+    // character's file is named after it, in the folder last used.
+    TFileDialogRequest request = SaveDialog;
+    if (!characterFile_.isEmpty()) {
+        const QFileInfo known(characterFile_);
+        request.Folder = known.absolutePath();
+        request.ProposedName = known.fileName();
+    } else {
+        request.Folder = lastFolder_;
+        request.ProposedName = FileNameFor(rules_->Character().Name, QStringLiteral(".hcs"));
+    }
+    QString file = dialogs_.SaveFileName(this, request);
     if (file.isEmpty()) return false;
     // Not every file dialog adds the extension to a bare name. A name that
     // ends in a slash names a folder, which the save refuses as such.
@@ -380,8 +456,11 @@ bool TfrmCharacterCreation::SaveCharacter() {
     } catch (const ECharacterFileSavedUnsafely& e) {
         // The file holds the character; only its safety on disk is in doubt.
         warnings << QString::fromUtf8(e.what());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(S(FileErrorText(e, TFileCommand::Save, file)));
     }
     history_.MarkSaved(rules_->Character());
+    RememberFile(file);
     if (warnings.isEmpty()) dialogs_.ShowInformation(this, QStringLiteral("File saved sucessfully!"));
     for (const std::string& warning : store.SaveWarnings()) warnings << Q(warning);
     if (!warnings.isEmpty()) dialogs_.ShowWarning(this, warnings.join(QStringLiteral("\n\n")));
@@ -407,12 +486,17 @@ void TfrmCharacterCreation::miExportPdfClick() {
     guard_.Run(TUndoStep::Unnamed(), [this] {
         const THalvaneCharacter& c = rules_->Character();
         if (!c.Concept) return dialogs_.ShowError(this, PrintNeedsConcept);
-        const QString file = ChoosePdfFile(dialogs_, this, PdfNameFor(c.Name));
+        const QString file = ChoosePdfFile(dialogs_, this, FileNameFor(c.Name, QStringLiteral(".pdf")));
         if (file.isEmpty()) return;
         TfrmCharacterSheet sheet;
         sheet.FillCharacterSheet(c);
-        // Refuses a character file, whatever the answer to the question was.
-        sheet.WritePdf(file);
+        // Refuses a character file, whatever the answer to the question was;
+        // the file this character came from under any name, too.
+        try {
+            sheet.WritePdf(file, QFile::encodeName(characterFile_).toStdString());
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(S(FileErrorText(e, TFileCommand::Export, file)));
+        }
         dialogs_.ShowInformation(this, QStringLiteral("Character sheet exported to %1.")
                                             .arg(Q(PathForMessage(QFile::encodeName(QFileInfo(file).fileName()).toStdString()))));
     });

@@ -90,8 +90,11 @@ private:
     void RefreshFromRecord();
     // Asks whether to save changes that would be dropped; true to go on.
     bool ConfirmSetAside();
-    // Save with its file dialog; false when the dialog was cancelled.
+    // Save with its file dialog; false when the dialog was cancelled or the
+    // character cannot be saved yet.
     bool SaveCharacter();
+    // The character now belongs to fileName, just loaded or saved.
+    void RememberFile(const QString& fileName);
     void LoadCharacterFile(const QString& fileName, bool announce);
 
     // What the pages ask of the window.
@@ -103,6 +106,10 @@ private:
     IDialogs& dialogs_;
     std::unique_ptr<TCreationRules> rules_;
     QPointer<QWidget> preview_;
+    // The file the character came from or was last saved to (empty for a
+    // character never loaded or saved), and the folder of the last load or save.
+    QString characterFile_;
+    QString lastFolder_;
     TCharacterHistory history_;
     TCommandGuard guard_;
 

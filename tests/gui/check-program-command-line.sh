@@ -14,12 +14,35 @@ done
 out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)" || fail "--version exited $?"
 [ "$out" = "HalvaneCharacterSheet $version" ] || fail "--version printed: $out"
 
-for args in "--bogus" "one.hcs two.hcs"; do
-  # shellcheck disable=SC2086
-  QT_QPA_PLATFORM=offscreen "$program" $args >"$scratch/out" 2>"$scratch/err" </dev/null
-  rc=$?
-  [ "$rc" = 2 ] || fail "'$args' exited $rc"
-  grep -q '^Usage: HalvaneCharacterSheet' "$scratch/err" || fail "'$args' gave no usage on stderr: $(cat "$scratch/err")"
-  [ ! -s "$scratch/out" ] || fail "'$args' wrote to stdout"
+out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -version)" || fail "-version exited $?"
+[ "$out" = "HalvaneCharacterSheet $version" ] || fail "-version printed: $out"
+
+# Usage errors are found before any display is opened, so they are the same
+# with a display and without one; the toolkit's own options are no error and
+# no bundle of letters ("-reverse" is not -r -e -v...).
+for display in none offscreen; do
+  for args in "--bogus" "one.hcs two.hcs" "-reverse --bogus" "-style fusion one.hcs two.hcs" \
+              "--platform offscreen -stylesheet=x.qss --bogus" "-bogus"; do
+    if [ "$display" = none ]; then
+      # shellcheck disable=SC2086
+      env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" $args >"$scratch/out" 2>"$scratch/err" </dev/null
+    else
+      # shellcheck disable=SC2086
+      QT_QPA_PLATFORM=offscreen "$program" $args >"$scratch/out" 2>"$scratch/err" </dev/null
+    fi
+    rc=$?
+    [ "$rc" = 2 ] || fail "'$args' ($display) exited $rc: $(cat "$scratch/err")"
+    grep -q '^Usage: HalvaneCharacterSheet' "$scratch/err" || fail "'$args' ($display) gave no usage on stderr: $(cat "$scratch/err")"
+    [ ! -s "$scratch/out" ] || fail "'$args' ($display) wrote to stdout: $(cat "$scratch/out")"
+  done
 done
+
+# With the toolkit's options alone the window opens (and is still open when
+# it is stopped): they went to the toolkit, not to our parser.
+QT_QPA_PLATFORM=offscreen timeout 5 "$program" -reverse -style fusion --stylesheet "$scratch/none.qss" \
+  >"$scratch/out" 2>"$scratch/err" </dev/null
+rc=$?
+[ "$rc" = 124 ] || fail "toolkit options: exited $rc: $(cat "$scratch/err")"
+[ ! -s "$scratch/out" ] || fail "toolkit options wrote to stdout: $(cat "$scratch/out")"
+
 echo "command line ok"

@@ -83,7 +83,11 @@ void TForcesPage::RefreshCharacteristics() {
 void TForcesPage::RefreshHits(int group) {
     switch (group) {
     case 0:
-        if (const auto hits = rules_.BodyHits()) edBodyHits->setText(Q(HitsText(*hits)));
+        // Without a concept there are no body hits, and none of an earlier record may stay.
+        if (const auto hits = rules_.BodyHits())
+            edBodyHits->setText(Q(HitsText(*hits)));
+        else
+            edBodyHits->clear();
         break;
     case 1: edMindHits->setText(Q(HitsText(rules_.MindHits()))); break;
     case 2: edSoulHits->setText(Q(HitsText(rules_.SoulHits()))); break;

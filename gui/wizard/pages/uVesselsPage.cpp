@@ -58,6 +58,9 @@ void TVesselsPage::tbVesselAndServantShow() {
     cbServantClass->clear();
     for (std::string_view row : ServantClasses) cbServantClass->addItem(Q(row));
     cbServantClass->setCurrentIndex(-1);
+    // The editor as the record's concept has it, even where the mode stayed:
+    // the record may have been replaced since (a mortal's body has its own name).
+    rgVesselOrServantClick();
     FillVesselLists();
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,75 @@ TEST(LeavingForces, BudgetSaturatesInsteadOfWrapping) {
 }
 
 // ---------------------------------------------------------------- concept
+
+// The first step a record has not completed, for the window to fall back to
+// after undo or load, and CanLeaveStep must agree on every step: a step
+// before it may be left (perhaps after its questions), it refuses with the
+// same message, and asking about it changes nothing.
+TEST(FirstIncompleteStep, AgreesWithLeavingEveryStep) {
+    struct Case {
+        const char* what;
+        std::function<void(TCreationRules&)> make;
+        std::optional<TIncompleteStep> expected;
+    };
+    const std::vector<Case> cases = {
+        {"new record", [](TCreationRules&) {}, TIncompleteStep{StepConcept, "You must choose a character concept!"}},
+        {"angel without kind", [](TCreationRules& r) { r.SelectConcept(ConceptRow::Angel); },
+         TIncompleteStep{StepConcept, "You must choose a character celestial kind!"}},
+        {"angel without superior",
+         [](TCreationRules& r) {
+             r.SelectConcept(ConceptRow::Angel);
+             r.SelectKind(0);
+         },
+         TIncompleteStep{StepConcept, "You must choose a superior!"}},
+        {"seraph of Blandine, forces unspent", MakeSeraphOfBlandine, std::nullopt},
+        {"seraph of Blandine, forces spent",
+         [](TCreationRules& r) {
+             MakeSeraphOfBlandine(r);
+             SpendForces(r, 2, 3, 4);
+         },
+         std::nullopt},
+        {"mundane needs no kind or superior", [](TCreationRules& r) { r.SelectConcept(ConceptRow::Mundane); },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TCreationRules rules;
+        c.make(rules);
+        const std::int32_t budget = rules.Character().ResourcePoints;
+        const auto first = rules.FirstIncompleteStep();
+        EXPECT_EQ(rules.Character().ResourcePoints, budget) << "asking settles nothing";
+        ASSERT_EQ(first.has_value(), c.expected.has_value());
+        if (first) {
+            EXPECT_EQ(first->Step, c.expected->Step);
+            EXPECT_EQ(first->Reason, c.expected->Reason);
+        }
+        const std::int32_t end = first ? first->Step : static_cast<std::int32_t>(Steps.size());
+        const TAskUser yes = [](const std::string&) { return true; };
+        for (std::int32_t step = 0; step < end; ++step)
+            EXPECT_TRUE(rules.CanLeaveStep(step, yes).Allowed) << "step " << step;
+        if (first) {
+            const TLeaveResult refused = rules.CanLeaveStep(first->Step, NoQuestions);
+            EXPECT_FALSE(refused.Allowed);
+            EXPECT_EQ(refused.Error, first->Reason);
+        }
+    }
+}
+
+TEST(FirstIncompleteStep, QuestionsAreListedButDoNotStopTheWindow) {
+    TCreationRules rules;
+    MakeSeraphOfBlandine(rules);
+    rules.SetForces(0, 3);
+    const std::vector<TStepProblem> problems = rules.StepProblems(StepForces);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].Message, ForcesQuestion);
+    EXPECT_EQ(problems[1].Message, CharacteristicsQuestion);
+    EXPECT_TRUE(problems[0].MayProceedAnyway && problems[1].MayProceedAnyway);
+    EXPECT_EQ(rules.Character().ResourcePoints, 0) << "listing the questions settles nothing";
+    EXPECT_FALSE(rules.FirstIncompleteStep().has_value());
+    EXPECT_THROW(rules.StepProblems(8), std::out_of_range);
+    EXPECT_THROW(rules.StepProblems(-1), std::out_of_range);
+}
 
 TEST(Concept, ChoicesBySideAndKind) {
     TCreationRules rules;
@@ -449,8 +519,32 @@ TEST(Forces, MortalWithoutItsBodyFromAFile) {
     EXPECT_EQ(other.Level, 9) << "other vessels are left alone";
     rules.SetCharacteristic(0, 1, 5);
     EXPECT_EQ(*rules.BodyHits(), 3 * 3 * 5) << "the body's levels are taken as the corporeal forces";
-    EXPECT_EQ(rules.AlterMortalVessel("9", "1"), "") << "nothing to alter, nothing refused";
+    EXPECT_EQ(rules.AlterMortalVessel("1", "1"),
+              "Your character has no body to alter: its file holds no vessel for it.");
     EXPECT_EQ(other.Charisma->Level, 0);
+}
+
+TEST(Forces, MortalBodyOfAnyNameFromAFile) {
+    // The reader marks a mortal's one vessel as the granted body, named as the file names it.
+    TCreationRules rules;
+    auto record = std::make_unique<THalvaneCharacter>();
+    record->Concept = ConceptRow::SoldierOfGod;
+    auto vessel = std::make_unique<TVessel>();
+    vessel->Name = "Human";
+    vessel->Level = 1;
+    vessel->Granted = true;
+    TVessel& body = record->Resources.Append(std::move(vessel));
+    rules.ReplaceCharacter(std::move(record));
+
+    EXPECT_EQ(rules.FindMortalVessel(), &body);
+    EXPECT_EQ(rules.VesselEditorLayout(TVesselMode::Vessel)->Description, "Human");
+    EXPECT_EQ(rules.AlterMortalVessel("2", "1"), "");
+    EXPECT_EQ(body.Charisma->Level, 2);
+    EXPECT_EQ(body.Role->Status, 1);
+    EXPECT_EQ(rules.AlterMortalVessel("4", "0"), "You cannot take more than 3 and less than -2 points on charisma.");
+    EXPECT_EQ(body.Charisma->Level, 2);
+    rules.SetForces(0, 3);
+    EXPECT_EQ(body.Level, 3) << "corporeal forces move the body";
 }
 
 // ----------------------------------------------------------- attunements

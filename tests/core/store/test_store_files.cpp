@@ -327,8 +327,24 @@ INSTANTIATE_TEST_SUITE_P(
 // Runs the save in a child that has given up root, as an ordinary user would
 // run it: root may write any file, so only then does the protection show.
 // Returns the save's message; skips when root cannot drop its rights.
-std::string SaveAsOrdinaryUser(const std::string& fileName) {
-    if (::geteuid() != 0) return TrySave(fileName, "New");
+// The cause a failed save gives for a window to word its message by, as
+// "problem|detail", or empty text when the save succeeded.
+std::string TrySaveForCause(const std::string& fileName, const std::string& name) {
+    THalvaneXMLDAO store;
+    store.FileName = fileName;
+    try {
+        store.Save(*Mortal(name));
+        return "";
+    } catch (const ECharacterFileError& e) {
+        return std::to_string(static_cast<int>(e.Info().Problem)) + "|" + e.Info().Detail;
+    }
+}
+
+// attempt (TrySave) as user Nobody when running as root: "skip" when the
+// user cannot be changed.
+std::string SaveAsOrdinaryUser(const std::string& fileName,
+                               std::string (*attempt)(const std::string&, const std::string&) = TrySave) {
+    if (::geteuid() != 0) return attempt(fileName, "New");
     int channel[2];
     if (::pipe(channel) != 0) throw std::runtime_error("pipe failed");
     const pid_t child = ::fork();
@@ -337,7 +353,7 @@ std::string SaveAsOrdinaryUser(const std::string& fileName) {
         if (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
             ::setresuid(Nobody, Nobody, Nobody) != 0)
             ::_exit(77);
-        const std::string message = TrySave(fileName, "New");
+        const std::string message = attempt(fileName, "New");
         const ssize_t written = ::write(channel[1], message.data(), message.size());
         ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
     }
@@ -392,6 +408,60 @@ TEST(StoreSaveFile, AWriteProtectedFileIsNotReplaced) {
         EXPECT_EQ(ReadFile(file), Old) << k.Name;
     }
     EXPECT_EQ(folder.Listing(), listing);
+}
+
+// A failed save names a cause the user can act on, beside its message: a
+// folder they may not write in, one that does not exist, or a name that is
+// not a file. Other failures name none.
+TEST(StoreSaveFile, NamesACauseTheUserCanActOn) {
+    TScratchFolder folder;
+    ASSERT_EQ(::chmod(folder.File("").c_str(), 0755), 0);
+    const std::string locked = folder.File("locked");
+    ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);  // root's own when root: closed to Nobody either way
+    ASSERT_EQ(::mkdir(folder.File("taken.hcs").c_str(), 0755), 0);
+    const auto cause = [](TFileProblem problem, const std::string& detail) {
+        return std::to_string(static_cast<int>(problem)) + "|" + detail;
+    };
+    const std::string notWritable = SaveAsOrdinaryUser(locked + "/new.hcs", TrySaveForCause);
+    if (notWritable == "skip") GTEST_SKIP() << "running as root, and cannot drop to user " << Nobody;
+    EXPECT_EQ(notWritable, cause(TFileProblem::FolderNotWritable, locked));
+    EXPECT_EQ(TrySaveForCause(folder.File("no/such/new.hcs"), "New"),
+              cause(TFileProblem::FolderMissing, folder.File("no/such")));
+    EXPECT_EQ(TrySaveForCause(folder.File("taken.hcs"), "New"), cause(TFileProblem::NotARegularFile, "a folder"));
+    EXPECT_EQ(TrySaveForCause(folder.File("fine.hcs"), "New"), "");
+}
+
+// A failed load names its cause too, with the place in the file where the
+// reader stopped.
+TEST(StoreLoadFile, NamesACauseTheUserCanActOn) {
+    TScratchFolder folder;
+    ASSERT_EQ(::mkdir(folder.File("folder.hcs").c_str(), 0755), 0);
+    WriteFile(folder.File("outside.hcs"), "<?xml version=\"1.0\"?>\n<Character/>\ntext");
+    WriteFile(folder.File("no-concept.hcs"), "<?xml version=\"1.0\"?>\n<Character name=\"A\"/>");
+    struct TCase {
+        const char* File;
+        TFileProblem Problem;
+        const char* Where;
+        const char* Detail;
+    };
+    for (const TCase& k :
+         {TCase{"folder.hcs", TFileProblem::NotARegularFile, "", "a folder"},
+          TCase{"outside.hcs", TFileProblem::NotACharacterFile, "line 2, column 13",
+                "the file is not well-formed XML: text stands outside the root element"},
+          TCase{"no-concept.hcs", TFileProblem::NotACharacterFile, "line 2, column 2",
+                "element Character: attribute \"concept\" is missing"},
+          TCase{"missing.hcs", TFileProblem::Other, "", ""}}) {
+        THalvaneXMLDAO store;
+        store.FileName = folder.File(k.File);
+        try {
+            store.Load();
+            ADD_FAILURE() << k.File << " loaded";
+        } catch (const ECharacterFileError& e) {
+            EXPECT_EQ(e.Info().Problem, k.Problem) << k.File;
+            EXPECT_EQ(e.Info().Where, k.Where) << k.File;
+            EXPECT_EQ(e.Info().Detail, k.Detail) << k.File;
+        }
+    }
 }
 
 // ------------------------------------------------------------ the temporary file

@@ -586,6 +586,18 @@ private slots:
         Click("btVesselOrServantBuy");
         QCOMPARE(Lines("lbVessels"), QStringList{QStringLiteral("Mortal Vessel - Lvl: 0 / Cha: 2 / Role: 1 / Status: 1")});
         QCOMPARE(Find<QGroupBox>("gbVesselsAndServants")->title(), QStringLiteral("Resources: -6"));
+
+        // A body a file names otherwise is the same body.
+        window->OpenCharacterFile(QStringLiteral(HALVANE_TEST_DATA_DIR "/sheet/mortal.hcs"));
+        QCOMPARE(dialogs->TakeWarnings().size(), 1);  // the sample holds a detail this program leaves out
+        ClickTab(StepVesselsAndServants);
+        QCOMPARE(Find<QLineEdit>("edVesselOrServantDescription")->text(), QStringLiteral("Human"));
+        Type("edVesselCharismaLevel", QStringLiteral("3"));
+        Type("edVesselStatus", QStringLiteral("1"));
+        Click("btVesselOrServantBuy");
+        QCOMPARE(Lines("lbVessels"), QStringList{QStringLiteral("Human - Lvl: 1 / Cha: 3 / Role: 1 / Status: 1")});
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Alter Vessel"));
+        QVERIFY(dialogs->errors.isEmpty());
     }
 
     void artifactsPage() {
@@ -707,6 +719,127 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();  // cancelled
         QVERIFY(dialogs->informations.isEmpty());
         QVERIFY(dialogs->errors.isEmpty());
+    }
+
+    // Save opens on the file the character came from or was last saved to;
+    // a character without one is named after itself, in the folder last used.
+    void saveKnowsTheCharacterFile() {
+        const auto save = [this](const QString& file) {
+            dialogs->saveFiles = {file};
+            Find<QAction>("miSave")->trigger();
+            const QStringList errors = dialogs->TakeErrors();
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+            QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        };
+        const auto proposed = [this] {
+            return QDir(dialogs->lastSaveRequest.Folder).filePath(dialogs->lastSaveRequest.ProposedName);
+        };
+
+        // Without a concept there is nothing to save: no dialog at all.
+        Find<QAction>("miSave")->trigger();
+        QCOMPARE(dialogs->TakeErrors(),
+                 QStringList{QStringLiteral("You must choose a concept before saving the character.")});
+
+        MakeSeraphOfBlandine();
+        Type("edName", QStringLiteral("Uriel / of Dreams"));
+        const QString first = folder->filePath(QStringLiteral("first.hcs"));
+        save(first);
+        QCOMPARE(dialogs->lastSaveRequest.Folder, QString());  // nothing used yet: the working directory
+        QCOMPARE(dialogs->lastSaveRequest.ProposedName, QStringLiteral("Uriel _ of Dreams.hcs"));
+        save(first);
+        QCOMPARE(proposed(), first);
+
+        // Loaded, and through the unsaved-changes question of the next load.
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("sub")));
+        const QString other = folder->filePath(QStringLiteral("sub/other.hcs"));
+        QVERIFY(QFile::copy(first, other));
+        dialogs->openFiles = {other};
+        Find<QAction>("miLoad")->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        Type("edWord", QStringLiteral("Dreams"));
+        dialogs->saveAnswers = {TSaveChangesAnswer::Save};
+        dialogs->saveFiles = {QString()};  // cancelled: the load does not go on
+        Find<QAction>("miLoad")->trigger();
+        QCOMPARE(proposed(), other);
+        save(folder->filePath(QStringLiteral("third.hcs")));
+        QCOMPARE(proposed(), other);
+        save(folder->filePath(QStringLiteral("third.hcs")));
+        QCOMPARE(proposed(), folder->filePath(QStringLiteral("third.hcs")));
+
+        // Named on the command line.
+        const QByteArray otherBytes = ReadBytes(other);
+        cleanup();
+        init();
+        const QString named = folder->filePath(QStringLiteral("named.hcs"));
+        QVERIFY(WriteBytes(named, otherBytes));
+        window->OpenCharacterFile(named);
+        save(named);
+        QCOMPARE(proposed(), named);
+
+        // A new character after a load that failed: that load's folder, its own name.
+        cleanup();
+        init();
+        const QString broken = folder->filePath(QStringLiteral("broken.hcs"));
+        QVERIFY(WriteBytes(broken, "not a character"));
+        dialogs->openFiles = {broken};
+        Find<QAction>("miLoad")->trigger();
+        QCOMPARE(dialogs->TakeErrors().size(), 1);
+        MakeSeraphOfBlandine();
+        save(folder->filePath(QStringLiteral("fourth.hcs")));
+        QCOMPARE(proposed(), folder->filePath(QStringLiteral("character.hcs")));
+    }
+
+    // File errors say what the player can do, with the file and the place in it.
+    void fileErrorsInThePlayersWords() {
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("folder.hcs")));
+        const QString outside = folder->filePath(QStringLiteral("outside.hcs"));
+        QVERIFY(WriteBytes(outside, "<?xml version=\"1.0\"?>\n<Character/>\ntext"));
+        const QString noConcept = folder->filePath(QStringLiteral("no-concept.hcs"));
+        QVERIFY(WriteBytes(noConcept, "<?xml version=\"1.0\"?>\n<Character name=\"A\"/>"));
+        const QString damaged = QStringLiteral(
+            "Cannot load \"%1\": it is not a character file, or it was damaged at %2. Choose another character "
+            "file; if this one was edited by hand, mend it there.\n\nWhat was found: %3.");
+        struct TCase {
+            QString file;
+            QString message;
+        };
+        for (const TCase& k :
+             {TCase{folder->filePath(QStringLiteral("folder.hcs")),
+                    QStringLiteral("Cannot load \"%1\": it is a folder, not a character file. Choose a character file "
+                                   "(*.hcs).")
+                        .arg(folder->filePath(QStringLiteral("folder.hcs")))},
+              TCase{outside, damaged.arg(outside, QStringLiteral("line 2, column 13"),
+                                         QStringLiteral("the file is not well-formed XML: text stands outside the "
+                                                        "root element"))},
+              TCase{noConcept, damaged.arg(noConcept, QStringLiteral("line 2, column 2"),
+                                           QStringLiteral("element Character: attribute \"concept\" is missing"))}}) {
+            dialogs->openFiles = {k.file};
+            Find<QAction>("miLoad")->trigger();
+            QCOMPARE(dialogs->TakeErrors(), QStringList{k.message});
+        }
+
+        MakeSeraphOfBlandine();
+        const QString missing = folder->filePath(QStringLiteral("no/such/x.hcs"));
+        dialogs->saveFiles = {missing};
+        Find<QAction>("miSave")->trigger();
+        QCOMPARE(dialogs->TakeErrors(),
+                 QStringList{QStringLiteral("Cannot save the character to \"%1\": the folder \"%2\" does not exist, "
+                                            "so nothing was written. Choose a folder that exists.")
+                                 .arg(missing, folder->filePath(QStringLiteral("no/such")))});
+        dialogs->saveFiles = {folder->filePath(QStringLiteral("folder.hcs"))};
+        Find<QAction>("miSave")->trigger();
+        QCOMPARE(dialogs->TakeErrors(),
+                 QStringList{QStringLiteral("Cannot save the character to \"%1\": it is a folder, not a file, and was "
+                                            "left as it is. Choose another name.")
+                                 .arg(folder->filePath(QStringLiteral("folder.hcs")))});
+        const QString pdf = folder->filePath(QStringLiteral("no/such/x.pdf"));
+        dialogs->saveFiles = {pdf};
+        Find<QAction>("miExportPdf")->trigger();
+        QCOMPARE(dialogs->TakeErrors(),
+                 QStringList{QStringLiteral("Cannot export the character sheet to \"%1\": the folder \"%2\" does not "
+                                            "exist, so nothing was written. Choose a folder that exists.")
+                                 .arg(pdf, folder->filePath(QStringLiteral("no/such")))});
+        QVERIFY(dialogs->informations.isEmpty());
     }
 
     void printNeedsAConceptAndOpensOnePreview() {
@@ -888,7 +1021,8 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
         const QStringList again = dialogs->TakeErrors();
         QCOMPARE(again.size(), 1);
-        QVERIFY2(again.first().endsWith(QStringLiteral("it is a folder, not a regular file, so it was not replaced.")),
+        QVERIFY2(again.first().endsWith(QStringLiteral("it is a folder, not a file, and was left as it is. Choose "
+                                                       "another name.")),
                  qPrintable(again.first()));
         QVERIFY(dialogs->informations.isEmpty());
         QCOMPARE(QDir(folder->filePath(QStringLiteral("taken.hcs"))).entryList(QDir::AllEntries | QDir::Hidden |
@@ -1139,8 +1273,8 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
         QCOMPARE(dialogs->replaceQuestions, QStringList{character});
         QCOMPARE(dialogs->TakeErrors(),
-                 QStringList{QStringLiteral("Cannot write PDF file \"%1\": it holds a character, and a PDF never "
-                                            "replaces a character file; nothing was written.")
+                 QStringList{QStringLiteral("Cannot write PDF file \"%1\": it is the character file the sheet is "
+                                            "made from; nothing was written.")
                                  .arg(character)});
         QVERIFY(dialogs->informations.isEmpty());
         QCOMPARE(ReadBytes(character), saved);
@@ -1216,16 +1350,60 @@ private slots:
         ClickTab(StepSkills);
         QCOMPARE(Lines("lbSkills"), bought);
 
-        // Back to the very start: no concept, the controls as they were.
+        // Back to the very start: no concept, so the window is back on the
+        // concept step, its controls as they were.
         while (undo->isEnabled()) undo->trigger();
         QVERIFY(!Record().Concept);
-        QCOMPARE(Page(), StepSkills);
-        QCOMPARE(Lines("lbSkills"), QStringList{});
-        ClickTab(StepConcept);
+        QCOMPARE(Page(), StepConcept);
         QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentIndex(), -1);
         QCOMPARE(Find<QComboBox>("cbCelestialKind")->count(), 0);
         QVERIFY(Find<QPlainTextEdit>("mmBriefDescription")->toPlainText().isEmpty());
         QVERIFY(!window->HasUnsavedChanges());
+        QVERIFY(dialogs->errors.isEmpty());
+    }
+
+    // Undo and Redo never leave the window on a step the record cannot
+    // reach; a step before the first unfinished one stays where it is.
+    void undoAndRedoFallBackToTheFirstUnfinishedStep() {
+        auto* undo = Find<QAction>("miUndo");
+        auto* redo = Find<QAction>("miRedo");
+        MakeSeraphOfBlandine();
+        Click("btNext1");
+        Type("edCorporealForces", QStringLiteral("2"));
+        Type("edAttribute1", QStringLiteral("3"));
+        QVERIFY(!Find<QLineEdit>("edBodyHits")->text().isEmpty());
+        dialogs->answers = {true, true};
+        ClickTab(StepSkills);
+        dialogs->questions.clear();
+        QCOMPARE(Page(), StepSkills);
+
+        struct Case {
+            QAction* action;
+            QString caption;
+            int page;
+        };
+        const Case cases[] = {
+            {undo, QStringLiteral("&Undo Settle Resource Points"), StepSkills},  // the record still reaches Skills
+            {undo, QStringLiteral("&Undo Edit Characteristics"), StepSkills},
+            {undo, QStringLiteral("&Undo Edit Forces"), StepSkills},
+            {undo, QStringLiteral("&Undo Choose Superior"), StepConcept},  // an angel without a superior
+            {redo, QStringLiteral("&Redo Choose Superior"), StepConcept},  // a redo never moves forward
+        };
+        for (const Case& c : cases) {
+            QCOMPARE(c.action->text(), c.caption);
+            c.action->trigger();
+            QCOMPARE(Page(), c.page);
+        }
+        QVERIFY(Record().Superior() != nullptr);
+
+        // Back without a concept, the forces step shows nothing of the old record.
+        ClickTab(StepForces);
+        QVERIFY(!Find<QLineEdit>("edBodyHits")->text().isEmpty());
+        while (undo->isEnabled()) undo->trigger();
+        QCOMPARE(Page(), StepConcept);
+        Find<TPageControl>("pcCharacterCreationSteps")->SetCurrentIndex(StepForces);
+        QCOMPARE(Find<QLineEdit>("edBodyHits")->text(), QString());
+        QCOMPARE(Find<QLineEdit>("edCorporealForces")->text(), QStringLiteral("0"));
         QVERIFY(dialogs->errors.isEmpty());
     }
 
@@ -1237,7 +1415,7 @@ private slots:
         Click("btNext2");  // settles the resource points from the forces
         QCOMPARE(Page(), StepAttunements);
         QVERIFY(Record().ResourcePoints != before);
-        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Leave Step"));
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Settle Resource Points"));
         Find<QAction>("miUndo")->trigger();
         QCOMPARE(Record().ResourcePoints, before);
         QCOMPARE(Page(), StepAttunements);
