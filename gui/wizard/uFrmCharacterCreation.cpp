@@ -14,6 +14,7 @@
 #include "core/store/uPathForMessage.h"
 #include "gui/sheet/uArtwork.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
+#include "gui/wizard/uFieldKeys.h"
 #include "gui/wizard/uWidgets.h"
 #include "gui/wizard/uWizardStyle.h"
 
@@ -23,10 +24,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace halvane {
 
@@ -190,21 +191,18 @@ void TfrmCharacterCreation::FormCreate() {
 
     BuildMenu();
     setFixedSize(482, 335 + menuBar()->sizeHint().height());
+    auto* fieldKeys = new TFieldKeys(this, miUndo, miRedo);
+    for (QLineEdit* field : findChildren<QLineEdit*>()) fieldKeys->Watch(field);
 
     pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
     guard_.Run(TUndoStep::Unnamed(), [this] { tsConcept->Fill(); });
     history_.Reset(rules_->Character());
     UpdateEditActions();
+    // A player starts where the character starts, not on the tab strip.
+    tsConcept->FocusFirstControl();
 }
 
-void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) {
-    QScreen* place = screen();
-    if (place == nullptr) return move(designed);
-    // Before the window manager has framed the window its frame is not known.
-    QSize frame = frameGeometry().size();
-    if (frame == size()) frame += DecorationAllowance;
-    move(FitOnScreen(place->availableGeometry(), frame, designed));
-}
+void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) { PlaceWindow(this, size(), nullptr, &designed); }
 
 void TfrmCharacterCreation::BuildMenu() {
     QMenuBar* bar = menuBar();
