@@ -363,7 +363,7 @@ void TWrappingDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
     QStyledItemDelegate::initStyleOption(option, index);
     constexpr QChar NoBreak(0x00A0);
     option->text.replace(QStringLiteral(": "), QStringLiteral(":") + NoBreak);
-    option->text.replace(QStringLiteral(" - "), NoBreak + QStringLiteral("- "));
+    option->text.replace(QStringLiteral(" - "), NoBreak + QStringLiteral("-") + NoBreak);
 }
 
 } // namespace halvane

@@ -146,7 +146,8 @@ public:
 
 protected:
     // Keeps a value with its name ("Lvl: 1") and the name's last word with
-    // what follows it (" - Lvl"), so that a line never ends on "Lvl:".
+    // what follows it ("Artifact) - Lvl: 1"), so that a line never ends on
+    // "Lvl:" or a dash.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
