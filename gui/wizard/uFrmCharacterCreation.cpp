@@ -198,8 +198,11 @@ void TfrmCharacterCreation::FormCreate() {
     guard_.Run(TUndoStep::Unnamed(), [this] { tsConcept->Fill(); });
     history_.Reset(rules_->Character());
     UpdateEditActions();
-    // A player starts where the character starts, not on the tab strip.
+    // A player starts where the character starts, not on the tab strip, and
+    // sees it: styles mark the focus once the keyboard has moved it, which
+    // is what the program has done here. A click clears the mark again.
     tsConcept->FocusFirstControl();
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) { PlaceWindow(this, size(), nullptr, &designed); }

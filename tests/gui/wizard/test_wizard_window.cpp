@@ -1403,6 +1403,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QCOMPARE(FocusName(), QStringLiteral("cbCharacterConcept"));
         QVERIFY(Find<QComboBox>("cbCharacterConcept")->hasFocus());
+        QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));  // the style draws the mark
         Key(Qt::Key_Down);  // a choice, not a refusal
         QVERIFY(dialogs->errors.isEmpty());
         QCOMPARE(Record().Concept, std::optional<std::uint8_t>(0));
