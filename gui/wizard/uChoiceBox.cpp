@@ -20,7 +20,8 @@ QStringList BreakIntoLines(const QFontMetrics& metrics, const QString& text, int
     while (static_cast<int>(out.size()) + 1 < lines && metrics.horizontalAdvance(rest) > width) {
         // The longest start of rest that fits and ends before a space.
         qsizetype cut = -1;
-        for (qsizetype space = rest.indexOf(QLatin1Char(' ')); space > 0; space = rest.indexOf(QLatin1Char(' '), space + 1)) {
+        for (qsizetype space = rest.indexOf(QLatin1Char(' ')); space > 0;
+             space = rest.indexOf(QLatin1Char(' '), space + 1)) {
             if (metrics.horizontalAdvance(rest.left(space)) > width) break;
             cut = space;
         }

@@ -39,11 +39,13 @@ TVesselsPage::TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     edVesselRoleLevel = Edit(editor, "edVesselRoleLevel", 72, 144, 25);
     lbVesselStatus = Label(editor, "lbVesselStatus", QStringLiteral("Status"), 120, 148);
     edVesselStatus = Edit(editor, "edVesselStatus", 160, 144, 25);
-    btVesselOrServantBuy = Button(editor, "btVesselOrServantBuy", WithMnemonic(QStringLiteral("Buy Vessel/Servant"), u"R"), 8, 184, 89, 25);
+    btVesselOrServantBuy = Button(editor, "btVesselOrServantBuy",
+                                  WithMnemonic(QStringLiteral("Buy Vessel/Servant"), u"R"), 8, 184, 89, 25);
     ConnectCommand(btVesselOrServantBuy, &QPushButton::clicked, TUndoStep::CaptionOf(*btVesselOrServantBuy),
                    &TVesselsPage::btVesselOrServantBuyClick);
     btVesselOrServantRemove =
-        Button(editor, "btVesselOrServantRemove", WithMnemonic(QStringLiteral("Remove Vessel/Servant")), 104, 184, 89, 25);
+        Button(editor, "btVesselOrServantRemove", WithMnemonic(QStringLiteral("Remove Vessel/Servant")), 104, 184,
+               89, 25);
     ConnectCommand(btVesselOrServantRemove, &QPushButton::clicked, TUndoStep::CaptionOf(*btVesselOrServantRemove),
                    &TVesselsPage::btVesselOrServantRemoveClick);
 }

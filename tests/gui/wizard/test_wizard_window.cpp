@@ -1465,7 +1465,8 @@ private slots:
         Key(Qt::Key_B, Qt::AltModifier);
         QCOMPARE(level->text(), QStringLiteral("1"));
         QTRY_COMPARE(Lines("lbVessels").size(), 1);  // a mnemonic clicks as a button shows it: a moment later
-        QVERIFY2(Lines("lbVessels").front().startsWith(QStringLiteral("Dockworker")), qPrintable(Lines("lbVessels").front()));
+        QVERIFY2(Lines("lbVessels").front().startsWith(QStringLiteral("Dockworker")),
+                 qPrintable(Lines("lbVessels").front()));
 
         ChooseText("cbCharacterConcept", QStringLiteral("Mundane"));
         Pages()->SetCurrentIndex(StepVesselsAndServants);
@@ -1587,7 +1588,8 @@ private slots:
              {List{StepSongs, "cbAvailableSongs", 2, QStringLiteral("Corporeal Song of Possession")},
               List{StepArtifacts, "cbEtherealArtifactSkill", 2, QString()},
               List{StepArtifacts, "cbCelestialArtifactSong", 2, QStringLiteral("Celestial Song of Healing")},
-              List{StepVesselsAndServants, "cbServantClass", 3, QStringLiteral("Above but as familiar, Human - 4 Forces")}}) {
+              List{StepVesselsAndServants, "cbServantClass", 3,
+                   QStringLiteral("Above but as familiar, Human - 4 Forces")}}) {
             ClickTab(list.step);
             auto* box = Find<TChoiceBox>(list.name);
             QVERIFY2(box->count() > 0, list.name);
@@ -1634,7 +1636,8 @@ private slots:
         Type("edVesselRoleLevel", QStringLiteral("1"));
         Type("edVesselStatus", QStringLiteral("1"));
         Click("btVesselOrServantBuy");
-        for (const auto& [step, name] : {std::pair{StepSongs, "lbSongs"}, std::pair{StepVesselsAndServants, "lbVessels"}}) {
+        for (const auto& [step, name] :
+             {std::pair{StepSongs, "lbSongs"}, std::pair{StepVesselsAndServants, "lbVessels"}}) {
             ClickTab(step);
             auto* list = Find<QListWidget>(name);
             QCOMPARE(list->count(), 1);
@@ -1736,7 +1739,8 @@ private slots:
         QTest::newRow("about, scaled") << scaled << about << false << QPoint(396, 245) << QRect(156, 153, 468, 311);
         QTest::newRow("about, small") << small << about << false << QPoint(396, 245) << QRect(396, 245, 468, 311);
         QTest::newRow("preview, large") << large << preview << true << QPoint(140, 100) << QRect(140, 100, 1000, 720);
-        QTest::newRow("preview, scaled shrinks") << scaled << preview << true << QPoint(-40, -80) << QRect(0, 0, 624, 464);
+        QTest::newRow("preview, scaled shrinks")
+            << scaled << preview << true << QPoint(-40, -80) << QRect(0, 0, 624, 464);
         QTest::newRow("preview, small") << small << preview << true << QPoint(100, 20) << QRect(8, 0, 1000, 720);
         QTest::newRow("fixed window larger than the screen keeps its title bar")
             << QRect(0, 0, 400, 300) << about << false << QPoint(50, 50) << QRect(0, 0, 468, 311);
