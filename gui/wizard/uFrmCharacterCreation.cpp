@@ -89,6 +89,27 @@ QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& propose
     }
 }
 
+// Lets the player see where the focus starts. Styles mark the focus only
+// once the keyboard has moved it (the window's WA_KeyboardFocusChange), and
+// the program has moved it here; the mark is set when the window first
+// becomes active, as activation settles the focus, and a click clears it as
+// usual.
+class TMarkFocusAtStart : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = window->focusWidget()) focus->update();
+        window->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
+
 } // namespace
 
 TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent)
@@ -198,11 +219,9 @@ void TfrmCharacterCreation::FormCreate() {
     guard_.Run(TUndoStep::Unnamed(), [this] { tsConcept->Fill(); });
     history_.Reset(rules_->Character());
     UpdateEditActions();
-    // A player starts where the character starts, not on the tab strip, and
-    // sees it: styles mark the focus once the keyboard has moved it, which
-    // is what the program has done here. A click clears the mark again.
+    // A player starts where the character starts, not on the tab strip.
     tsConcept->FocusFirstControl();
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    installEventFilter(new TMarkFocusAtStart(this));
 }
 
 void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) { PlaceWindow(this, size(), nullptr, &designed); }
