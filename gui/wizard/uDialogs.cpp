@@ -10,6 +10,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -48,25 +49,45 @@ void AttachSheet(IDialogs& dialogs, QPrintPreviewDialog* preview, std::unique_pt
     });
 }
 
-// Over the parent window and wholly inside the screen's available room.
-void PlacePreview(QWidget* preview, QWidget* parent) {
-    QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen() : preview->screen();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize wanted(1000, 720);
-    const QSize size(std::min(wanted.width(), available.width() - DecorationAllowance.width()),
-                     std::min(wanted.height(), available.height() - DecorationAllowance.height()));
-    preview->resize(size);
-    const QSize frame = size + DecorationAllowance;
-    const QPoint centre = parent != nullptr ? parent->frameGeometry().center() : available.center();
-    preview->move(FitOnScreen(available, frame, centre - QPoint(frame.width() / 2, frame.height() / 2)));
-}
-
 } // namespace
 
 QPoint FitOnScreen(const QRect& available, const QSize& frameSize, const QPoint& wanted) {
     const int x = std::max(available.left(), std::min(wanted.x(), available.right() + 1 - frameSize.width()));
     const int y = std::max(available.top(), std::min(wanted.y(), available.bottom() + 1 - frameSize.height()));
     return {x, y};
+}
+
+QRect PlaceOnScreen(const QRect& available, const QSize& decoration, const QSize& size, bool resizable,
+                    const QPoint& wanted) {
+    QSize placed = size;
+    if (resizable)
+        placed = placed.boundedTo(QSize(std::max(1, available.width() - decoration.width()),
+                                        std::max(1, available.height() - decoration.height())));
+    return {FitOnScreen(available, placed + decoration, wanted), placed};
+}
+
+void PlaceWindow(QWidget* window, const QSize& wanted, const QWidget* over, const QPoint* designed) {
+    QScreen* screen = over != nullptr && over->screen() != nullptr ? over->screen() : window->screen();
+    if (screen == nullptr) {
+        if (designed != nullptr) window->move(*designed);
+        return;
+    }
+    // Before the window manager has framed a window its frame is not known.
+    QSize decoration = window->frameGeometry().size() - window->size();
+    if (decoration.isEmpty()) decoration = DecorationAllowance;
+    const bool resizable = window->minimumSize() != window->maximumSize();
+    const QRect available = screen->availableGeometry();
+    QPoint corner;
+    if (designed != nullptr) {
+        corner = *designed;
+    } else {
+        const QSize frame = (resizable ? wanted : window->size()) + decoration;
+        const QPoint centre = over != nullptr ? over->frameGeometry().center() : available.center();
+        corner = centre - QPoint(frame.width() / 2, frame.height() / 2);
+    }
+    const QRect place = PlaceOnScreen(available, decoration, resizable ? wanted : window->size(), resizable, corner);
+    if (resizable) window->resize(place.size());
+    window->move(place.topLeft());
 }
 
 void TStandardDialogs::ShowError(QWidget* parent, const QString& text) {
@@ -130,7 +151,18 @@ QWidget* TStandardDialogs::OpenPrintPreview(QWidget* parent, std::unique_ptr<Tfr
     preview->setWindowModality(Qt::NonModal);
     holder->setParent(preview);
     AttachSheet(*this, preview, std::move(sheet));
-    PlacePreview(preview, parent);
+    // The Print button first: on a narrow screen the end of the tool bar goes
+    // behind its overflow button, and printing is what the preview is for.
+    if (auto* tools = preview->findChild<QToolBar*>()) {
+        const QList<QAction*> actions = tools->actions();
+        for (QAction* action : actions)
+            if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Print") && action != actions.front()) {
+                tools->insertAction(actions.front(), action);
+                tools->insertSeparator(actions.front());
+                break;
+            }
+    }
+    PlaceWindow(preview, QSize(1000, 720), parent);
     preview->show();
     return preview;
 }
@@ -149,7 +181,7 @@ void TStandardDialogs::RefillPrintPreview(QWidget* previewWindow, std::unique_pt
 
 void TStandardDialogs::ShowAbout(QWidget* parent) {
     TfrmAbout about(nullptr);
-    Q_UNUSED(parent);
+    PlaceWindow(&about, about.size(), parent);
     about.exec();
 }
 

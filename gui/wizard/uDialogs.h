@@ -106,4 +106,18 @@ QPoint FitOnScreen(const QRect& available, const QSize& frameSize, const QPoint&
 // whose frame is not known yet.
 inline constexpr QSize DecorationAllowance{16, 48};
 
+// Where a top-level window stands on a screen whose room is available: the
+// top-left corner of its frame and its size without the frame. decoration is
+// what the frame adds to the size. A resizable window takes the size it
+// wants, or as much of it as the room leaves; any window is then put with
+// its frame's corner at wanted, or moved the least way in (FitOnScreen).
+QRect PlaceOnScreen(const QRect& available, const QSize& decoration, const QSize& size, bool resizable,
+                    const QPoint& wanted);
+
+// Places window on the screen by PlaceOnScreen, the one rule for every window
+// of the program: the main window at its designed corner, the print preview
+// and the about window centred over the window they belong to (over; without
+// one, on the screen). A window of fixed size keeps it.
+void PlaceWindow(QWidget* window, const QSize& wanted, const QWidget* over, const QPoint* designed = nullptr);
+
 } // namespace halvane

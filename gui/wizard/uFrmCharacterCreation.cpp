@@ -15,6 +15,7 @@
 #include "core/store/uPathForMessage.h"
 #include "gui/sheet/uArtwork.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
+#include "gui/wizard/uFieldKeys.h"
 #include "gui/wizard/uWidgets.h"
 #include "gui/wizard/uWizardStyle.h"
 
@@ -24,10 +25,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace halvane {
 
@@ -126,6 +127,27 @@ QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& propose
         request.ProposedName = file;
     }
 }
+
+// Lets the player see where the focus starts. Styles mark the focus only
+// once the keyboard has moved it (the window's WA_KeyboardFocusChange), and
+// the program has moved it here; the mark is set when the window first
+// becomes active, as activation settles the focus, and a click clears it as
+// usual.
+class TMarkFocusAtStart : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = window->focusWidget()) focus->update();
+        window->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -234,21 +256,19 @@ void TfrmCharacterCreation::FormCreate() {
 
     BuildMenu();
     setFixedSize(482, 335 + menuBar()->sizeHint().height());
+    auto* fieldKeys = new TFieldKeys(this, miUndo, miRedo);
+    for (QLineEdit* field : findChildren<QLineEdit*>()) fieldKeys->Watch(field);
 
     pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
     guard_.Run(TUndoStep::Unnamed(), [this] { tsConcept->Fill(); });
     history_.Reset(rules_->Character());
     UpdateEditActions();
+    // A player starts where the character starts, not on the tab strip.
+    tsConcept->FocusFirstControl();
+    installEventFilter(new TMarkFocusAtStart(this));
 }
 
-void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) {
-    QScreen* place = screen();
-    if (place == nullptr) return move(designed);
-    // Before the window manager has framed the window its frame is not known.
-    QSize frame = frameGeometry().size();
-    if (frame == size()) frame += DecorationAllowance;
-    move(FitOnScreen(place->availableGeometry(), frame, designed));
-}
+void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) { PlaceWindow(this, size(), nullptr, &designed); }
 
 void TfrmCharacterCreation::BuildMenu() {
     QMenuBar* bar = menuBar();

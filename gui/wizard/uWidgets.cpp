@@ -1,5 +1,6 @@
 #include "gui/wizard/uWidgets.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -274,6 +275,12 @@ void TRadioGroup::SetItems(const QStringList& items) {
         // A style given to the group reaches its choices too, made now or later.
         if (testAttribute(Qt::WA_SetStyle)) button->setStyle(style());
         group_->addButton(button, i);
+        // Where the group stands in the Tab order, not at the window's end:
+        // after the last control before the group that takes the focus.
+        QWidget* before = buttons_.empty() ? static_cast<QWidget*>(this) : buttons_.back();
+        while (before->focusPolicy() == Qt::NoFocus && before->previousInFocusChain() != this)
+            before = before->previousInFocusChain();
+        QWidget::setTabOrder(before, button);
         buttons_.push_back(button);
         button->show();
     }
@@ -339,6 +346,24 @@ void TRadioGroup::LayoutButtons() {
         button->setGeometry(left[column], area.top() + row * cellHeight + (cellHeight - h) / 2,
                             left[column + 1] - left[column], h);
     }
+}
+
+// ------------------------------------------------------- wrapping entries
+
+QSize TWrappingDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem wrapped(option);
+    // The view asks without a width; the style breaks the text at the one given.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+        wrapped.rect = QRect(0, 0, view->viewport()->width(), option.fontMetrics.height());
+    wrapped.features |= QStyleOptionViewItem::WrapText;
+    return QStyledItemDelegate::sizeHint(wrapped, index);
+}
+
+void TWrappingDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    constexpr QChar NoBreak(0x00A0);
+    option->text.replace(QStringLiteral(": "), QStringLiteral(":") + NoBreak);
+    option->text.replace(QStringLiteral(" - "), NoBreak + QStringLiteral("-") + NoBreak);
 }
 
 } // namespace halvane

@@ -1,11 +1,13 @@
 #pragma once
 // Small widgets the wizard window needs and Qt does not have in this shape:
 // a page control whose tabs wrap into rows and whose page changes can be
-// vetoed before they happen, and a radio group addressed by item index.
+// vetoed before they happen, a radio group addressed by item index, and the
+// entries of a list broken into lines instead of scrolled sideways.
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QStringList>
 #include <QWidget>
 
@@ -131,6 +133,22 @@ private:
     std::vector<QRadioButton*> buttons_;
     int columns_ = 1;
     int index_ = -1;
+};
+
+// Gives each entry of a list as many lines as its text needs at the list's
+// width, broken between words, so that its end (a level, a status) shows
+// without scrolling sideways. The list wraps its text (QListView::wordWrap)
+// and lays its entries out again when its width changes.
+class TWrappingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    // Keeps a value with its name ("Lvl: 1") and the name's last word with
+    // what follows it ("Artifact) - Lvl: 1"), so that a line never ends on
+    // "Lvl:" or a dash.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 } // namespace halvane

@@ -58,23 +58,28 @@ TArtifactsPage::TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* 
         pcArtifactRealm->addTab(realmPages[r], Q(Realms[static_cast<std::size_t>(r)]));
         Label(realmPages[r], descriptionLabels[r], QStringLiteral("Description"), 8, 14);
         edArtifactDescription[r] = Edit(realmPages[r], descriptionEdits[r], 74, 10, 113);
-        const int levelTop = r == 0 ? 38 : 66;
+        // Below the skill or song, which take two lines.
+        const int levelTop = r == 0 ? 38 : 76;
         Label(realmPages[r], levelLabels[r], QStringLiteral("Level"), 8, levelTop + 4);
         edArtifactLevel[r] = Edit(realmPages[r], levelEdits[r], 74, levelTop, 33);
     }
-    Label(realmPages[1], "lbEtherealArtifactSkill", QStringLiteral("Skill"), 8, 42);
+    Label(realmPages[1], "lbEtherealArtifactSkill", QStringLiteral("Skill"), 8, 48);
     cbEtherealArtifactSkill = DropDown<TChoiceBox>(realmPages[1], "cbEtherealArtifactSkill", 74, 38, 113);
-    Label(realmPages[2], "lbCelestialArtifactSong", QStringLiteral("Song"), 8, 42);
+    cbEtherealArtifactSkill->resize(113, TwoLineHeight);
+    Label(realmPages[2], "lbCelestialArtifactSong", QStringLiteral("Song"), 8, 48);
     cbCelestialArtifactSong = DropDown<TChoiceBox>(realmPages[2], "cbCelestialArtifactSong", 74, 38, 113);
+    cbCelestialArtifactSong->resize(113, TwoLineHeight);
     cbCelestialArtifactReliquary = Make<QCheckBox>(realmPages[2], "cbCelestialArtifactReliquary");
-    cbCelestialArtifactReliquary->setText(QStringLiteral("Is reliquary"));
-    cbCelestialArtifactReliquary->setGeometry(8, 100, 84, 20);
+    cbCelestialArtifactReliquary->setText(QStringLiteral("&Is reliquary"));
+    cbCelestialArtifactReliquary->setGeometry(8, 104, 84, 20);
     ConnectCommand(cbCelestialArtifactReliquary, &QCheckBox::toggled, TUndoStep::Unnamed(),
                    &TArtifactsPage::cbCelestialArtifactReliquaryClick);
     cbCelestialArtifactCanBeDrawned = Make<QCheckBox>(realmPages[2], "cbCelestialArtifactCanBeDrawned");
-    cbCelestialArtifactCanBeDrawned->setGeometry(98, 100, 18, 20);
+    cbCelestialArtifactCanBeDrawned->setGeometry(98, 104, 18, 20);
     cbCelestialArtifactCanBeDrawned->setEnabled(false);
-    Label(realmPages[2], "lbCelestialArtifactCanBeDrawned", QStringLiteral("Its essence\ncan be drawned"), 118, 96);
+    // The check box's caption is this label, and so is its mnemonic.
+    Label(realmPages[2], "lbCelestialArtifactCanBeDrawned", QStringLiteral("Its essence\ncan be &drawned"), 118, 100)
+        ->setBuddy(cbCelestialArtifactCanBeDrawned);
     ConnectCommand(pcArtifactRealm, &QTabWidget::currentChanged, TUndoStep::Unnamed(),
                    &TArtifactsPage::pcArtifactRealmChange);
 
@@ -156,7 +161,7 @@ void TArtifactsPage::lbArtifactsDblClick() {
         const QScopedValueRollback<bool> turning(programArtifactPage_, true);
         pcArtifactRealm->setCurrentIndex(inputs.Realm);
     }
-    edArtifactDescription[inputs.Realm]->setText(Q(inputs.Description));
+    SetFieldText(edArtifactDescription[inputs.Realm], Q(inputs.Description));
     edArtifactLevel[inputs.Realm]->setText(Q(inputs.Level));
     if (inputs.Realm == 1 && inputs.SkillPosition) cbEtherealArtifactSkill->setCurrentIndex(*inputs.SkillPosition);
     if (inputs.Realm == 2) {

@@ -50,7 +50,16 @@ TConceptPage::TConceptPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     ConnectCommand(edMortalSuperior, &QLineEdit::textChanged, TUndoStep::Typing("Edit Superior", *edMortalSuperior),
                    &TConceptPage::edMortalSuperiorChange);
     LiftLengthLimit({edName, edWord, edMortalSuperior});
+    // Row by row, as the page reads: the name and the word (or a mortal's
+    // superior, in the word's place), then the kind and the superior.
+    QWidget::setTabOrder(cbCharacterConcept, edName);
+    QWidget::setTabOrder(edName, edWord);
+    QWidget::setTabOrder(edWord, edMortalSuperior);
+    QWidget::setTabOrder(edMortalSuperior, cbCelestialKind);
+    QWidget::setTabOrder(cbCelestialKind, cbSuperior);
 }
+
+void TConceptPage::FocusFirstControl() { cbCharacterConcept->setFocus(Qt::OtherFocusReason); }
 
 void TConceptPage::Fill() { tsConceptShow(); }
 
@@ -82,10 +91,10 @@ void TConceptPage::tsConceptShow() {
     }
     cbCelestialKind->setCurrentIndex(selected);
     FillSuperiorList(cbSuperior, rules_);
-    edName->setText(Q(c.Name));
-    edWord->setText(Q(c.Word));
+    SetFieldText(edName, Q(c.Name));
+    SetFieldText(edWord, Q(c.Word));
     const bool mortalSuperior = c.Concept && IsMortalConcept(*c.Concept) && c.Superior() != nullptr;
-    edMortalSuperior->setText(mortalSuperior ? Q(c.Superior()->Name) : QString());
+    SetFieldText(edMortalSuperior, mortalSuperior ? Q(c.Superior()->Name) : QString());
     if (c.Concept)
         mmBriefDescription->setPlainText(Q(ConceptDescriptions.at(*c.Concept)));
     else

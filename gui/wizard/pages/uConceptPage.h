@@ -18,6 +18,9 @@ public:
     void Fill() override;
     // Shows the fields and the steps the chosen concept has.
     void ApplyConceptLayout();
+    // Puts the focus on the concept, the first choice of the page: a name
+    // typed before it would be cleared by the concept's choice.
+    void FocusFirstControl();
 
 private:
     void tsConceptShow();

@@ -91,7 +91,7 @@ void TDiscordsPage::lbDiscordsDblClick() {
         cbAvailableDiscords->setCurrentIndex(*inputs.DiscordPosition);
         cbAvailableDiscordsChange();
     }
-    edDiscordSpecification->setText(Q(inputs.Specification));
+    SetFieldText(edDiscordSpecification, Q(inputs.Specification));
     edDiscordLevel->setText(Q(inputs.Level));
 }
 

@@ -53,6 +53,10 @@ inline QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int widt
     return edit;
 }
 
+// Heights of a drop-down that shows its choice on two or three lines (TChoiceBox).
+inline constexpr int TwoLineHeight = 34;
+inline constexpr int ThreeLineHeight = 47;
+
 template <class Box = QComboBox>
 Box* DropDown(QWidget* parent, const char* name, int x, int y, int width) {
     auto* list = Make<Box>(parent, name);
@@ -68,6 +72,24 @@ inline QPushButton* Button(QWidget* parent, const char* name, const QString& cap
     return button;
 }
 
+// Letters whose Alt key the whole window takes: the menu bar's File, Edit and
+// About, and every step's Next.
+inline constexpr QStringView WindowMnemonics = u"AEFN";
+
+// caption with a mnemonic: the first letter that starts a word and is
+// neither the window's nor in taken, else the first such letter anywhere.
+inline QString WithMnemonic(const QString& caption, QStringView taken = {}) {
+    const auto free = [&](QChar c) {
+        return c.isLetter() && !WindowMnemonics.contains(c.toUpper()) && !taken.contains(c.toUpper());
+    };
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if ((i == 0 || caption[i - 1] == QLatin1Char(' ')) && free(caption[i]))
+            return QString(caption).insert(i, QLatin1Char('&'));
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (free(caption[i])) return QString(caption).insert(i, QLatin1Char('&'));
+    return caption;
+}
+
 inline QGroupBox* Group(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {
     auto* box = Make<QGroupBox>(parent, name);
     box->setTitle(caption);
@@ -79,6 +101,11 @@ inline QListWidget* ListBox(QWidget* parent, const char* name, int x, int y, int
     auto* list = Make<QListWidget>(parent, name);
     list->setGeometry(x, y, w, h);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long entries take a second line instead of a sideways scroll.
+    list->setItemDelegate(new TWrappingDelegate(list));
+    list->setWordWrap(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 
@@ -130,6 +157,13 @@ inline void FillSuperiorList(QComboBox* list, const TCreationRules& rules) {
 inline std::optional<std::int32_t> Chosen(const QComboBox* list) {
     if (list->currentIndex() < 0) return std::nullopt;
     return list->currentIndex();
+}
+
+// Puts text in field showing its start, as a field that was just filled
+// reads; the cursor would otherwise stand at the end and show only that.
+inline void SetFieldText(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    field->setCursorPosition(0);
 }
 
 inline void SetShown(std::initializer_list<QWidget*> widgets, bool shown) {

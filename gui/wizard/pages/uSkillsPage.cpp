@@ -81,7 +81,7 @@ void TSkillsPage::lbSkillsDblClick() {
         cbAvailableSkills->setCurrentIndex(*inputs.SkillPosition);
         cbAvailableSkillsChange();
     }
-    if (inputs.Specification) edSkillSpecification->setText(Q(*inputs.Specification));
+    if (inputs.Specification) SetFieldText(edSkillSpecification, Q(*inputs.Specification));
     edSkillLevel->setText(Q(inputs.Level));
 }
 

@@ -14,10 +14,12 @@ TSongsPage::TSongsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     lbSongs = ListBox(gbSongs, "lbSongs", 10, 34, 205, 191);
     ConnectCommand(lbSongs, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(), &TSongsPage::lbSongsDblClick);
     QGroupBox* available = Group(gbSongs, "gbAvailableSongs", QStringLiteral("Songs"), 222, 16, 225, 172);
-    Label(available, "lbSongDescription", QStringLiteral("Song"), 10, 28);
+    Label(available, "lbSongDescription", QStringLiteral("Song"), 10, 34);
+    // Two lines tall: a song's whole name shows, and the realms make room.
     cbAvailableSongs = DropDown<TChoiceBox>(available, "cbAvailableSongs", 44, 24, 171);
+    cbAvailableSongs->resize(171, TwoLineHeight);
     ConnectCommand(cbAvailableSongs, &QComboBox::activated, TUndoStep::Unnamed(), &TSongsPage::cbAvailableSongsChange);
-    rgSongRealm = RadioGroup(available, "rgSongRealm", QString(), RealmItems(), 3, 6, 52, 213, 36);
+    rgSongRealm = RadioGroup(available, "rgSongRealm", QString(), RealmItems(), 3, 6, 60, 213, 36);
     rgSongRealm->SetItemIndex(0);
     ConnectCommand(rgSongRealm, &TRadioGroup::Click, TUndoStep::Unnamed(), &TSongsPage::rgSongRealmClick);
     Label(available, "lbSongLevel", QStringLiteral("Level"), 10, 104);

@@ -1,6 +1,7 @@
 #include "gui/wizard/pages/uVesselsPage.h"
 
 #include "gui/wizard/pages/uPageKit.h"
+#include "gui/wizard/uChoiceBox.h"
 
 namespace halvane {
 
@@ -28,19 +29,23 @@ TVesselsPage::TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     edVesselOrServantLevel = Edit(editor, "edVesselOrServantLevel", 72, 80, 25);
     lbVesselCharismaLevel = Label(editor, "lbVesselCharismaLevel", QStringLiteral("Charisma lvl."), 6, 116);
     edVesselCharismaLevel = Edit(editor, "edVesselCharismaLevel", 72, 112, 25);
-    lbServantClass = Label(editor, "lbServantClass", QStringLiteral("Class"), 38, 116);
+    lbServantClass = Label(editor, "lbServantClass", QStringLiteral("Class"), 38, 129);
     lbServantClass->hide();
-    cbServantClass = DropDown(editor, "cbServantClass", 72, 112, 121);
+    // A servant has no role or status, so its class has their room too.
+    cbServantClass = DropDown<TChoiceBox>(editor, "cbServantClass", 72, 112, 121);
+    cbServantClass->resize(121, ThreeLineHeight);
     cbServantClass->hide();
     lbVesselRoleLevel = Label(editor, "lbVesselRoleLevel", QStringLiteral("Role lvl."), 28, 148);
     edVesselRoleLevel = Edit(editor, "edVesselRoleLevel", 72, 144, 25);
     lbVesselStatus = Label(editor, "lbVesselStatus", QStringLiteral("Status"), 120, 148);
     edVesselStatus = Edit(editor, "edVesselStatus", 160, 144, 25);
-    btVesselOrServantBuy = Button(editor, "btVesselOrServantBuy", QStringLiteral("Buy Vessel/Servant"), 8, 184, 89, 25);
+    btVesselOrServantBuy = Button(editor, "btVesselOrServantBuy",
+                                  WithMnemonic(QStringLiteral("Buy Vessel/Servant"), u"R"), 8, 184, 89, 25);
     ConnectCommand(btVesselOrServantBuy, &QPushButton::clicked, TUndoStep::CaptionOf(*btVesselOrServantBuy),
                    &TVesselsPage::btVesselOrServantBuyClick);
     btVesselOrServantRemove =
-        Button(editor, "btVesselOrServantRemove", QStringLiteral("Remove Vessel/Servant"), 104, 184, 89, 25);
+        Button(editor, "btVesselOrServantRemove", WithMnemonic(QStringLiteral("Remove Vessel/Servant")), 104, 184,
+               89, 25);
     ConnectCommand(btVesselOrServantRemove, &QPushButton::clicked, TUndoStep::CaptionOf(*btVesselOrServantRemove),
                    &TVesselsPage::btVesselOrServantRemoveClick);
 }
@@ -74,14 +79,16 @@ void TVesselsPage::rgVesselOrServantClick() {
         edit->clear();
     cbServantClass->setCurrentIndex(-1);
     edVesselOrServantDescription->setReadOnly(!layout->DescriptionEditable);
-    edVesselOrServantDescription->setText(Q(layout->Description));
+    SetFieldText(edVesselOrServantDescription, Q(layout->Description));
     SetShown({lbVesselOrServantLevel, edVesselOrServantLevel}, layout->LevelShown);
     SetShown({lbVesselCharismaLevel, edVesselCharismaLevel}, layout->CharismaShown);
     SetShown({lbVesselRoleLevel, edVesselRoleLevel}, layout->RoleLevelShown);
     SetShown({lbVesselStatus, edVesselStatus}, layout->StatusShown);
     SetShown({lbServantClass, cbServantClass}, layout->ClassShown);
-    btVesselOrServantBuy->setText(Q(layout->BuyCaption));
-    btVesselOrServantRemove->setText(Q(layout->RemoveCaption));
+    // Remove keeps its R in every mode; Buy takes B, and Alter, which has
+    // neither a free A nor a B, the V of Vessel.
+    btVesselOrServantBuy->setText(WithMnemonic(Q(layout->BuyCaption), u"R"));
+    btVesselOrServantRemove->setText(WithMnemonic(Q(layout->RemoveCaption)));
     btVesselOrServantRemove->setVisible(layout->RemoveShown);
 }
 
@@ -118,7 +125,7 @@ void TVesselsPage::lbVesselsDblClick() {
     if (vessel == nullptr) return;
     rgVesselOrServant->SetItemIndex(0);
     const TVesselInputs inputs = TCreationRules::VesselInputsFor(*vessel);
-    edVesselOrServantDescription->setText(Q(inputs.Description));
+    SetFieldText(edVesselOrServantDescription, Q(inputs.Description));
     edVesselOrServantLevel->setText(Q(inputs.Level));
     edVesselCharismaLevel->setText(Q(inputs.Charisma));
     edVesselRoleLevel->setText(Q(inputs.RoleLevel));
@@ -130,7 +137,7 @@ void TVesselsPage::lbServantsDblClick() {
     if (servant == nullptr) return;
     rgVesselOrServant->SetItemIndex(1);
     const TServantInputs inputs = TCreationRules::ServantInputsFor(*servant);
-    edVesselOrServantDescription->setText(Q(inputs.Description));
+    SetFieldText(edVesselOrServantDescription, Q(inputs.Description));
     edVesselOrServantLevel->setText(Q(inputs.Level));
     cbServantClass->setCurrentIndex(inputs.ClassPosition);
 }

@@ -8,6 +8,7 @@
 #include "gui/sheet/uFrmCharacterSheet.h"
 #include "gui/wizard/uChoiceBox.h"
 #include "gui/wizard/uDialogs.h"
+#include "gui/wizard/uFieldKeys.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
 #include "gui/wizard/uWidgets.h"
 
@@ -20,10 +21,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -31,6 +36,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QToolBar>
 #include <QTimer>
 #include <QPointer>
 #include <QScreen>
@@ -255,6 +261,21 @@ class TestWizardWindow : public QObject {
         auto* box = Find<QListWidget>(list);
         box->setCurrentRow(row);
         box->item(row)->setSelected(true);
+    }
+    // Keys go to whatever has the focus, as a player's do.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus != nullptr, "nothing has the focus");
+        QTest::keyClick(focus, key, modifiers);
+    }
+    void Keys(const QString& text) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus != nullptr, "nothing has the focus");
+        QTest::keyClicks(focus, text);
+    }
+    QString FocusName() {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus == nullptr ? QStringLiteral("(none)") : focus->objectName();
     }
     QStringList Lines(const char* list) {
         QStringList out;
@@ -535,7 +556,7 @@ private slots:
     void vesselsAndServantsPage() {
         MakeSeraphOfBlandine();
         ClickTab(StepVesselsAndServants);
-        QCOMPARE(Find<QPushButton>("btVesselOrServantBuy")->text(), QStringLiteral("Buy Vessel"));
+        QCOMPARE(Find<QPushButton>("btVesselOrServantBuy")->text(), QStringLiteral("&Buy Vessel"));
         Type("edVesselOrServantDescription", QStringLiteral("Car Thief"));
         Type("edVesselOrServantLevel", QStringLiteral("2"));
         Type("edVesselCharismaLevel", QStringLiteral("4"));
@@ -551,7 +572,7 @@ private slots:
         QCOMPARE(Find<QGroupBox>("gbVesselsAndServants")->title(), QStringLiteral("Resources: -10"));
 
         Find<TRadioGroup>("rgVesselOrServant")->SetItemIndex(1);
-        QCOMPARE(Find<QPushButton>("btVesselOrServantBuy")->text(), QStringLiteral("Buy Servant"));
+        QCOMPARE(Find<QPushButton>("btVesselOrServantBuy")->text(), QStringLiteral("&Buy Servant"));
         Type("edVesselOrServantDescription", QStringLiteral("Igor"));
         Type("edVesselOrServantLevel", QStringLiteral("3"));
         Click("btVesselOrServantBuy");
@@ -576,7 +597,7 @@ private slots:
     void mortalVesselIsAlteredNotBought() {
         ChooseText("cbCharacterConcept", QStringLiteral("Soldier of God"));
         ClickTab(StepVesselsAndServants);
-        QCOMPARE(Find<QPushButton>("btVesselOrServantBuy")->text(), QStringLiteral("Alter Vessel"));
+        QCOMPARE(Find<QPushButton>("btVesselOrServantBuy")->text(), QStringLiteral("Alter &Vessel"));
         QVERIFY(Find<QLineEdit>("edVesselOrServantDescription")->isReadOnly());
         QCOMPARE(Find<QLineEdit>("edVesselOrServantDescription")->text(), QStringLiteral("Mortal Vessel"));
         QVERIFY(!Find<QPushButton>("btVesselOrServantRemove")->isVisibleTo(window.get()));
@@ -1462,27 +1483,308 @@ private slots:
         QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Choose Concept"));
     }
 
-    void longChoicesShowTheirTellingEnd() {
+    // Export, undo and the other commands of the window reach it from every
+    // control, text fields included, which claim Ctrl+E ("end of line").
+    void windowKeysWorkFromEveryControl() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        MakeSeraphOfBlandine();
+        for (int step : {StepConcept, StepSongs, StepVesselsAndServants}) {
+            Pages()->SetCurrentIndex(step);
+            QList<QWidget*> controls{Pages()->Strip()};
+            for (QWidget* w : Pages()->Page(step)->findChildren<QWidget*>())
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr)
+                    controls << w;
+            QVERIFY(controls.size() >= 5);
+            for (QWidget* control : controls) {
+                const QString what = QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(' ') +
+                                     control->objectName();
+                control->setFocus();
+                QCOMPARE(QApplication::focusWidget(), control);
+                dialogs->lastSaveRequest = {};
+                dialogs->saveFiles.push_back(QString());  // cancels the export
+                QTest::keyClick(control, Qt::Key_E, Qt::ControlModifier);
+                QVERIFY2(dialogs->saveFiles.empty(), qPrintable(what));
+                QCOMPARE(dialogs->lastSaveRequest.Title, QStringLiteral("Export the character sheet..."));
+            }
+        }
+        QCOMPARE(Record().Name, "");  // Ctrl+E typed nothing anywhere
+    }
+
+    // Where the platform binds Ctrl+E to "end of line" (X11) a line edit
+    // claims it; the offscreen platform does not, so a field here claims it
+    // the same way, and the window's shortcut must still run.
+    void windowShortcutBeatsAFieldThatClaimsIt() {
+        struct TClaimingField : QLineEdit {
+            bool event(QEvent* event) override {
+                if (event->type() == QEvent::ShortcutOverride &&
+                    static_cast<QKeyEvent*>(event)->keyCombination() == (Qt::CTRL | Qt::Key_E)) {
+                    event->accept();
+                    return true;
+                }
+                return QLineEdit::event(event);
+            }
+        };
+        QWidget host;
+        auto* field = new TClaimingField;
+        field->setParent(&host);
+        auto* exportPdf = new QAction(&host);
+        exportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+        host.addAction(exportPdf);
+        auto* undo = new QAction(&host);
+        auto* redo = new QAction(&host);
+        int exports = 0;
+        connect(exportPdf, &QAction::triggered, [&exports] { ++exports; });
+        host.show();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(exports, 0);  // claimed, as on X11
+        auto* keys = new TFieldKeys(&host, undo, redo);
+        keys->Watch(field);
+        QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(exports, 1);
+        QCOMPARE(field->text(), QString());
+    }
+
+    // In a text field Ctrl+Z first takes back the field's own typing, then
+    // the character's last change; Ctrl+Y and Ctrl+Shift+Z the same way forward.
+    void undoAndRedoFromATextField() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        MakeSeraphOfBlandine();
+        auto* name = Find<QLineEdit>("edName");
+        name->setFocus();
+        Keys(QStringLiteral("Uriel"));
+        Key(Qt::Key_Z, Qt::ControlModifier);  // the field's typing
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(Record().Name, "");
+        Key(Qt::Key_Y, Qt::ControlModifier);  // the field's typing again
+        QCOMPARE(name->text(), QStringLiteral("Uriel"));
+        QCOMPARE(Record().Name, "Uriel");
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Record().Name, "");
+        QVERIFY(!name->isUndoAvailable());
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Choose Superior"));
+        Key(Qt::Key_Z, Qt::ControlModifier);  // nothing left in the field: the character's last change
+        QVERIFY(Record().Superior() == nullptr);
+        QVERIFY(name->hasFocus());
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // and forward again
+        QVERIFY(Record().Superior() != nullptr);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Record().Superior() == nullptr);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(Record().Superior() != nullptr);
+        QCOMPARE(name->text(), QString());
+    }
+
+    // At start the focus is on the first choice of the Concept step, and Tab
+    // runs through the page row by row.
+    void startsOnTheConceptAndTabsAsThePageReads() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(FocusName(), QStringLiteral("cbCharacterConcept"));
+        QVERIFY(Find<QComboBox>("cbCharacterConcept")->hasFocus());
+        QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));  // the style draws the mark
+        Key(Qt::Key_Down);  // a choice, not a refusal
+        QVERIFY(dialogs->errors.isEmpty());
+        QCOMPARE(Record().Concept, std::optional<std::uint8_t>(0));
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            Key(Qt::Key_Tab);
+            order << FocusName();
+        }
+        QCOMPARE(order, QStringList({"edName", "edWord", "cbCelestialKind", "cbSuperior", "btNext1"}));
+        // A mortal's superior stands in the word's place, and so in the order.
+        Find<QComboBox>("cbCharacterConcept")->setFocus();
+        ChooseText("cbCharacterConcept", QStringLiteral("Mundane"));
+        order.clear();
+        for (int i = 0; i < 3; ++i) {
+            Key(Qt::Key_Tab);
+            order << FocusName();
+        }
+        QCOMPARE(order, QStringList({"edName", "edMortalSuperior", "btNext1"}));
+    }
+
+    // Every push button and check box has a mnemonic, none shared on a page
+    // or with the menu bar; an Alt key no control has types nothing.
+    void mnemonicsAreUniqueOnEveryPage() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QSet<QString> menu;
+        for (QAction* action : window->menuBar()->actions())
+            menu << QKeySequence::mnemonic(action->text()).toString();
+        QCOMPARE(menu.size(), 3);
+        const auto check = [&](int step, const QString& when) {
+            QSet<QString> taken = menu;
+            for (QAbstractButton* button : Pages()->Page(step)->findChildren<QAbstractButton*>()) {
+                if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QCheckBox*>(button)) continue;
+                QString key = QKeySequence::mnemonic(button->text()).toString();
+                // A check box without a caption of its own has a label that names it.
+                if (button->text().isEmpty())
+                    for (const QLabel* label : Pages()->Page(step)->findChildren<QLabel*>())
+                        if (label->buddy() == button) key = QKeySequence::mnemonic(label->text()).toString();
+                const QString what = button->objectName() + QStringLiteral(" (") + when + QLatin1Char(')');
+                QVERIFY2(!key.isEmpty(), qPrintable(what + QStringLiteral(" has no mnemonic")));
+                QVERIFY2(!taken.contains(key), qPrintable(what + QStringLiteral(" shares ") + key));
+                taken << key;
+            }
+        };
+        MakeSeraphOfBlandine();
+        for (int step = 0; step < Pages()->Count(); ++step) check(step, QStringLiteral("angel"));
+        Find<TRadioGroup>("rgVesselOrServant")->SetItemIndex(1);
+        check(StepVesselsAndServants, QStringLiteral("servant"));
+
+        // Alt+B in the Level field buys; Alt+Q, which no control has, types nothing.
+        SpendNineForces();
+        Pages()->SetCurrentIndex(StepVesselsAndServants);
+        for (const char* field : {"edVesselOrServantDescription", "edVesselOrServantLevel", "edVesselCharismaLevel",
+                                  "edVesselRoleLevel", "edVesselStatus"})
+            Type(field, field == std::string_view("edVesselOrServantDescription") ? QStringLiteral("Dockworker")
+                                                                                  : QStringLiteral("1"));
+        auto* level = Find<QLineEdit>("edVesselOrServantLevel");
+        level->setFocus();
+        Key(Qt::Key_Q, Qt::AltModifier);
+        Key(Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(level->text(), QStringLiteral("1"));
+        QTRY_COMPARE(Lines("lbVessels").size(), 1);  // a mnemonic clicks as a button shows it: a moment later
+        QVERIFY2(Lines("lbVessels").front().startsWith(QStringLiteral("Dockworker")),
+                 qPrintable(Lines("lbVessels").front()));
+
+        ChooseText("cbCharacterConcept", QStringLiteral("Mundane"));
+        Pages()->SetCurrentIndex(StepVesselsAndServants);
+        check(StepVesselsAndServants, QStringLiteral("mortal"));
+    }
+
+    // A whole character made with the keyboard alone: no clicks, and no
+    // control set by the test; only the boxes go through the seam.
+    void keyboardAloneCreatesACharacter() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // Concept: the first concept, kind and superior offered.
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Tab);
+        Keys(QStringLiteral("Uriel"));
+        Key(Qt::Key_Tab);
+        Keys(QStringLiteral("Dreams"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("btNext1"));
+        Key(Qt::Key_Space);
+        QCOMPARE(Page(), StepForces);
+        // Forces: every group's forces and characteristics, from its choice.
+        const int spread[3] = {2, 3, 4};
+        for (int g = 0; g < 3; ++g) {
+            if (g > 0) Key(Qt::Key_Down);  // the next group
+            QVERIFY(qobject_cast<QRadioButton*>(QApplication::focusWidget()) != nullptr);
+            for (int value : {spread[g], 2 * spread[g], 2 * spread[g]}) {
+                Key(Qt::Key_Tab);
+                Keys(QString::number(value));
+            }
+            for (int i = 0; i < 3; ++i) Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Page(), StepAttunements);
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Page(), StepSongs);
+        // Songs: the first song offered, at level 1.
+        QCOMPARE(FocusName(), QStringLiteral("lbSongs"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("edSongLevel"));
+        Keys(QStringLiteral("1"));
+        Key(Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(Lines("lbSongs").size(), 1);  // a mnemonic clicks as a button shows it: a moment later
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Page(), StepSkills);
+        // Skills: the first skill offered, at level 1.
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("edSkillLevel"));
+        Keys(QStringLiteral("1"));
+        Key(Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(Lines("lbSkills").size(), 1);
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Page(), StepVesselsAndServants);
+        // A vessel: description, level, charisma, role and status.
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("edVesselOrServantDescription"));
+        for (const QString& value : {QStringLiteral("Dockworker"), QStringLiteral("1"), QStringLiteral("1"),
+                                     QStringLiteral("1"), QStringLiteral("1")}) {
+            Keys(value);
+            Key(Qt::Key_Tab);
+        }
+        Key(Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(Lines("lbVessels").size(), 1);
+        // Saved with Ctrl+S.
+        const QString file = folder->filePath(QStringLiteral("uriel.hcs"));
+        dialogs->saveFiles.push_back(file);
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        QVERIFY(dialogs->errors.isEmpty());
+
+        THalvaneXMLDAO store;
+        store.FileName = file.toStdString();
+        const std::unique_ptr<THalvaneCharacter> saved = store.Load();
+        QCOMPARE(saved->Concept, std::optional<std::uint8_t>(0));
+        QCOMPARE(saved->Name, "Uriel");
+        QCOMPARE(saved->Word, "Dreams");
+        QVERIFY(saved->CelestialKind.has_value());
+        QVERIFY(saved->Superior() != nullptr);
+        for (int g = 0; g < 3; ++g) {
+            QCOMPARE(saved->GetForces(g).Forces, spread[g]);
+            QCOMPARE(saved->GetForces(g).Characteristic1, 2 * spread[g]);
+            QCOMPARE(saved->GetForces(g).Characteristic2, 2 * spread[g]);
+        }
+        int songs = 0, skills = 0, vessels = 0;
+        for (std::int32_t i = 0; i < saved->Resources.Count(); ++i) {
+            const TResource* r = saved->Resources.Items(i);
+            songs += dynamic_cast<const TSong*>(r) != nullptr;
+            skills += dynamic_cast<const TSkill*>(r) != nullptr;
+            if (const auto* vessel = dynamic_cast<const TVessel*>(r)) vessels += vessel->Name == "Dockworker";
+        }
+        QCOMPARE(songs, 1);
+        QCOMPARE(skills, 1);
+        QCOMPARE(vessels, 1);
+    }
+
+    // A closed drop-down shows its whole choice on the lines it has; only a
+    // choice longer than that is shortened, in the middle of its last line.
+    void longChoicesShowWholeWhereThereIsRoom() {
         MakeSeraphOfBlandine();
         ClickTab(StepSongs);
         struct List {
             int step;
             const char* name;
+            int lines;
+            QString whole;  // an entry that was cut before and must show whole
         };
         int shortened = 0;
-        for (const List& list : {List{StepSongs, "cbAvailableSongs"}, List{StepArtifacts, "cbEtherealArtifactSkill"},
-                                 List{StepArtifacts, "cbCelestialArtifactSong"}}) {
+        for (const List& list :
+             {List{StepSongs, "cbAvailableSongs", 2, QStringLiteral("Corporeal Song of Possession")},
+              List{StepArtifacts, "cbEtherealArtifactSkill", 2, QString()},
+              List{StepArtifacts, "cbCelestialArtifactSong", 2, QStringLiteral("Celestial Song of Healing")},
+              List{StepVesselsAndServants, "cbServantClass", 3,
+                   QStringLiteral("Above but as familiar, Human - 4 Forces")}}) {
             ClickTab(list.step);
             auto* box = Find<TChoiceBox>(list.name);
             QVERIFY2(box->count() > 0, list.name);
+            QCOMPARE(box->Lines(), list.lines);
             int widest = 0;
             for (int i = 0; i < box->count(); ++i) {
                 const QString whole = box->itemText(i);
                 widest = std::max(widest, box->fontMetrics().horizontalAdvance(whole));
                 box->setCurrentIndex(i);
                 QCOMPARE(box->toolTip(), whole);
-                const QString shown = box->DisplayedText();
-                QVERIFY2(box->fontMetrics().horizontalAdvance(shown) < box->width(), qPrintable(shown));
+                const QStringList lines = box->DisplayedText().split(QLatin1Char('\n'));
+                QVERIFY(lines.size() <= list.lines);
+                for (const QString& line : lines)
+                    QVERIFY2(box->fontMetrics().horizontalAdvance(line) < box->width() - 16, qPrintable(line));
+                const QString shown = lines.join(QLatin1Char(' '));
+                if (whole == list.whole) QCOMPARE(shown, whole);
                 if (shown == whole) continue;
                 ++shortened;
                 // Shortened in the middle: the start and the telling end stay.
@@ -1491,10 +1793,55 @@ private slots:
                 QVERIFY2(whole.startsWith(parts[0]) && whole.endsWith(parts[1]) && parts[1].size() >= 4,
                          qPrintable(shown + QStringLiteral(" for ") + whole));
             }
+            QVERIFY2(list.whole.isEmpty() || box->findText(list.whole) >= 0, qPrintable(list.whole));
             QVERIFY2(box->PopupWidth() > widest, list.name);
-            QCOMPARE(box->geometry().height(), 21);  // place and size stay
         }
-        QVERIFY(shortened > 0);  // the lists do hold entries longer than their boxes
+        QVERIFY(shortened > 0);  // some servant classes are longer than three lines
+    }
+
+    // Held entries break into lines at the list's width: the end of each
+    // (level, status) shows without a sideways scroll bar.
+    void listEntriesShowTheirEnd() {
+        MakeSeraphOfBlandine();
+        SpendNineForces();
+        ClickTab(StepSongs);
+        ChooseText("cbAvailableSongs", QStringLiteral("Corporeal Song of Possession"));
+        Type("edSongLevel", QStringLiteral("1"));
+        Click("btSongBuy");
+        ClickTab(StepVesselsAndServants);
+        Type("edVesselOrServantDescription", QStringLiteral("A rather tall and broad-shouldered dockworker"));
+        Type("edVesselOrServantLevel", QStringLiteral("1"));
+        Type("edVesselCharismaLevel", QStringLiteral("1"));
+        Type("edVesselRoleLevel", QStringLiteral("1"));
+        Type("edVesselStatus", QStringLiteral("1"));
+        Click("btVesselOrServantBuy");
+        for (const auto& [step, name] :
+             {std::pair{StepSongs, "lbSongs"}, std::pair{StepVesselsAndServants, "lbVessels"}}) {
+            ClickTab(step);
+            auto* list = Find<QListWidget>(name);
+            QCOMPARE(list->count(), 1);
+            const QString text = list->item(0)->text();
+            QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+            const QRect entry = list->visualItemRect(list->item(0));
+            QVERIFY2(entry.right() <= list->viewport()->width(), name);
+            // The vessel's line is longer than the list is wide: it takes a second line.
+            if (list->fontMetrics().horizontalAdvance(text) > list->viewport()->width())
+                QVERIFY2(entry.height() >= 2 * list->fontMetrics().lineSpacing(), qPrintable(text));
+            else
+                QCOMPARE(step, StepSongs);
+        }
+    }
+
+    // A field just filled shows the start of its text, not its end.
+    void filledFieldsShowTheirStart() {
+        MakeSeraphOfBlandine();
+        const QString word = QStringLiteral("Lucid Dreams and Nightmares of the Sleeping City");
+        Type("edWord", word);
+        Pages()->SetCurrentIndex(StepForces);
+        Pages()->SetCurrentIndex(StepConcept);  // the page is filled again from the record
+        auto* field = Find<QLineEdit>("edWord");
+        QCOMPARE(field->text(), word);
+        QCOMPARE(field->cursorPosition(), 0);
     }
 
     // The program's own preview, not the scripted one: a refill replaces the
@@ -1551,6 +1898,75 @@ private slots:
         QFETCH(QPoint, wanted);
         QFETCH(QPoint, placed);
         QCOMPARE(FitOnScreen(available, frame, wanted), placed);
+    }
+
+    // One placement for the main window, the about window and the preview:
+    // screens of 1280x1024 at scale 1 and 2 (640x512) and 1024x768.
+    void placementKeepsEveryWindowOnTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("resizable");
+        QTest::addColumn<QPoint>("wanted");
+        QTest::addColumn<QRect>("placed");
+        const QRect large(0, 0, 1280, 1024), scaled(0, 0, 640, 512), small(0, 0, 1024, 768);
+        const QSize main(482, 357), about(468, 311), preview(1000, 720);
+        QTest::newRow("main, large") << large << main << false << QPoint(282, 186) << QRect(282, 186, 482, 357);
+        QTest::newRow("main, scaled") << scaled << main << false << QPoint(282, 186) << QRect(142, 107, 482, 357);
+        QTest::newRow("main, small") << small << main << false << QPoint(282, 186) << QRect(282, 186, 482, 357);
+        QTest::newRow("about, large") << large << about << false << QPoint(396, 245) << QRect(396, 245, 468, 311);
+        // Its frame ends at the screen's last row, 153 + 311 + 48 = 512.
+        QTest::newRow("about, scaled") << scaled << about << false << QPoint(396, 245) << QRect(156, 153, 468, 311);
+        QTest::newRow("about, small") << small << about << false << QPoint(396, 245) << QRect(396, 245, 468, 311);
+        QTest::newRow("preview, large") << large << preview << true << QPoint(140, 100) << QRect(140, 100, 1000, 720);
+        QTest::newRow("preview, scaled shrinks")
+            << scaled << preview << true << QPoint(-40, -80) << QRect(0, 0, 624, 464);
+        QTest::newRow("preview, small") << small << preview << true << QPoint(100, 20) << QRect(8, 0, 1000, 720);
+        QTest::newRow("fixed window larger than the screen keeps its title bar")
+            << QRect(0, 0, 400, 300) << about << false << QPoint(50, 50) << QRect(0, 0, 468, 311);
+        QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << preview << true << QPoint(900, 200)
+                                       << QRect(1280, 0, 1000, 720);
+    }
+    void placementKeepsEveryWindowOnTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QSize, size);
+        QFETCH(bool, resizable);
+        QFETCH(QPoint, wanted);
+        QFETCH(QRect, placed);
+        QCOMPARE(PlaceOnScreen(available, DecorationAllowance, size, resizable, wanted), placed);
+    }
+
+    // The about window opens over the main window and wholly on the screen.
+    void aboutIsPlacedOverTheWindow() {
+        TfrmAbout about;
+        window->move(0, 0);
+        PlaceWindow(&about, about.size(), window.get());
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY(screen.contains(QRect(about.pos(), about.size() + DecorationAllowance)));
+        QCOMPARE(about.size(), QSize(468, 311));  // a fixed size stays
+        const QPoint overMain = window->frameGeometry().center() - QPoint((468 + 16) / 2, (311 + 48) / 2);
+        QCOMPARE(about.pos(), QPoint(std::max(screen.left(), overMain.x()), std::max(screen.top(), overMain.y())));
+    }
+
+    // On a narrow screen the preview's tool bar overflows; Print stays in sight.
+    void previewKeepsPrintInSightWhenNarrow() {
+        TStandardDialogs standard;
+        auto sheet = std::make_unique<TfrmCharacterSheet>();
+        THalvaneCharacter record;
+        record.Concept = 0;
+        sheet->FillCharacterSheet(record);
+        QPointer<QWidget> preview = standard.OpenPrintPreview(window.get(), std::move(sheet));
+        QVERIFY(QTest::qWaitForWindowExposed(preview.data()));
+        preview->resize(624, 464);  // a 1280x1024 screen at scale 2
+        auto* tools = preview->findChild<QToolBar*>();
+        QVERIFY(tools != nullptr);
+        QAction* print = nullptr;
+        for (QAction* action : tools->actions())
+            if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Print")) print = action;
+        QVERIFY(print != nullptr);
+        QTRY_VERIFY(tools->widgetForAction(print) != nullptr && tools->widgetForAction(print)->isVisible());
+        QVERIFY(tools->rect().contains(tools->widgetForAction(print)->geometry()));
+        preview->close();
+        QTRY_VERIFY(preview.isNull());
     }
 
     void quitClosesAtOnceWithoutChanges() {
