@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -526,6 +526,12 @@ std::string ManyAttributes(std::size_t count) {
     return Repeat(count, [](std::size_t i) { return " a" + std::to_string(i) + "=''"; });
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // Test listings name a case, not its bytes.
 void PrintTo(const TLargeCase& c, std::ostream* out) { *out << c.What; }
 
@@ -535,14 +541,17 @@ TEST_P(StoreLoadLarge, LoadsOrFailsWithinItsBound) {
     const std::string text = GetParam().Make();
     ASSERT_LE(text.size(), THalvaneXMLDAO::MaxFileSize);
     ASSERT_GE(text.size(), THalvaneXMLDAO::MaxFileSize / 2);
-    const auto start = std::chrono::steady_clock::now();
+    // The bound is on the processor time this thread spends, not on the wall
+    // clock: a busy machine running other builds and tests beside this one
+    // must not fail it, while a check that turns quadratic still does.
+    const double start = ThreadSeconds();
     std::string failure;
     try {
         THalvaneXMLDAO().LoadFromBuffer(text);
     } catch (const ECharacterFileError& e) {
         failure = e.what();
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = ThreadSeconds() - start;
     if (GetParam().Failure.empty()) EXPECT_EQ(failure, "");
     else EXPECT_NE(failure.find(GetParam().Failure), std::string::npos) << failure;
 #ifdef NDEBUG
