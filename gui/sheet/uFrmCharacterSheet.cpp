@@ -444,7 +444,7 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                      QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
     writer.setResolution(300);
-    writer.setCreator(QString::fromLatin1("Halvane Character Sheet " HALVANE_VERSION));
+    writer.setCreator(QString::fromLatin1("Halvane Character Generator " HALVANE_VERSION));
     writer.setTitle(content_.NameField.empty() ? QStringLiteral("Halvane character") : Q(content_.NameField));
     TPdfPictureStandIns standIns;
     QPainter painter;

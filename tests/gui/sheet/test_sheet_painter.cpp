@@ -203,6 +203,10 @@ private slots:
         const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("842 x 595 pts (A4)")), qPrintable(info));
+        // The document names the character, what it is and the program that made it.
+        for (const QString& field : {QStringLiteral("Title:\\s+Nathaniel\n"), QStringLiteral("Subject:\\s+Halvane character sheet\n"),
+                                     QStringLiteral("Creator:\\s+Halvane Character Generator \\d+\\.\\d+\\.\\d+\n")})
+            QVERIFY2(info.contains(QRegularExpression(field)), qPrintable(field + QStringLiteral("\n") + info));
         // A memo line may wrap; read the text in reading order with its blanks joined.
         const QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
         for (const char* expected : {"Nathaniel", "Blandine", "Seraphim", "Lucid Dreams", "Seraphim of Dreams",
