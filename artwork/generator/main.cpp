@@ -904,7 +904,12 @@ void DrawDemon(QPainter& p, int w, int h) {
         QLinearGradient ivory(QPointF(cx, 30.0), QPointF(cx + s * 14.0, 6.0));
         ivory.setColorAt(0.0, QColor(0x5a, 0x4a, 0x40));
         ivory.setColorAt(1.0, QColor(0xe8, 0xdc, 0xc8));
-        p.setPen(QPen(edge, 0.9));
+        // The outline meets in a mitre at the tip: the default bevel would
+        // cut the horn's point off flat.
+        QPen outline(edge, 0.9);
+        outline.setJoinStyle(Qt::MiterJoin);
+        outline.setMiterLimit(8.0);
+        p.setPen(outline);
         p.setBrush(ivory);
         p.drawPath(horn);
         QPainterPath ear;

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace halvane {
@@ -20,10 +22,20 @@ QImage LoadPrintArtwork(const QString& path) {
 }
 
 QImage LoadArtwork(const QString& path) {
-    if (path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive)) return LoadJpegResource(path);
-    QImage image(path);
-    if (image.isNull()) throw std::runtime_error("cannot read picture " + path.toStdString());
-    return image;
+    // The embedded pictures never change: each is decoded once, and every
+    // sheet, preview and window after the first shares that copy.
+    static std::mutex lock;
+    static std::map<QString, QImage> decoded;
+    const std::lock_guard<std::mutex> hold(lock);
+    if (const auto found = decoded.find(path); found != decoded.end()) return found->second;
+    QImage image;
+    if (path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive)) {
+        image = LoadJpegResource(path);
+    } else {
+        image = QImage(path);
+        if (image.isNull()) throw std::runtime_error("cannot read picture " + path.toStdString());
+    }
+    return decoded.emplace(path, image).first->second;
 }
 
 }  // namespace halvane

@@ -50,7 +50,7 @@ QString PrintArtworkPath(const QString& path);
 QImage LoadPrintArtwork(const QString& path);
 
 // Loads one of the pictures above: JPEGs through our libjpeg adapter
-// (DecodeJpeg), the others through QImage. Throws EJpegError for a JPEG
+// (DecodeJpeg), the others through QImage; each once a process. Throws EJpegError for a JPEG
 // that fails and std::runtime_error for any other picture that is missing.
 QImage LoadArtwork(const QString& path);
 

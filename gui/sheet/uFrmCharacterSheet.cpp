@@ -2,6 +2,7 @@
 
 #include "core/store/uHalvaneExportFiles.h"
 #include "gui/sheet/uArtwork.h"
+#include "gui/sheet/uPdfPictures.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <cmath>
 #include <stdexcept>
@@ -34,7 +36,7 @@ TfrmCharacterSheet::TElement Pic(const char* name, double l, double t, double w,
     e.Left = l, e.Top = t, e.Width = w, e.Height = h;
     if (artwork != nullptr) {
         e.Picture = LoadArtwork(QString::fromLatin1(artwork));
-        e.PrintPicture = LoadPrintArtwork(QString::fromLatin1(artwork));
+        e.ArtworkPath = QString::fromLatin1(artwork);
     }
     return e;
 }
@@ -73,7 +75,20 @@ constexpr double FieldGapMm = 1.5;
 // Where the numbers printed inside pictures must end: the essence emblem's
 // inner frame and the right ends of the force circles' oval fields.
 constexpr double EssenceInnerRightMm = 19.5;
-constexpr double OvalRightMm = 22.0;
+
+// The two ovals of a force circle, in millimetres from the picture's top-left
+// corner, as the artwork generator draws them (at 96 pixels to the inch).
+struct TOval {
+    double CentreX, CentreY, HalfWidth, HalfHeight;
+};
+constexpr double PxMm = 25.4 / 96.0;
+constexpr TOval UpperOval{56.5 * PxMm, 36.5 * PxMm, 29.0 * PxMm, 16.5 * PxMm};
+constexpr TOval LowerOval{56.5 * PxMm, 69.5 * PxMm, 28.0 * PxMm, 16.0 * PxMm};
+// A 7-point line of the sheet's font is 2.76 mm high; its letters reach at
+// most 2.4 mm above or below the oval's middle, where the oval is narrower.
+constexpr double OvalLineMm = 2.76;
+constexpr double OvalInkReachMm = 2.4;
+constexpr double OvalLineGapMm = 0.15;
 
 constexpr QChar FirstStrongIsolate(0x2068);
 constexpr QChar PopDirectionalIsolate(0x2069);
@@ -265,11 +280,32 @@ TfrmCharacterSheet::TfrmCharacterSheet(QWidget* parent) : QWidget(parent) {
     fit("qrlCelestialKindField", left("qriEssence") - FieldGapMm, 7);
     fit("qrlWordField", left("qriEssence") - FieldGapMm, 7);
     fit("qrlEssencePointsField", left("qriEssence") + EssenceInnerRightMm, 7);
-    for (const auto& [circle, fields] : {std::pair{"qriCorporealForcesCircle", std::pair{"qrlStrengthField", "qrlAgilityField"}},
-                                         std::pair{"qriEtherealForcesCircle", std::pair{"qrlIntelligenceField", "qrlPrecisionField"}},
-                                         std::pair{"qriCelestialForcesCircle", std::pair{"qrlWillField", "qrlPerceptionField"}}}) {
-        fit(fields.first, left(circle) + OvalRightMm, 7);
-        fit(fields.second, left(circle) + OvalRightMm, 7);
+    // Each oval of a force circle holds a characteristic's name just above
+    // its middle and the value just below, both centred on it and painted on
+    // the picture's own paper.
+    const std::pair<const char*, std::array<const char*, 4>> circles[] = {
+        {"qriCorporealForcesCircle", {"qrlStrength", "qrlStrengthField", "qrlAgility", "qrlAgilityField"}},
+        {"qriEtherealForcesCircle", {"qrlIntelligence", "qrlIntelligenceField", "qrlPrecision", "qrlPrecisionField"}},
+        {"qriCelestialForcesCircle", {"qrlWill", "qrlWillField", "qrlPerception", "qrlPerceptionField"}},
+    };
+    for (const auto& [circle, labels] : circles) {
+        const TElement* picture = Find(QString::fromLatin1(circle));
+        for (const TOval* oval : {&UpperOval, &LowerOval}) {
+            const std::size_t row = oval == &UpperOval ? 0 : 2;
+            const double centreX = picture->Left + oval->CentreX;
+            const double centreY = picture->Top + oval->CentreY;
+            const double reach = OvalInkReachMm / oval->HalfHeight;
+            const double half = oval->HalfWidth * std::sqrt(1.0 - reach * reach);
+            for (std::size_t i : {row, row + 1}) {
+                TElement* e = Find(QString::fromLatin1(labels[i]));
+                e->Left = centreX - half;
+                e->Top = i == row ? centreY - OvalLineMm - OvalLineGapMm / 2 : centreY + OvalLineGapMm / 2;
+                e->RoomRight = centreX + half;
+                e->MinFontPoints = 7;
+                e->Centred = true;
+                e->Opaque = false;
+            }
+        }
     }
     // The name, superior and word wrap onto a second line before they
     // shrink: each has the room down to the next row.
@@ -324,10 +360,8 @@ void TfrmCharacterSheet::FillCharacterSheet(const THalvaneCharacter& character) 
     };
     for (const auto& [name, text] : fields) Find(QString::fromLatin1(name))->Text = Q(*text);
 
-    // The holders keep the screen pictures; the print copy of each picture
-    // used is loaded with it, once, so that a PDF stores it once.
-    std::map<const char*, QImage> printCopies;
-    auto place = [this, &printCopies](const char* name, TSheetPicture p) {
+    // The holders keep the screen pictures; the print copies are read when printed.
+    auto place = [this](const char* name, TSheetPicture p) {
         TElement* e = Find(QString::fromLatin1(name));
         const char* path = nullptr;
         switch (p) {
@@ -340,9 +374,7 @@ void TfrmCharacterSheet::FillCharacterSheet(const THalvaneCharacter& character) 
             path = artwork::ForcesCircles[index];
         }
         }
-        auto [copy, added] = printCopies.try_emplace(path);
-        if (added) copy->second = LoadPrintArtwork(QString::fromLatin1(path));
-        e->PrintPicture = copy->second;
+        e->ArtworkPath = QString::fromLatin1(path);
     };
     place("qriCelestialTypeImage", c.CelestialTypeImage);
     place("qriCorporealForcesCircle", c.CorporealForcesCircle);
@@ -472,6 +504,10 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
 }
 
 void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY) const {
+    PaintBand(painter, dpiX, dpiY, nullptr);
+}
+
+void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns) const {
     // Millimetres are converted to device units here, and fonts keep their
     // point sizes: scaling the painter instead would scale the fonts too.
     auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
@@ -481,6 +517,15 @@ void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY)
     // would alias: it gets the screen copies, as does a screen-sized device.
     const QPaintEngine* engine = painter.paintEngine();
     const bool fine = std::min(dpiX, dpiY) > 100.0 && (engine == nullptr || engine->type() != QPaintEngine::Picture);
+    // Each print copy is read once, so that a printer stores a picture
+    // drawn twice once.
+    std::map<QString, QImage> printCopies;
+    const auto printCopy = [&](const QString& path) {
+        if (standIns != nullptr) return standIns->For(path);
+        auto [copy, added] = printCopies.try_emplace(path);
+        if (added) copy->second = LoadPrintArtwork(path);
+        return copy->second;
+    };
 
     painter.save();
     // A PDF writer would otherwise store every picture as a new JPEG: the
@@ -500,7 +545,7 @@ void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY)
             const double right = e.RoomRight > 0 ? std::min(e.Left + e.Width, e.RoomRight) : e.Left + e.Width;
             painter.save();
             painter.setClipRect(QRectF(origin, QPointF(x(right), origin.y() + y(e.Height))));
-            painter.drawImage(target, fine && !e.PrintPicture.isNull() ? e.PrintPicture : e.Picture);
+            painter.drawImage(target, fine && !e.ArtworkPath.isEmpty() ? printCopy(e.ArtworkPath) : e.Picture);
             painter.restore();
             break;
         }
@@ -518,8 +563,10 @@ void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY)
             }
             const TFieldLayout field = LayOutField(e, painter.device(), dpiX, dpiY);
             if (field.Paragraph == nullptr || field.Lines.join(QString()).isEmpty()) break;
-            painter.fillRect(field.Bounds.translated(origin), Qt::white);
-            field.Paragraph->draw(&painter, origin);
+            QPointF at = origin;
+            if (e.Centred) at.rx() += (x(e.RoomRight) - origin.x() - field.Bounds.width()) / 2;
+            if (e.Opaque) painter.fillRect(field.Bounds.translated(at), Qt::white);
+            field.Paragraph->draw(&painter, at);
             break;
         }
         case Kind::Memo: {
@@ -563,14 +610,16 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                      QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
     writer.setResolution(300);
-    writer.setCreator(QStringLiteral("Halvane Character Generator"));
+    writer.setCreator(QString::fromLatin1("Halvane Character Generator " HALVANE_VERSION));
     writer.setTitle(content_.NameField.empty() ? QStringLiteral("Halvane character") : Q(content_.NameField));
+    TPdfPictureStandIns standIns;
     QPainter painter;
     if (!painter.begin(&writer)) throw std::runtime_error("Cannot make the PDF of the character sheet.");
-    PaintSheet(painter, writer.logicalDpiX(), writer.logicalDpiY());
+    PaintBand(painter, writer.logicalDpiX(), writer.logicalDpiY(), &standIns);
     // Ending the painter writes the rest of the document into the buffer.
     if (!painter.end()) throw std::runtime_error("Cannot finish the PDF of the character sheet.");
-    return pdf;
+    buffer.close();
+    return standIns.Finish(pdf, QStringLiteral("Halvane character sheet"));
 }
 
 void TfrmCharacterSheet::WritePdf(const QString& fileName, const std::string& characterFile) const {

@@ -24,6 +24,8 @@ class QTextLayout;
 
 namespace halvane {
 
+class TPdfPictureStandIns;
+
 class TfrmCharacterSheet : public QWidget {
     Q_OBJECT
 public:
@@ -40,9 +42,10 @@ public:
         QString Text;                      // labels
         std::vector<TSheetEntry> Entries;  // memos, wrapped to the width
         QImage Picture;      // pictures at 96 pixels to the inch; a null image prints nothing
-        // The same picture at PrintScale times the pixels, drawn on devices
-        // finer than a screen; null where there is none.
-        QImage PrintPicture;
+        // The picture's resource path, whose print copy (LoadPrintArtwork)
+        // is drawn on devices finer than a screen; empty where there is none.
+        // It is read only when printed: a preview never needs it.
+        QString ArtworkPath;
         // Field labels end before RoomRight (0: no limit). A text too wide
         // wraps onto up to MaxLines lines, as far as RoomBottom allows (0:
         // one line), then shrinks down to MinFontPoints, then is shortened
@@ -53,6 +56,11 @@ public:
         int MaxLines = 1;
         double RoomBottom = 0;
         bool Whole = false;
+        // A field centred between Left and RoomRight instead of starting at Left.
+        bool Centred = false;
+        // Labels are painted on a white box, but for those that sit on the
+        // paper of a picture, whose lines the box would cut.
+        bool Opaque = true;
         // Memos: the lowest their text may reach, where another element
         // begins inside the box; 0 for the box's own bottom.
         double TextBottom = 0;
@@ -128,6 +136,9 @@ public:
 
 private:
     TElement* Find(const QString& name);
+    // PaintSheet; with standIns, fine devices get their stand-ins instead
+    // of the print copies.
+    void PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns) const;
     std::vector<TElement> elements_;
     TSheetContent content_;
     // Hidden holders of the pictures the fill chooses from.

@@ -18,6 +18,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <map>
 
@@ -137,6 +139,9 @@ std::unique_ptr<THalvaneCharacter> WithoutResources(const char* fixture) {
     return record;
 }
 
+// What a PDF's text layer gives back of a word of one script.
+enum TTextLayer { AsTyped, AfterNfkc, InGlyphOrder };
+
 } // namespace
 
 class TestSheetPainter : public QObject {
@@ -220,6 +225,10 @@ private slots:
         const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("842 x 595 pts (A4)")), qPrintable(info));
+        // The document names the character, what it is and the program that made it.
+        for (const QString& field : {QStringLiteral("Title:\\s+Nathaniel\n"), QStringLiteral("Subject:\\s+Halvane character sheet\n"),
+                                     QStringLiteral("Creator:\\s+Halvane Character Generator \\d+\\.\\d+\\.\\d+\n")})
+            QVERIFY2(info.contains(QRegularExpression(field)), qPrintable(field + QStringLiteral("\n") + info));
         // A memo line may wrap; read the text in reading order with its blanks joined.
         const QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
         for (const char* expected : {"Nathaniel", "Blandine", "Seraphim", "Lucid Dreams", "Seraphim of Dreams",
@@ -717,7 +726,8 @@ private slots:
             const double memoLeft = sheet->Element(QStringLiteral("qrmCorporealTraits"))->Left;
             for (const TfrmCharacterSheet::TElement& e : sheet->Elements()) {
                 if (e.Kind != TfrmCharacterSheet::TElementKind::Picture || e.Picture.isNull()) continue;
-                QCOMPARE(e.PrintPicture.size(), e.Picture.size() * PrintScale);
+                const QImage print = LoadPrintArtwork(e.ArtworkPath);
+                QCOMPARE(print.size(), e.Picture.size() * PrintScale);
                 const double pixelsPerMm = PrintScale * 96.0 / 25.4;
                 double right = e.Width;
                 if (e.Name == QStringLiteral("qriCelestialTypeImage")) right = memoLeft - e.Left;
@@ -725,7 +735,7 @@ private slots:
                 const double bottom = e.Name == QStringLiteral("qriCelestialTypeImage")
                                           ? sheet->Element(QStringLiteral("qriLowerBorder"))->Top - e.Top
                                           : e.Height;
-                const QImage p = e.PrintPicture.convertToFormat(QImage::Format_RGB32);
+                const QImage p = print.convertToFormat(QImage::Format_RGB32);
                 int outside = 0;
                 for (int y = 0; y < p.height(); ++y)
                     for (int x = 0; x < p.width(); ++x)
@@ -733,6 +743,177 @@ private slots:
                             ++outside;
                 QVERIFY2(outside == 0, qPrintable(e.Name + QStringLiteral(": ") + QString::number(outside)));
             }
+        }
+    }
+
+    void ovalLabelsSitInsideTheirOvalsAndLeaveTheOutlineWhole_data() {
+        QTest::addColumn<QString>("fixture");
+        for (const char* f : {"sample/nathaniel.hcs", "sheet/overfull.hcs", "sheet/demon.hcs"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+
+    // Each force circle's ovals hold a characteristic's name and value: no
+    // pixel of their text lies outside the oval's white inside (nor on its
+    // outline), no pixel of the picture's lines is painted over lighter, and
+    // each value is centred between the oval's sides on its own rows.
+    void ovalLabelsSitInsideTheirOvalsAndLeaveTheOutlineWhole() {
+        QFETCH(QString, fixture);
+        const double dpi = 300;
+        auto record = LoadFixture(qPrintable(fixture));
+        auto sheet = FilledSheet(*record);
+        const QImage painted = Render(*sheet, dpi);
+        const auto px = [dpi](double mm) { return mm * dpi / 25.4; };
+        const std::pair<const char*, std::array<const char*, 2>> circles[] = {
+            {"qriCorporealForcesCircle", {"qrlStrengthField", "qrlAgilityField"}},
+            {"qriEtherealForcesCircle", {"qrlIntelligenceField", "qrlPrecisionField"}},
+            {"qriCelestialForcesCircle", {"qrlWillField", "qrlPerceptionField"}},
+        };
+        int circlesSeen = 0;
+        for (const auto& [name, values] : circles) {
+            const TfrmCharacterSheet::TElement* e = sheet->Element(QString::fromLatin1(name));
+            if (e->Picture.isNull()) continue;
+            ++circlesSeen;
+            // The picture alone, drawn as the sheet draws it.
+            QImage alone(painted.size(), QImage::Format_RGB32);
+            alone.fill(Qt::white);
+            {
+                QPainter p(&alone);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.setRenderHint(QPainter::LosslessImageRendering);
+                const QPointF origin(px(e->Left), px(e->Top));
+                p.setClipRect(QRectF(origin, QSizeF(px(e->Width), px(e->Height))));
+                p.drawImage(QRectF(origin, QSizeF(e->Picture.width() * dpi / 96.0, e->Picture.height() * dpi / 96.0)),
+                            LoadPrintArtwork(e->ArtworkPath));
+            }
+            // Inside the picture's edge, where the next picture may begin.
+            const QRect box = (QRectF(px(e->Left), px(e->Top), std::min(px(e->Width), e->Picture.width() * dpi / 96.0),
+                                      std::min(px(e->Height), e->Picture.height() * dpi / 96.0))
+                                   .toAlignedRect() &
+                               alone.rect())
+                                  .adjusted(3, 3, -3, -3);
+            // The ovals' insides: the light pixels reached from each oval's middle.
+            QSet<long> inside;
+            std::vector<QPoint> middles;
+            for (const double row : {36.5, 69.5}) {
+                const QPoint middle(static_cast<int>(px(e->Left) + 56.5 * dpi / 96.0), static_cast<int>(px(e->Top) + row * dpi / 96.0));
+                middles.push_back(middle);
+                std::vector<QPoint> todo{middle};
+                while (!todo.empty()) {
+                    const QPoint q = todo.back();
+                    todo.pop_back();
+                    const long key = static_cast<long>(q.y()) * alone.width() + q.x();
+                    if (!box.contains(q) || inside.contains(key) || qGray(alone.pixel(q)) < 160) continue;
+                    inside.insert(key);
+                    todo.insert(todo.end(), {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)});
+                }
+            }
+            QVERIFY(inside.size() > 1000);
+            int outsideText = 0, lightened = 0, text = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const int before = qGray(alone.pixel(x, y)), after = qGray(painted.pixel(x, y));
+                    if (after > before + 48) ++lightened;
+                    if (after < before - 48) {
+                        ++text;
+                        if (!inside.contains(static_cast<long>(y) * alone.width() + x)) ++outsideText;
+                    }
+                }
+            QVERIFY(text > 100);
+            QVERIFY2(outsideText == 0, qPrintable(QStringLiteral("%1: %2 pixels of text outside the ovals").arg(QLatin1String(name)).arg(outsideText)));
+            QVERIFY2(lightened == 0, qPrintable(QStringLiteral("%1: %2 pixels of the picture lightened").arg(QLatin1String(name)).arg(lightened)));
+
+            // Each value's ink, centred between the oval's sides on the value's rows.
+            for (std::size_t i = 0; i < 2; ++i) {
+                const TfrmCharacterSheet::TElement* value = sheet->Element(QString::fromLatin1(values[i]));
+                int left = INT_MAX, right = INT_MIN;
+                const int top = static_cast<int>(px(value->Top)), bottom = static_cast<int>(px(value->Top + 2.7));
+                for (int y = top; y <= bottom; ++y)
+                    for (int x = box.left(); x <= box.right(); ++x)
+                        if (qGray(painted.pixel(x, y)) < qGray(alone.pixel(x, y)) - 48) left = std::min(left, x), right = std::max(right, x);
+                QVERIFY2(left <= right, values[i]);
+                const int row = (top + bottom) / 2;
+                int sideLeft = middles[i].x(), sideRight = middles[i].x();
+                while (sideLeft > box.left() && qGray(alone.pixel(sideLeft, row)) >= 160) --sideLeft;
+                while (sideRight < box.right() && qGray(alone.pixel(sideRight, row)) >= 160) ++sideRight;
+                const double offsetMm = ((left + right) / 2.0 - (sideLeft + sideRight) / 2.0) * 25.4 / dpi;
+                QVERIFY2(std::abs(offsetMm) < 0.3, qPrintable(QStringLiteral("%1 is %2 mm off the oval's middle").arg(QLatin1String(values[i])).arg(offsetMm)));
+            }
+        }
+        QVERIFY(circlesSeen > 0);
+    }
+
+    // One word of each script a name may be written in, and what the PDF's
+    // text layer gives back of it. Qt 6.4's PDF writer maps each glyph back
+    // to one character: Arabic letters come back as their presentation
+    // forms (NFKC turns them back into the letters typed), and a cluster
+    // whose glyphs are reordered or merged (Indic conjuncts and vowel signs,
+    // Khmer subscripts) comes back in glyph order, short of the characters
+    // a merged glyph stands for.
+    void everyScriptPrintsWithAGlyph_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("textLayer");
+        const struct {
+            const char* Script;
+            const char* Word;
+            TTextLayer Text;
+        } cases[] = {
+            {"Arabic", "مرحبا", AfterNfkc},          {"Hebrew", "שלום", AsTyped},
+            {"Thai", "สวัสดี", AsTyped},             {"Devanagari", "नमस्ते", InGlyphOrder},
+            {"Bengali", "নমস্কার", InGlyphOrder},    {"Tamil", "வணக்கம்", InGlyphOrder},
+            {"Ethiopic", "ሰላም", AsTyped},           {"Georgian", "გამარჯობა", AsTyped},
+            {"Armenian", "Բարեւ", AsTyped},          {"Khmer", "សួស្តី", InGlyphOrder},
+        };
+        for (const auto& c : cases) QTest::newRow(c.Script) << QString::fromUtf8(c.Word) << static_cast<int>(c.Text);
+    }
+
+    // Each script finds a glyph for every character through the sheet's
+    // font and its fallbacks (glyph 0 is the missing-glyph box), its font
+    // goes into the PDF, and the text layer holds the word as far as Qt can.
+    void everyScriptPrintsWithAGlyph() {
+        QFETCH(QString, word);
+        QFETCH(int, textLayer);
+        QSet<QString> families;
+        for (const bool bold : {false, true}) {
+            QFont font(QStringLiteral("Arial"));
+            font.setPointSize(10);
+            font.setBold(bold);
+            QTextLayout layout(word, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            int glyphs = 0;
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                families.insert(run.rawFont().familyName());
+                for (const quint32 glyph : run.glyphIndexes()) {
+                    ++glyphs;
+                    QVERIFY2(glyph != 0, qPrintable(word + QStringLiteral(" in ") + run.rawFont().familyName()));
+                }
+            }
+            QVERIFY(glyphs > 0);
+        }
+        auto record = LoadFixture("sample/nathaniel.hcs");
+        record->Name = word.toStdString();
+        auto sheet = FilledSheet(*record);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("script.pdf"));
+        sheet->WritePdf(pdf);
+        const QString fonts = Run(QStringLiteral("pdffonts"), {pdf});
+        for (const QString& family : std::as_const(families))
+            QVERIFY2(fonts.contains(QString(family).remove(QLatin1Char(' '))), qPrintable(family + QStringLiteral("\n") + fonts));
+        const QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        switch (textLayer) {
+        case AsTyped: QVERIFY2(text.contains(word), qPrintable(text.left(200))); break;
+        case AfterNfkc:
+            QVERIFY2(!text.contains(word), "Qt now writes Arabic as typed: move it up");
+            QVERIFY2(text.normalized(QString::NormalizationForm_KC).contains(word), qPrintable(text.left(200)));
+            break;
+        default: {
+            // Most of the word's characters are there, in some order.
+            const QList<uint> found = text.toUcs4();
+            const QList<uint> typed = word.toUcs4();
+            const auto there = std::count_if(typed.begin(), typed.end(), [&](uint c) { return found.contains(c); });
+            QVERIFY2(there * 2 >= typed.size(), qPrintable(word + QStringLiteral(": ") + QString::number(there)));
+        }
         }
     }
 
