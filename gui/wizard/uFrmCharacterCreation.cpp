@@ -15,8 +15,11 @@
 #include "core/store/uPathForMessage.h"
 #include "gui/sheet/uArtwork.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
+#include "gui/wizard/uToDoStrip.h"
 #include "gui/wizard/uWidgets.h"
 #include "gui/wizard/uWizardStyle.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -148,6 +151,11 @@ TfrmCharacterCreation::~TfrmCharacterCreation() {
 void TfrmCharacterCreation::AfterCommand(const TUndoStep& step) {
     history_.Record(rules_->Character(), step.Name(), step.MergeKey());
     UpdateEditActions();
+    UpdateStillToDo();
+}
+
+void TfrmCharacterCreation::UpdateStillToDo() {
+    if (stStillToDo != nullptr) stStillToDo->SetItems(rules_->StillToDo());
 }
 
 void TfrmCharacterCreation::UpdateEditActions() {
@@ -215,8 +223,13 @@ void TfrmCharacterCreation::FormCreate() {
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setFixedSize(482, 335);
     setCentralWidget(client);
+    // The strip goes below the pages, whose places stay as designed: the
+    // window grows by the strip's height and by nothing else.
+    stStillToDo = new TToDoStrip(client);
+    const int stripHeight = stStillToDo->sizeHint().height();
+    client->setFixedSize(482, 335 + stripHeight);
+    stStillToDo->setGeometry(5, 331, 473, stripHeight);
 
     pcCharacterCreationSteps = Make<TPageControl>(client, "pcCharacterCreationSteps");
     pcCharacterCreationSteps->setGeometry(5, 5, 473, 324);
@@ -236,13 +249,17 @@ void TfrmCharacterCreation::FormCreate() {
     pcCharacterCreationSteps->Changing = [this](int from, int to) { return pcCharacterCreationStepsChanging(from, to); };
     connect(pcCharacterCreationSteps, &TPageControl::CurrentChanged, this, &TfrmCharacterCreation::PageShown);
 
+    guard_.Connect(stStillToDo, &TToDoStrip::StepChosen, this, LeaveStep,
+                   [this](int step) { pcCharacterCreationSteps->RequestPage(step); });
+
     BuildMenu();
-    setFixedSize(482, 335 + menuBar()->sizeHint().height());
+    setFixedSize(482, client->height() + menuBar()->sizeHint().height());
 
     pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
     guard_.Run(TUndoStep::Unnamed(), [this] { tsConcept->Fill(); });
     history_.Reset(rules_->Character());
     UpdateEditActions();
+    UpdateStillToDo();
 }
 
 void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) {
@@ -313,6 +330,13 @@ void TfrmCharacterCreation::BuildMenu() {
     }
     connect(miUndo, &QAction::triggered, this, &TfrmCharacterCreation::miUndoClick);
     connect(miRedo, &QAction::triggered, this, &TfrmCharacterCreation::miRedoClick);
+    miEdit->addSeparator();
+    miStillToDo = miEdit->addAction(QStringLiteral("&Still to Do..."));
+    miStillToDo->setObjectName(QStringLiteral("miStillToDo"));
+    miStillToDo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    miStillToDo->setShortcutContext(Qt::WindowShortcut);
+    addAction(miStillToDo);
+    connect(miStillToDo, &QAction::triggered, stStillToDo, &TToDoStrip::ShowList);
 
     miAbout = bar->addAction(QStringLiteral("&About"));
     miAbout->setObjectName(QStringLiteral("miAbout"));
