@@ -70,6 +70,8 @@ void TToDoStrip::FillList() {
 
 void TToDoStrip::ShowList() {
     FillList();
+    // A popup is a window of its own and takes no font from the strip.
+    list_->setFont(font());
     // Above the strip, where the pages are, so it covers nothing of the strip.
     const QPoint at = mapToGlobal(QPoint(0, 0));
     list_->popup(QPoint(at.x(), at.y() - list_->sizeHint().height()));
