@@ -224,12 +224,6 @@ void TfrmCharacterCreation::FormCreate() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(client);
-    // The strip goes below the pages, whose places stay as designed: the
-    // window grows by the strip's height and by nothing else.
-    stStillToDo = new TToDoStrip(client);
-    const int stripHeight = stStillToDo->sizeHint().height();
-    client->setFixedSize(482, 335 + stripHeight);
-    stStillToDo->setGeometry(5, 331, 473, stripHeight);
 
     pcCharacterCreationSteps = Make<TPageControl>(client, "pcCharacterCreationSteps");
     pcCharacterCreationSteps->setGeometry(5, 5, 473, 324);
@@ -241,6 +235,14 @@ void TfrmCharacterCreation::FormCreate() {
     tbVesselAndServant = AddStep<TVesselsPage>();
     tsArtifacts = AddStep<TArtifactsPage>();
     tsDiscords = AddStep<TDiscordsPage>();
+    // The strip goes below the pages, whose places stay as designed: the
+    // window grows by the strip's height and by nothing else. Made after
+    // the pages, it comes after their controls in the Tab order, and the
+    // window's first focus stays where it was.
+    stStillToDo = new TToDoStrip(client);
+    const int stripHeight = stStillToDo->sizeHint().height();
+    client->setFixedSize(482, 335 + stripHeight);
+    stStillToDo->setGeometry(5, 331, 473, stripHeight);
     // Frames and choices get the metrics the pages' places were made for.
     auto* style = new TWizardStyle;
     style->setParent(this);

@@ -306,6 +306,14 @@ private slots:
         QVERIFY(strip > 0);
         QCOMPARE(window->centralWidget()->size(), QSize(482, 335 + strip));
         QCOMPARE(window->StillToDoStrip()->geometry(), QRect(5, 331, 473, strip));
+        // It comes after the pages' controls in the Tab order, so the first
+        // focus stays on the concept page.
+        QList<QWidget*> chain;
+        for (QWidget* w = window->nextInFocusChain(); w != window.get() && chain.size() < 1000; w = w->nextInFocusChain())
+            chain << w;
+        QVERIFY(chain.indexOf(Find<QComboBox>("cbCharacterConcept")) >= 0);
+        QVERIFY(chain.indexOf(Find<QComboBox>("cbCharacterConcept")) < chain.indexOf(window->StillToDoStrip()));
+        QVERIFY(chain.indexOf(Find<QPushButton>("btNext7")) < chain.indexOf(window->StillToDoStrip()));
         QCOMPARE(window->size(), QSize(482, 335 + strip + window->menuBar()->sizeHint().height()));
         QCOMPARE(Page(), StepConcept);
         QCOMPARE(Pages()->geometry(), QRect(5, 5, 473, 324));
