@@ -256,6 +256,9 @@ struct FamilyCase {
     std::int32_t spendingStep;      // the first step after the forces its tab shows
 };
 
+// A failure names the family, not the case's bytes.
+void PrintTo(const FamilyCase& c, std::ostream* out) { *out << c.what; }
+
 class StillToDoByFamily : public ::testing::TestWithParam<FamilyCase> {};
 
 // Each kind of item appears exactly while its rule holds, in the order of
