@@ -154,7 +154,7 @@ constexpr TCommand Commands[] = {
 #ifdef HALVANE_HCSTOOL_PDF
     {"pdf", "IN OUT.pdf", 2, false, "paint IN's character sheet into OUT.pdf", Pdf},
 #endif
-    {"check", "FILE... [--json]", 1, true, "tell for each FILE whether its character is complete, or what it lacks",
+    {"check", "FILE... [--json]", 1, true, "tell whether each FILE is complete, or what it lacks",
      Check},
 };
 
