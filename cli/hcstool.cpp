@@ -6,12 +6,19 @@
 //                            which must not be a character file; what the
 //                            file held that the character lost is listed on
 //                            stderr, as info lists it in "skipped"
+//   hcstool check FILE... [--json]
+//                            loads each FILE and tells whether its character
+//                            is complete, or what it still lacks
 //   hcstool --help | --version
 // Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
 // may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
+// check: 0 every character is complete, 1 one lacks something, 2 a file
+// cannot be read (the store's message is on stderr) or wrong usage.
 
 #include "cli/uCharacterJson.h"
+#include "core/creation/uCreationRules.h"
 #include "core/store/uHalvaneXMLDAO.h"
+#include "core/store/uPathForMessage.h"
 #ifdef HALVANE_HCSTOOL_PDF
 #include "cli/uSheetPdf.h"
 #include "core/store/uPathForMessage.h"
@@ -26,6 +33,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -88,21 +96,77 @@ int Pdf(std::span<char*> args) {
 }
 #endif
 
+// Each file on its own: one that cannot be read does not stop the others,
+// so a whole folder is told in one run.
+int Check(std::span<char*> args) {
+    bool json = false;
+    std::vector<std::string> files;
+    for (const std::string_view arg : args) {
+        if (arg == "--json")
+            json = true;
+        else
+            files.emplace_back(arg);
+    }
+    constexpr int ExitIncomplete = 1;
+    constexpr int ExitUnreadable = 2;
+    int status = ExitOk;
+    auto report = nlohmann::ordered_json::array();
+    for (const std::string& file : files) {
+        halvane::TCreationRules rules;
+        try {
+            THalvaneXMLDAO store;
+            store.FileName = file;
+            rules.ReplaceCharacter(store.Load());
+        } catch (const std::exception& e) {
+            std::cerr << e.what() << '\n';
+            status = ExitUnreadable;
+            if (json) report.push_back({{"file", file}, {"error", e.what()}});
+            continue;
+        }
+        const std::vector<halvane::TToDoItem> items = rules.StillToDo();
+        if (!items.empty()) status = std::max(status, ExitIncomplete);
+        if (json) {
+            auto list = nlohmann::ordered_json::array();
+            for (const halvane::TToDoItem& item : items)
+                list.push_back({{"step", halvane::Steps[static_cast<std::size_t>(item.Step)].Caption},
+                                {"text", item.Text},
+                                {"kind", item.Kind == halvane::TToDoKind::OverBudget ? "over budget" : "missing"}});
+            report.push_back({{"file", file}, {"complete", items.empty()}, {"still_to_do", list}});
+            continue;
+        }
+        std::cout << halvane::PathForMessage(file) << ": ";
+        if (items.empty()) {
+            std::cout << "complete\n";
+            continue;
+        }
+        std::cout << "still to do (" << items.size() << ")\n";
+        for (const halvane::TToDoItem& item : items)
+            std::cout << "  " << halvane::Steps[static_cast<std::size_t>(item.Step)].Caption << ": " << item.Text
+                      << '\n';
+    }
+    if (json)
+        std::cout << report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    return status;
+}
+
 struct TCommand {
     std::string_view Name;
     std::string_view Arguments;
-    std::size_t ArgumentCount;
+    std::size_t ArgumentCount;  // the least, and the most unless MoreAllowed
+    bool MoreAllowed;
     std::string_view Summary;
     int (*Run)(std::span<char*> args);
 };
 
 // One row per command; a new command is a new row and its function.
 constexpr TCommand Commands[] = {
-    {"info", "FILE", 1, "print the character in FILE as one JSON object", Info},
-    {"resave", "IN OUT", 2, "load IN and save it to OUT", Resave},
+    {"info", "FILE", 1, false, "print the character in FILE as one JSON object", Info},
+    {"resave", "IN OUT", 2, false, "load IN and save it to OUT", Resave},
 #ifdef HALVANE_HCSTOOL_PDF
-    {"pdf", "IN OUT.pdf", 2, "paint IN's character sheet into OUT.pdf", Pdf},
+    {"pdf", "IN OUT.pdf", 2, false, "paint IN's character sheet into OUT.pdf", Pdf},
 #endif
+    {"check", "FILE... [--json]", 1, true, "tell whether each FILE is complete, or what it lacks",
+     Check},
 };
 
 void PrintCommandLines(std::ostream& out) {
@@ -131,7 +195,9 @@ int Help() {
                  "  -h, --help        show this help and exit\n"
                  "  -v, --version     show the version and exit\n\n"
                  "Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one\n"
-                 "may not be safe on disk yet (the reason is on stderr), 2 wrong usage.\n";
+                 "may not be safe on disk yet (the reason is on stderr), 2 wrong usage.\n"
+                 "check: 0 every character is complete, 1 one lacks something, 2 a file\n"
+                 "cannot be read (the reason is on stderr) or wrong usage.\n";
     return ExitOk;
 }
 
@@ -161,8 +227,19 @@ int main(int argc, char** argv) {
     }
     for (const TCommand& command : Commands) {
         if (command.Name != first) continue;
-        if (args.size() - 2 != command.ArgumentCount)
+        const std::size_t given = args.size() - 2;
+        if (command.MoreAllowed ? given < command.ArgumentCount : given != command.ArgumentCount)
             return Usage(std::string(command.Name) + " takes " + std::string(command.Arguments));
+        if (command.Run == Check) {
+            std::size_t files = 0;
+            for (const std::string_view arg : args.subspan(2)) {
+                if (arg != "--json" && arg.size() > 1 && arg.starts_with('-'))
+                    return Usage("unknown option " + std::string(arg) + " (a file of that name: ./" +
+                                 std::string(arg) + ")");
+                if (arg != "--json") ++files;
+            }
+            if (files == 0) return Usage("check takes FILE... [--json]");
+        }
         try {
             const int status = command.Run(args.subspan(2));
             std::cout.flush();

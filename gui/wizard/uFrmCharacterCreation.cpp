@@ -16,8 +16,11 @@
 #include "gui/sheet/uArtwork.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
 #include "gui/wizard/uFieldKeys.h"
+#include "gui/wizard/uToDoStrip.h"
 #include "gui/wizard/uWidgets.h"
 #include "gui/wizard/uWizardStyle.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -170,6 +173,11 @@ TfrmCharacterCreation::~TfrmCharacterCreation() {
 void TfrmCharacterCreation::AfterCommand(const TUndoStep& step) {
     history_.Record(rules_->Character(), step.Name(), step.MergeKey());
     UpdateEditActions();
+    UpdateStillToDo();
+}
+
+void TfrmCharacterCreation::UpdateStillToDo() {
+    if (stStillToDo != nullptr) stStillToDo->SetItems(rules_->StillToDo());
 }
 
 void TfrmCharacterCreation::UpdateEditActions() {
@@ -188,10 +196,14 @@ void TfrmCharacterCreation::RefreshFromRecord() {
     tsConcept->ApplyConceptLayout();
     const int current = pcCharacterCreationSteps->CurrentIndex();
     int shown = pcCharacterCreationSteps->IsTabVisible(current) ? current : int{StepConcept};
-    // A step past one the record has not completed could only be left by
+    // A step past one that refuses to be left could only be reached by
     // skipping that step's checks: the window goes back to where they fail.
-    if (const auto incomplete = rules_->FirstIncompleteStep(); incomplete && incomplete->Step < shown)
-        shown = incomplete->Step;
+    // A question (forces not all spent) the player may have answered Yes.
+    for (const TToDoItem& item : rules_->StillToDo())
+        if (item.Blocks) {
+            shown = std::min(shown, int{item.Step});
+            break;
+        }
     if (shown != current)
         pcCharacterCreationSteps->SetCurrentIndex(shown);
     else
@@ -233,7 +245,6 @@ void TfrmCharacterCreation::FormCreate() {
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setFixedSize(482, 335);
     setCentralWidget(client);
 
     pcCharacterCreationSteps = Make<TPageControl>(client, "pcCharacterCreationSteps");
@@ -246,6 +257,14 @@ void TfrmCharacterCreation::FormCreate() {
     tbVesselAndServant = AddStep<TVesselsPage>();
     tsArtifacts = AddStep<TArtifactsPage>();
     tsDiscords = AddStep<TDiscordsPage>();
+    // The strip goes below the pages, whose places stay as designed: the
+    // window grows by the strip's height and by nothing else. Made after
+    // the pages, it comes after their controls in the Tab order, and the
+    // window's first focus stays where it was.
+    stStillToDo = new TToDoStrip(client);
+    const int stripHeight = stStillToDo->sizeHint().height();
+    client->setFixedSize(482, 335 + stripHeight);
+    stStillToDo->setGeometry(5, 331, 473, stripHeight);
     // Frames and choices get the metrics the pages' places were made for.
     auto* style = new TWizardStyle;
     style->setParent(this);
@@ -254,8 +273,11 @@ void TfrmCharacterCreation::FormCreate() {
     pcCharacterCreationSteps->Changing = [this](int from, int to) { return pcCharacterCreationStepsChanging(from, to); };
     connect(pcCharacterCreationSteps, &TPageControl::CurrentChanged, this, &TfrmCharacterCreation::PageShown);
 
+    guard_.Connect(stStillToDo, &TToDoStrip::StepChosen, this, LeaveStep,
+                   [this](int step) { pcCharacterCreationSteps->RequestPage(step); });
+
     BuildMenu();
-    setFixedSize(482, 335 + menuBar()->sizeHint().height());
+    setFixedSize(482, client->height() + menuBar()->sizeHint().height());
     auto* fieldKeys = new TFieldKeys(this, miUndo, miRedo);
     for (QLineEdit* field : findChildren<QLineEdit*>()) fieldKeys->Watch(field);
 
@@ -266,6 +288,7 @@ void TfrmCharacterCreation::FormCreate() {
     // A player starts where the character starts, not on the tab strip.
     tsConcept->FocusFirstControl();
     installEventFilter(new TMarkFocusAtStart(this));
+    UpdateStillToDo();
 }
 
 void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) { PlaceWindow(this, size(), nullptr, &designed); }
@@ -329,6 +352,13 @@ void TfrmCharacterCreation::BuildMenu() {
     }
     connect(miUndo, &QAction::triggered, this, &TfrmCharacterCreation::miUndoClick);
     connect(miRedo, &QAction::triggered, this, &TfrmCharacterCreation::miRedoClick);
+    miEdit->addSeparator();
+    miStillToDo = miEdit->addAction(QStringLiteral("&Still to Do..."));
+    miStillToDo->setObjectName(QStringLiteral("miStillToDo"));
+    miStillToDo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    miStillToDo->setShortcutContext(Qt::WindowShortcut);
+    addAction(miStillToDo);
+    connect(miStillToDo, &QAction::triggered, stStillToDo, &TToDoStrip::ShowList);
 
     miAbout = bar->addAction(QStringLiteral("&About"));
     miAbout->setObjectName(QStringLiteral("miAbout"));

@@ -31,6 +31,7 @@ class TForcesPage;
 class TPageControl;
 class TSkillsPage;
 class TSongsPage;
+class TToDoStrip;
 class TVesselsPage;
 class TWizardPage;
 
@@ -42,6 +43,7 @@ public:
 
     TCreationRules& Rules() noexcept { return *rules_; }
     TPageControl* PageControl() const noexcept { return pcCharacterCreationSteps; }
+    TToDoStrip* StillToDoStrip() const noexcept { return stStillToDo; }
     // The preview of the last Print while it is open.
     QWidget* PrintPreview() const noexcept { return preview_.data(); }
     const TCharacterHistory& History() const noexcept { return history_; }
@@ -84,6 +86,8 @@ private:
     // After each outermost command: the step it made, if it changed the record.
     void AfterCommand(const TUndoStep& step);
     void UpdateEditActions();
+    // The strip's list, from the rules as the record stands.
+    void UpdateStillToDo();
     // Puts the state before (back) or after the current one in place.
     void StepThroughHistory(bool back);
     // After the record was replaced: the tabs, the page shown and the points.
@@ -122,6 +126,7 @@ private:
     TVesselsPage* tbVesselAndServant = nullptr;
     TArtifactsPage* tsArtifacts = nullptr;
     TDiscordsPage* tsDiscords = nullptr;
+    TToDoStrip* stStillToDo = nullptr;
     QMenu* miFile = nullptr;
     QAction* miLoad = nullptr;
     QAction* miSave = nullptr;
@@ -131,6 +136,7 @@ private:
     QMenu* miEdit = nullptr;
     QAction* miUndo = nullptr;
     QAction* miRedo = nullptr;
+    QAction* miStillToDo = nullptr;
     QAction* miAbout = nullptr;
 };
 

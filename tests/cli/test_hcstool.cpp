@@ -312,7 +312,7 @@ TEST_F(Hcstool, HelpAndVersionAnswerOnStdout) {
         EXPECT_EQ(help.Err, "") << option;
         EXPECT_EQ(help.Out.rfind("Usage: hcstool COMMAND", 0), 0u) << help.Out;
         // Every command that runs is described, so the help cannot fall behind the table.
-        std::vector<std::string> commands = {"info FILE", "resave IN OUT"};
+        std::vector<std::string> commands = {"info FILE", "resave IN OUT", "check FILE... [--json]"};
 #ifdef HALVANE_HCSTOOL_PDF
         commands.push_back("pdf IN OUT.pdf");
 #endif
@@ -350,6 +350,71 @@ TEST_F(Hcstool, WrongUsageGivesStatusTwoAndAShortUsage) {
         // The short usage ends with the way to the long help, and is not the help itself.
         EXPECT_TRUE(run.Err.ends_with("\n  hcstool --help | --version\n")) << run.Err;
         EXPECT_EQ(run.Err.find("Exit status"), std::string::npos) << run.Err;
+    }
+}
+
+// A game master's folder: one complete character, one with points left, one
+// over budget, and a file that is not there.
+TEST_F(Hcstool, CheckTellsEachFileAndExitsByTheWorst) {
+    const std::string example = Slurp(Data("example.hcs"));
+    const std::string lastSkill = R"(specification="History" level="1")";
+    ASSERT_NE(example.find(lastSkill), std::string::npos);
+    const auto variant = [&](const std::string& name, const std::string& level) {
+        std::string text = example;
+        text.replace(text.find(lastSkill), lastSkill.size(), R"(specification="History" level=")" + level + "\"");
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    };
+    // The budget is 36 (nine forces); the rest costs 7 besides this skill.
+    const std::string complete = variant("complete.hcs", "29");
+    const std::string lacking = variant("lacking.hcs", "1");
+    const std::string over = variant("over.hcs", "32");
+    const std::string missing = (dir_ / "missing.hcs").string();
+
+    TRun run = Run({"check", complete});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, complete + ": complete\n");
+    EXPECT_EQ(run.Err, "");
+
+    run = Run({"check", complete, lacking, over});
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    EXPECT_EQ(run.Out, complete + ": complete\n" + lacking + ": still to do (1)\n  Attunements: spend 28 resource points\n" +
+                           over + ": still to do (1)\n  Discords: 3 resource points over budget: remove something or "
+                                  "take a discord\n");
+    EXPECT_EQ(run.Err, "");
+
+    // A file that cannot be read is told with the store's message, and the
+    // others are still checked.
+    run = Run({"check", missing, lacking});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Err.find("missing.hcs"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Out, lacking + ": still to do (1)\n  Attunements: spend 28 resource points\n");
+
+    run = Run({"check", "--json", complete, over, missing});
+    EXPECT_EQ(run.Status, 2);
+    const auto j = nlohmann::json::parse(run.Out);
+    ASSERT_EQ(j.size(), 3u) << run.Out;
+    EXPECT_EQ(j[0], (nlohmann::json{{"file", complete}, {"complete", true}, {"still_to_do", nlohmann::json::array()}}));
+    EXPECT_EQ(j[1], (nlohmann::json{{"file", over},
+                                    {"complete", false},
+                                    {"still_to_do",
+                                     {{{"step", "Discords"},
+                                       {"text", "3 resource points over budget: remove something or take a discord"},
+                                       {"kind", "over budget"}}}}}));
+    EXPECT_EQ(j[2]["file"], missing);
+    EXPECT_EQ(j[2]["error"].get<std::string>() + "\n", run.Err);
+
+    run = Run({"check", lacking, "--json"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(nlohmann::json::parse(run.Out)[0]["still_to_do"][0]["kind"], "missing");
+
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"check"}, {"check", "--json"}, {"check", "--jsno", complete}}) {
+        run = Run(wrong);
+        EXPECT_EQ(run.Status, 2) << wrong.back();
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err.rfind("hcstool: ", 0), 0u) << run.Err;
     }
 }
 

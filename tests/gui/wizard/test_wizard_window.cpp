@@ -10,8 +10,10 @@
 #include "gui/wizard/uDialogs.h"
 #include "gui/wizard/uFieldKeys.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
+#include "gui/wizard/uToDoStrip.h"
 #include "gui/wizard/uWidgets.h"
 
+#include <QSignalSpy>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -320,7 +322,20 @@ private slots:
 
     void windowShapeAndControls() {
         QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator"));
-        QCOMPARE(window->centralWidget()->size(), QSize(482, 335));
+        // The strip below the pages is all the window grows by.
+        const int strip = window->StillToDoStrip()->height();
+        QVERIFY(strip > 0);
+        QCOMPARE(window->centralWidget()->size(), QSize(482, 335 + strip));
+        QCOMPARE(window->StillToDoStrip()->geometry(), QRect(5, 331, 473, strip));
+        // It comes after the pages' controls in the Tab order, so the first
+        // focus stays on the concept page.
+        QList<QWidget*> chain;
+        for (QWidget* w = window->nextInFocusChain(); w != window.get() && chain.size() < 1000; w = w->nextInFocusChain())
+            chain << w;
+        QVERIFY(chain.indexOf(Find<QComboBox>("cbCharacterConcept")) >= 0);
+        QVERIFY(chain.indexOf(Find<QComboBox>("cbCharacterConcept")) < chain.indexOf(window->StillToDoStrip()));
+        QVERIFY(chain.indexOf(Find<QPushButton>("btNext7")) < chain.indexOf(window->StillToDoStrip()));
+        QCOMPARE(window->size(), QSize(482, 335 + strip + window->menuBar()->sizeHint().height()));
         QCOMPARE(Page(), StepConcept);
         QCOMPARE(Pages()->geometry(), QRect(5, 5, 473, 324));
         for (const char* name : {"tsConcept", "tsForcesAndCharacteristics", "tsAttunements", "tsSongs", "tsSkills",
@@ -1442,6 +1457,74 @@ private slots:
         QCOMPARE(Page(), StepAttunements);
         QCOMPARE(Find<QGroupBox>("gbAttunements")->title(),
                  QStringLiteral("Resources: %1").arg(window->Rules().RemainingResourcePoints()));
+    }
+
+    // The strip follows every change, undo and load, tells a screen reader,
+    // and its list leads to a step through the same check as that step's tab.
+    void stillToDoStripFollowsTheRecordAndLeadsThere() {
+        TToDoStrip* strip = window->StillToDoStrip();
+        const auto text = [strip] { return strip->toolTip(); };
+        QCOMPARE(strip->accessibleName(), QStringLiteral("Still to do"));
+        QCOMPARE(text(), QStringLiteral("Still to do (1): choose a character concept"));
+        QCOMPARE(strip->text(), text());  // it fits: nothing is cut off
+
+        QSignalSpy spy(strip, &TToDoStrip::Announced);
+        ChooseText("cbCharacterConcept", QStringLiteral("Angel"));
+        ChooseText("cbCelestialKind", QStringLiteral("Seraphim"));
+        Type("edName", QStringLiteral("Uriel"));  // changes nothing on the list: nothing to announce
+        QStringList announced;
+        for (const QList<QVariant>& call : spy) announced << call.at(0).toString();
+        QCOMPARE(strip->accessibleDescription(), announced.value(1));
+        QCOMPARE(announced, (QStringList{QStringLiteral("Still to do (2): choose a celestial kind"),
+                                         QStringLiteral("Still to do (2): choose a superior")}));
+        QCOMPARE(text(), QStringLiteral("Still to do (2): choose a superior"));
+
+        // Saved unfinished on purpose, as players do.
+        const QString file = folder->filePath(QStringLiteral("unfinished.hcs"));
+        dialogs->saveFiles = {file};
+        Find<QAction>("miSave")->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+
+        ChooseText("cbSuperior", QStringLiteral("Blandine"));
+        QCOMPARE(text(), QStringLiteral("Still to do (1): spend 9 force points"));
+        Find<QAction>("miUndo")->trigger();
+        QCOMPARE(text(), QStringLiteral("Still to do (2): choose a superior"));
+
+        // The list shows every item; choosing one is a tab click on its step:
+        // the concept step refuses to be left without a superior.
+        QTest::mouseClick(strip, Qt::LeftButton);
+        auto* list = window->findChild<QMenu*>(QStringLiteral("mnStillToDo"));
+        QVERIFY(list != nullptr);
+        QTRY_VERIFY(list->isVisible());
+        QStringList entries;
+        for (QAction* entry : list->actions()) entries << entry->text();
+        QCOMPARE(entries, (QStringList{QStringLiteral("Concept: choose a superior"),
+                                       QStringLiteral("Forces and Characteristics: spend 9 force points")}));
+        list->actions().at(1)->trigger();
+        list->close();
+        QCOMPARE(dialogs->TakeErrors(), QStringList{QStringLiteral("You must choose a superior!")});
+        QCOMPARE(Page(), StepConcept);
+
+        Find<QAction>("miRedo")->trigger();
+        QCOMPARE(text(), QStringLiteral("Still to do (1): spend 9 force points"));
+        auto* command = Find<QAction>("miStillToDo");
+        QCOMPARE(command->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+        QVERIFY(Find<QMenu>("miEdit")->actions().contains(command));
+        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->actions().size(), 1);
+        list->actions().at(0)->trigger();
+        list->close();
+        QCOMPARE(Page(), StepForces);
+        Type("edCorporealForces", QStringLiteral("2"));
+        QCOMPARE(text(), QStringLiteral("Still to do (3): spend 7 force points"));
+
+        // A load shows the loaded character's list.
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
+        dialogs->openFiles = {file};
+        Find<QAction>("miLoad")->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        QCOMPARE(text(), QStringLiteral("Still to do (2): choose a superior"));
     }
 
     void historyFollowsSaveAndLoad() {

@@ -1,0 +1,80 @@
+#include "gui/wizard/uToDoStrip.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QStyle>
+
+namespace halvane {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The platform's own pictures, so the strip follows its theme as the rest of
+// the window does.
+QIcon IconFor(const QStyle* style, const std::vector<TToDoItem>& items) {
+    if (items.empty()) return style->standardIcon(QStyle::SP_DialogApplyButton);
+    if (items.front().Kind == TToDoKind::OverBudget) return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    return style->standardIcon(QStyle::SP_MessageBoxInformation);
+}
+
+} // namespace
+
+TToDoStrip::TToDoStrip(QWidget* parent) : QPushButton(parent), list_(new QMenu(this)) {
+    setObjectName(QStringLiteral("stStillToDo"));
+    list_->setObjectName(QStringLiteral("mnStillToDo"));
+    // Flat: a line of text in the window's colours, raised only under the pointer.
+    setFlat(true);
+    setAccessibleName(QStringLiteral("Still to do"));
+    connect(this, &QPushButton::clicked, this, &TToDoStrip::ShowList);
+    SetItems({});
+}
+
+QString TToDoStrip::Summary(const std::vector<TToDoItem>& items) {
+    if (items.empty()) return QStringLiteral("The character is complete.");
+    return QStringLiteral("Still to do (%1): %2").arg(items.size()).arg(Q(items.front().Text));
+}
+
+void TToDoStrip::SetItems(std::vector<TToDoItem> items) {
+    items_ = std::move(items);
+    const QString summary = Summary(items_);
+    setIcon(IconFor(style(), items_));
+    // A long first item is shortened on the strip; the tooltip and the list
+    // hold it whole.
+    const int room = width() - iconSize().width() - 24;
+    setText(room > 0 ? fontMetrics().elidedText(summary, Qt::ElideRight, room) : summary);
+    setToolTip(summary);
+    if (summary == summary_) return;
+    summary_ = summary;
+    setAccessibleDescription(summary);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    emit Announced(summary);
+}
+
+void TToDoStrip::FillList() {
+    list_->clear();
+    if (items_.empty()) {
+        list_->addAction(QStringLiteral("The character is complete."))->setEnabled(false);
+        return;
+    }
+    for (const TToDoItem& item : items_) {
+        const auto step = static_cast<std::size_t>(item.Step);
+        const QString caption = step < Steps.size() ? Q(Steps[step].Caption) : QString();
+        QAction* entry = list_->addAction(IconFor(style(), {item}), caption + QStringLiteral(": ") + Q(item.Text));
+        const int target = item.Step;
+        connect(entry, &QAction::triggered, this, [this, target] { emit StepChosen(target); });
+    }
+}
+
+void TToDoStrip::ShowList() {
+    FillList();
+    // A popup is a window of its own and takes no font from the strip.
+    list_->setFont(font());
+    // Above the strip, where the pages are, so it covers nothing of the strip.
+    const QPoint at = mapToGlobal(QPoint(0, 0));
+    list_->popup(QPoint(at.x(), at.y() - list_->sizeHint().height()));
+}
+
+} // namespace halvane

@@ -1,0 +1,48 @@
+#pragma once
+// The strip below the wizard's pages that tells what the character still
+// lacks: the count and the first item, or that the character is complete.
+// Clicking it, or the Edit menu's command, shows the whole list; choosing an
+// item asks the window to go to its step. It never blocks anything: it only
+// reads the rules' list.
+
+#include "core/creation/uCreationRules.h"
+
+#include <QPushButton>
+
+#include <vector>
+
+class QMenu;
+
+namespace halvane {
+
+class TToDoStrip : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TToDoStrip(QWidget* parent = nullptr);
+
+    // Shows the list; a screen reader is told when the text changes.
+    void SetItems(std::vector<TToDoItem> items);
+    const std::vector<TToDoItem>& Items() const noexcept { return items_; }
+    // The whole list as a menu at the strip, one entry per item.
+    void ShowList();
+    QMenu* List() const noexcept { return list_; }
+
+    // The strip's text for a list: "Still to do (2): choose a superior".
+    static QString Summary(const std::vector<TToDoItem>& items);
+
+signals:
+    void StepChosen(int step);
+    // The text changed, and a screen reader was told (with the accessible
+    // event DescriptionChanged, which reaches none where no accessibility
+    // bridge runs).
+    void Announced(const QString& summary);
+
+private:
+    void FillList();
+
+    std::vector<TToDoItem> items_;
+    QString summary_;
+    QMenu* list_ = nullptr;
+};
+
+} // namespace halvane
