@@ -73,6 +73,7 @@ private:
     void PageShown(int index);
     void btNextClick();
     void miLoadClick();
+    void miNewRandomClick();
     void miSaveClick();
     void miPrintClick();
     void miExportPdfClick();
@@ -123,6 +124,7 @@ private:
     TArtifactsPage* tsArtifacts = nullptr;
     TDiscordsPage* tsDiscords = nullptr;
     QMenu* miFile = nullptr;
+    QAction* miNewRandom = nullptr;
     QAction* miLoad = nullptr;
     QAction* miSave = nullptr;
     QAction* miPrint = nullptr;
