@@ -25,6 +25,11 @@ std::string RealmName(std::uint8_t realm) {
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
+// "1 force point", "3 force points".
+std::string Counted(std::int64_t count, const std::string& thing) {
+    return Decimal(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 // A held skill's or discord's line: the detail in brackets shows only where one is required.
 std::string SpecifiedLine(const std::string& name, bool specificationRequired, const std::string& specification,
                           std::int32_t level) {
@@ -121,20 +126,24 @@ std::vector<TStepProblem> TCreationRules::StepProblems(std::int32_t step) const 
     const THalvaneCharacter& c = *character_;
     switch (step) {
     case StepConcept:
-        if (!c.Concept) return {{"You must choose a character concept!"}};
+        if (!c.Concept) return {{"You must choose a character concept!", false, "choose a character concept"}};
         if (IsMortalConcept(*c.Concept)) return {};
-        if (!c.CelestialKind) return {{"You must choose a character celestial kind!"}};
-        if (c.Superior() == nullptr) return {{"You must choose a superior!"}};
+        if (!c.CelestialKind)
+            return {{"You must choose a character celestial kind!", false, "choose a celestial kind"}};
+        if (c.Superior() == nullptr) return {{"You must choose a superior!", false, "choose a superior"}};
         return {};
     case StepForces: {
         std::vector<TStepProblem> problems;
         if (c.Concept && *c.Concept < StartingForces.size() && c.TotalForces() < StartingForces[*c.Concept])
-            problems.push_back({"You didn't spend all your force points. Do you want to proceed anyway?", true});
-        bool pointsLeft = false;
-        for (std::int32_t g = 0; g < 3; ++g) pointsLeft = pointsLeft || RemainingCharacteristicPoints(g) > 0;
-        if (pointsLeft)
-            problems.push_back(
-                {"You didn't spend all your characteristics points. Do you want to proceed anyway?", true});
+            problems.push_back({"You didn't spend all your force points. Do you want to proceed anyway?", true,
+                                "spend " + Counted(StartingForces[*c.Concept] - c.TotalForces(), "force point")});
+        std::string groupsLeft;
+        for (std::int32_t g = 0; g < 3; ++g)
+            if (const std::int64_t left = RemainingCharacteristicPoints(g); left > 0)
+                groupsLeft += (groupsLeft.empty() ? "" : ", ") + Decimal(left) + " " + RealmName(static_cast<std::uint8_t>(g));
+        if (!groupsLeft.empty())
+            problems.push_back({"You didn't spend all your characteristics points. Do you want to proceed anyway?",
+                                true, "spend the characteristic points left: " + groupsLeft});
         return problems;
     }
     default:
@@ -153,11 +162,57 @@ TLeaveResult TCreationRules::CanLeaveStep(std::int32_t step, const TAskUser& ask
     return {};
 }
 
+std::vector<TToDoItem> TCreationRules::StillToDo() const {
+    const THalvaneCharacter& c = *character_;
+    std::vector<TToDoItem> items;
+    auto add = [&items](std::int32_t step, std::string text, TToDoKind kind) {
+        items.push_back({step, std::move(text), kind, false});
+    };
+    for (std::int32_t step = 0; step < static_cast<std::int32_t>(Steps.size()); ++step) {
+        for (TStepProblem& problem : StepProblems(step))
+            items.push_back({step, std::move(problem.ToDo), TToDoKind::Missing, !problem.MayProceedAnyway});
+        // Without a concept there are no forces or points to count yet.
+        if (!c.Concept) continue;
+        const TConceptLayout layout = ConceptLayout();
+        if (step == StepForces) {
+            if (const std::int64_t left = *c.Concept < StartingForces.size() ? RemainingForces() : 0; left < 0)
+                add(step, Counted(-left, "force point") + " over budget: lower a force", TToDoKind::OverBudget);
+            for (std::int32_t g = 0; g < 3; ++g)
+                if (const std::int64_t left = RemainingCharacteristicPoints(g); left < 0)
+                    add(step,
+                        Counted(-left, "characteristic point") + " over budget in " +
+                            RealmName(static_cast<std::uint8_t>(g)) + ": lower a characteristic",
+                        TToDoKind::OverBudget);
+            if (!ResourcePointsSettled())
+                add(step, "leave Forces and Characteristics to settle the resource points", TToDoKind::Missing);
+        } else if (step > StepForces && layout.TabVisible(step) && ResourcePointsSettled()) {
+            // Points are spent on any step after the forces; the list names
+            // the first one the concept shows, and the discords, which give
+            // points back, for a budget overspent.
+            const std::int64_t left = RemainingResourcePoints();
+            const bool firstSpendingStep = [&] {
+                for (std::int32_t s = StepForces + 1; s < step; ++s)
+                    if (layout.TabVisible(s)) return false;
+                return true;
+            }();
+            if (left > 0 && firstSpendingStep)
+                add(step, "spend " + Counted(left, "resource point"), TToDoKind::Missing);
+            if (left < 0 && step == StepDiscords)
+                add(step, Counted(-left, "resource point") + " over budget: remove something or take a discord",
+                    TToDoKind::OverBudget);
+        }
+    }
+    return items;
+}
+
 std::optional<TIncompleteStep> TCreationRules::FirstIncompleteStep() const {
-    for (std::int32_t step = 0; step < static_cast<std::int32_t>(Steps.size()); ++step)
-        for (const TStepProblem& problem : StepProblems(step))
-            if (!problem.MayProceedAnyway) return TIncompleteStep{step, problem.Message};
-    return std::nullopt;
+    std::vector<TToDoItem> items = StillToDo();
+    if (items.empty()) return std::nullopt;
+    return TIncompleteStep{items.front().Step, std::move(items.front().Text), items.front().Blocks};
+}
+
+bool TCreationRules::ResourcePointsSettled() const noexcept {
+    return character_->ResourcePoints == SettledResourcePoints();
 }
 
 // ---------------------------------------------------------------- points
@@ -165,7 +220,11 @@ std::optional<TIncompleteStep> TCreationRules::FirstIncompleteStep() const {
 void TCreationRules::FixResourcePoints() noexcept {
     // The budget is stored and saved as a 32-bit number; forces beyond any
     // game's reach saturate rather than wrap into a wrong budget.
-    character_->ResourcePoints = ClampTo32(4 * character_->TotalForces());
+    character_->ResourcePoints = SettledResourcePoints();
+}
+
+std::int32_t TCreationRules::SettledResourcePoints() const noexcept {
+    return ClampTo32(4 * character_->TotalForces());
 }
 
 std::int64_t TCreationRules::RemainingResourcePoints() const noexcept {

@@ -73,12 +73,32 @@ struct TStepProblem {
     // A question the user may answer with "proceed anyway"; false: a refusal,
     // the step cannot be left until the record changes.
     bool MayProceedAnyway = false;
+    // The same in a few words for a list of what is still to do ("choose a
+    // superior"): lower case, no question.
+    std::string ToDo;
 };
 
-// The first step the record has not completed and the refusal that says why.
+enum class TToDoKind {
+    Missing,     // something to choose, spend or settle
+    OverBudget,  // more spent than the points allow: remove something
+};
+
+// One thing the record still lacks before the character is playable.
+struct TToDoItem {
+    std::int32_t Step = StepConcept;  // the step (TStepIndex) where it is done
+    std::string Text;                 // a few words in lower case: "choose a superior"
+    TToDoKind Kind = TToDoKind::Missing;
+    // A refusal: the step cannot be left until the record changes. Other
+    // items are questions the user may answer with Yes, or nothing the
+    // wizard stops for at all.
+    bool Blocks = false;
+};
+
+// The first step the record has not completed: the first item of StillToDo().
 struct TIncompleteStep {
     std::int32_t Step = StepConcept;
-    std::string Reason;
+    std::string Reason;   // the item's text
+    bool Blocks = false;  // as the item's
 };
 
 // What the concept page shows for the record's concept. With no concept the
@@ -212,9 +232,17 @@ public:
     // it: refusals, and questions the user may answer with Yes. Neither asks
     // nor changes anything; CanLeaveStep is built on it.
     std::vector<TStepProblem> StepProblems(std::int32_t step) const;
-    // The first step that refuses to be left as the record stands, none when
-    // every step may be left (perhaps after a question). A window never shows
-    // a step beyond it: the steps before it have not been completed.
+    // What the record still lacks, in the order of the steps, nothing for a
+    // complete character. Within a step, StepProblems comes first (every
+    // refusal and question, in its order), then what the wizard does not stop
+    // for: forces or characteristic points spent beyond their budget, resource
+    // points not settled since the forces changed (leaving the forces step
+    // settles them), left to spend, or spent beyond the budget. Items that
+    // matter only for some concepts appear only for those. Neither asks nor
+    // changes anything.
+    std::vector<TToDoItem> StillToDo() const;
+    // The first item of StillToDo(), none for a complete character. The first
+    // step where CanLeaveStep refuses or asks, where there is one.
     std::optional<TIncompleteStep> FirstIncompleteStep() const;
 
     // Resource points.
@@ -311,6 +339,10 @@ public:
     TDiscordInputs DiscordInputsFor(const TDiscord& discord) const;
 
 private:
+    // The budget leaving the forces step sets, and whether the record has it.
+    std::int32_t SettledResourcePoints() const noexcept;
+    bool ResourcePointsSettled() const noexcept;
+
     template <class R>
     std::vector<R*> ResourcesOf() const;
 

@@ -167,10 +167,14 @@ void TfrmCharacterCreation::RefreshFromRecord() {
     tsConcept->ApplyConceptLayout();
     const int current = pcCharacterCreationSteps->CurrentIndex();
     int shown = pcCharacterCreationSteps->IsTabVisible(current) ? current : int{StepConcept};
-    // A step past one the record has not completed could only be left by
+    // A step past one that refuses to be left could only be reached by
     // skipping that step's checks: the window goes back to where they fail.
-    if (const auto incomplete = rules_->FirstIncompleteStep(); incomplete && incomplete->Step < shown)
-        shown = incomplete->Step;
+    // A question (forces not all spent) the player may have answered Yes.
+    for (const TToDoItem& item : rules_->StillToDo())
+        if (item.Blocks) {
+            shown = std::min(shown, int{item.Step});
+            break;
+        }
     if (shown != current)
         pcCharacterCreationSteps->SetCurrentIndex(shown);
     else

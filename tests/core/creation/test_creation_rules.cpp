@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <ostream>
+#include <random>
 #include <limits>
 #include <optional>
 #include <string>
@@ -213,61 +217,222 @@ TEST(LeavingForces, BudgetSaturatesInsteadOfWrapping) {
 
 // ---------------------------------------------------------------- concept
 
-// The first step a record has not completed, for the window to fall back to
-// after undo or load, and CanLeaveStep must agree on every step: a step
-// before it may be left (perhaps after its questions), it refuses with the
-// same message, and asking about it changes nothing.
-TEST(FirstIncompleteStep, AgreesWithLeavingEveryStep) {
-    struct Case {
-        const char* what;
-        std::function<void(TCreationRules&)> make;
-        std::optional<TIncompleteStep> expected;
-    };
-    const std::vector<Case> cases = {
-        {"new record", [](TCreationRules&) {}, TIncompleteStep{StepConcept, "You must choose a character concept!"}},
-        {"angel without kind", [](TCreationRules& r) { r.SelectConcept(ConceptRow::Angel); },
-         TIncompleteStep{StepConcept, "You must choose a character celestial kind!"}},
-        {"angel without superior",
-         [](TCreationRules& r) {
-             r.SelectConcept(ConceptRow::Angel);
-             r.SelectKind(0);
-         },
-         TIncompleteStep{StepConcept, "You must choose a superior!"}},
-        {"seraph of Blandine, forces unspent", MakeSeraphOfBlandine, std::nullopt},
-        {"seraph of Blandine, forces spent",
-         [](TCreationRules& r) {
-             MakeSeraphOfBlandine(r);
-             SpendForces(r, 2, 3, 4);
-         },
-         std::nullopt},
-        {"mundane needs no kind or superior", [](TCreationRules& r) { r.SelectConcept(ConceptRow::Mundane); },
-         std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TCreationRules rules;
-        c.make(rules);
-        const std::int32_t budget = rules.Character().ResourcePoints;
-        const auto first = rules.FirstIncompleteStep();
-        EXPECT_EQ(rules.Character().ResourcePoints, budget) << "asking settles nothing";
-        ASSERT_EQ(first.has_value(), c.expected.has_value());
-        if (first) {
-            EXPECT_EQ(first->Step, c.expected->Step);
-            EXPECT_EQ(first->Reason, c.expected->Reason);
-        }
-        const std::int32_t end = first ? first->Step : static_cast<std::int32_t>(Steps.size());
-        const TAskUser yes = [](const std::string&) { return true; };
-        for (std::int32_t step = 0; step < end; ++step)
-            EXPECT_TRUE(rules.CanLeaveStep(step, yes).Allowed) << "step " << step;
-        if (first) {
-            const TLeaveResult refused = rules.CanLeaveStep(first->Step, NoQuestions);
-            EXPECT_FALSE(refused.Allowed);
-            EXPECT_EQ(refused.Error, first->Reason);
-        }
+// ------------------------------------------------------------ still to do
+
+// An item as the tests spell it.
+struct Item {
+    std::int32_t step;
+    std::string text;
+    TToDoKind kind = TToDoKind::Missing;
+    bool blocks = false;
+    bool operator==(const Item&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Item& item) {
+    return out << "{step " << item.step << ", \"" << item.text << "\", "
+               << (item.kind == TToDoKind::OverBudget ? "over budget" : "missing") << (item.blocks ? ", blocks" : "")
+               << "}";
+}
+
+std::vector<Item> ItemsOf(const TCreationRules& rules) {
+    std::vector<Item> out;
+    for (const TToDoItem& i : rules.StillToDo()) out.push_back({i.Step, i.Text, i.Kind, i.Blocks});
+    return out;
+}
+
+// Buys a skill of the given level (its cost), or none for level 0.
+void BuySkillWorth(TCreationRules& rules, std::int32_t level) {
+    if (level > 0) {
+        ASSERT_EQ(rules.BuySkill(0, std::to_string(level), "riding"), "");
     }
 }
 
-TEST(FirstIncompleteStep, QuestionsAreListedButDoNotStopTheWindow) {
+// One concept family, walked from its choice to a complete character.
+struct FamilyCase {
+    const char* what;
+    std::uint8_t concept_;
+    bool celestial;                 // chooses a kind and a superior
+    std::array<std::int32_t, 3> forces;  // all of its starting forces
+    std::int32_t spendingStep;      // the first step after the forces its tab shows
+};
+
+class StillToDoByFamily : public ::testing::TestWithParam<FamilyCase> {};
+
+// Each kind of item appears exactly while its rule holds, in the order of
+// the steps, and a complete character has none. The budget is four resource
+// points per force.
+TEST_P(StillToDoByFamily, EachItemWhileItsRuleHolds) {
+    const FamilyCase& f = GetParam();
+    const std::int32_t total = f.forces[0] + f.forces[1] + f.forces[2];
+    const Item spendForces{StepForces, "spend " + std::to_string(total) + " force points"};
+    TCreationRules rules;
+    EXPECT_EQ(ItemsOf(rules), (std::vector<Item>{{StepConcept, "choose a character concept", {}, true}}));
+
+    rules.SelectConcept(f.concept_);
+    if (f.celestial) {
+        EXPECT_EQ(ItemsOf(rules),
+                  (std::vector<Item>{{StepConcept, "choose a celestial kind", {}, true}, spendForces}));
+        rules.SelectKind(0);
+        EXPECT_EQ(ItemsOf(rules), (std::vector<Item>{{StepConcept, "choose a superior", {}, true}, spendForces}));
+        rules.SelectSuperior(0);
+    }
+    EXPECT_EQ(ItemsOf(rules), std::vector<Item>{spendForces}) << "a mortal needs no kind or superior";
+
+    rules.SetForces(0, f.forces[0]);
+    rules.SetForces(1, f.forces[1]);
+    EXPECT_EQ(ItemsOf(rules),
+              (std::vector<Item>{
+                  {StepForces, "spend " + std::to_string(f.forces[2]) + (f.forces[2] == 1 ? " force point" : " force points")},
+                  {StepForces, "spend the characteristic points left: " + std::to_string(4 * f.forces[0]) +
+                                   " Corporeal, " + std::to_string(4 * f.forces[1]) + " Ethereal"},
+                  {StepForces, "leave Forces and Characteristics to settle the resource points"}}));
+
+    SpendForces(rules, f.forces[0], f.forces[1], f.forces[2]);
+    rules.SetCharacteristic(2, 1, 2 * f.forces[2] + 3);
+    EXPECT_EQ(ItemsOf(rules),
+              (std::vector<Item>{{StepForces, "3 characteristic points over budget in Celestial: lower a characteristic",
+                                  TToDoKind::OverBudget},
+                                 {StepForces, "leave Forces and Characteristics to settle the resource points"}}));
+    rules.SetCharacteristic(2, 1, 2 * f.forces[2]);
+    rules.SetForces(2, f.forces[2] + 1);
+    rules.SetCharacteristic(2, 1, 2 * f.forces[2] + 4);
+    EXPECT_EQ(ItemsOf(rules),
+              (std::vector<Item>{{StepForces, "1 force point over budget: lower a force", TToDoKind::OverBudget},
+                                 {StepForces, "leave Forces and Characteristics to settle the resource points"}}));
+    SpendForces(rules, f.forces[0], f.forces[1], f.forces[2]);
+
+    const std::int32_t budget = 4 * total;
+    ASSERT_TRUE(rules.CanLeaveStep(StepForces, NoQuestions).Allowed);
+    EXPECT_EQ(ItemsOf(rules),
+              (std::vector<Item>{{f.spendingStep, "spend " + std::to_string(budget) + " resource points"}}));
+    BuySkillWorth(rules, budget - 1);
+    EXPECT_EQ(ItemsOf(rules), (std::vector<Item>{{f.spendingStep, "spend 1 resource point"}}));
+    BuySkillWorth(rules, budget + 3);
+    EXPECT_EQ(ItemsOf(rules),
+              (std::vector<Item>{{StepDiscords, "3 resource points over budget: remove something or take a discord",
+                                  TToDoKind::OverBudget}}));
+    ASSERT_EQ(rules.BuyDiscord(0, 0, "1", "pride"), "");
+    EXPECT_TRUE(ItemsOf(rules).empty()) << "a discord gives three points back";
+    EXPECT_FALSE(rules.FirstIncompleteStep().has_value());
+
+    // Forces changed after the budget was settled: the old budget counts
+    // for nothing until the forces step is left again.
+    rules.SetForces(1, f.forces[1] + 1);
+    EXPECT_EQ(ItemsOf(rules),
+              (std::vector<Item>{{StepForces, "spend the characteristic points left: 4 Ethereal"},
+                                 {StepForces, "1 force point over budget: lower a force", TToDoKind::OverBudget},
+                                 {StepForces, "leave Forces and Characteristics to settle the resource points"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StillToDoByFamily,
+    ::testing::Values(FamilyCase{"angel", ConceptRow::Angel, true, {3, 3, 3}, StepAttunements},
+                      FamilyCase{"demon", ConceptRow::Demon, true, {2, 3, 4}, StepAttunements},
+                      FamilyCase{"outcast", ConceptRow::Outcast, true, {4, 4, 1}, StepAttunements},
+                      FamilyCase{"renegade", ConceptRow::Renegade, true, {3, 4, 2}, StepAttunements},
+                      FamilyCase{"remnant", ConceptRow::Remnant, true, {2, 2, 1}, StepAttunements},
+                      FamilyCase{"soldier of God", ConceptRow::SoldierOfGod, false, {2, 2, 2}, StepSongs},
+                      FamilyCase{"undead", ConceptRow::Undead, false, {3, 2, 1}, StepSongs},
+                      FamilyCase{"mundane", ConceptRow::Mundane, false, {2, 2, 1}, StepSkills}),
+    halvane::test::NameCasesBy(&FamilyCase::what));
+
+// Over many records, made by random choices as a player might make them, the
+// list and the wizard agree: the first item is where CanLeaveStep first
+// refuses or asks, with the problem's words, every refusal and question is an
+// item, the first item is FirstIncompleteStep, and asking changes nothing.
+TEST(StillToDo, FirstItemIsWhereLeavingFirstRefusesOrAsks) {
+    std::mt19937 random(23);
+    auto roll = [&random](std::int32_t below) {
+        return std::uniform_int_distribution<std::int32_t>(0, below - 1)(random);
+    };
+    std::int32_t withProblems = 0, withOtherItems = 0, complete = 0;
+    for (int n = 0; n < 3000; ++n) {
+        TCreationRules rules;
+        if (roll(12) > 0) {
+            rules.SelectConcept(roll(9));
+            if (!rules.KindChoices().empty() && roll(5) > 0)
+                rules.SelectKind(roll(static_cast<std::int32_t>(rules.KindChoices().size())));
+            if (!rules.SuperiorChoices().empty() && roll(5) > 0)
+                rules.SelectSuperior(roll(static_cast<std::int32_t>(rules.SuperiorChoices().size())));
+            for (std::int32_t g = 0; g < 3; ++g) {
+                rules.SetForces(g, roll(5));
+                rules.SetCharacteristic(g, 1, roll(12));
+                rules.SetCharacteristic(g, 2, roll(12));
+            }
+            if (roll(4) > 0) rules.FixResourcePoints();
+            for (int k = roll(4); k > 0; --k) BuySkillWorth(rules, roll(30));
+            if (roll(3) == 0) {
+                ASSERT_EQ(rules.BuyDiscord(1, 0, std::to_string(1 + roll(6)), "x"), "");
+            }
+            if (roll(3) == 0) {
+                // As a player finishing the forces and the budget would.
+                const std::int32_t forces = StartingForces[*rules.Character().Concept];
+                SpendForces(rules, forces - 2 * (forces / 3), forces / 3, forces / 3);
+                rules.FixResourcePoints();
+                if (const std::int64_t left = rules.RemainingResourcePoints(); left > 0) {
+                    ASSERT_EQ(rules.BuySkill(1, std::to_string(left), "finishing"), "");
+                }
+            }
+        }
+        const std::int32_t budget = rules.Character().ResourcePoints;
+        const std::vector<TToDoItem> items = rules.StillToDo();
+        const auto first = rules.FirstIncompleteStep();
+        EXPECT_EQ(rules.Character().ResourcePoints, budget) << "listing settles nothing";
+
+        ASSERT_EQ(first.has_value(), !items.empty());
+        if (first) {
+            EXPECT_EQ(first->Step, items.front().Step);
+            EXPECT_EQ(first->Reason, items.front().Text);
+            EXPECT_EQ(first->Blocks, items.front().Blocks);
+        }
+        for (std::size_t i = 1; i < items.size(); ++i) EXPECT_LE(items[i - 1].Step, items[i].Step);
+
+        // Leave the steps in order as a player who answers every question
+        // with No would: the first step that refuses or asks is the first
+        // item, with the first problem's words.
+        std::optional<std::int32_t> stopped;
+        std::string question;
+        for (std::int32_t step = 0; step < static_cast<std::int32_t>(Steps.size()) && !stopped; ++step) {
+            const TLeaveResult left = rules.CanLeaveStep(step, [&](const std::string& q) {
+                question = q;
+                return false;
+            });
+            if (!left.Allowed) {
+                stopped = step;
+                const std::vector<TStepProblem> problems = rules.StepProblems(step);
+                ASSERT_FALSE(problems.empty());
+                EXPECT_EQ(left.Error.empty() ? question : left.Error, problems.front().Message);
+                EXPECT_EQ(items.front().Text, problems.front().ToDo);
+                EXPECT_EQ(items.front().Blocks, !problems.front().MayProceedAnyway);
+            }
+        }
+        if (stopped) {
+            ++withProblems;
+            ASSERT_FALSE(items.empty());
+            EXPECT_EQ(items.front().Step, *stopped);
+        } else {
+            items.empty() ? ++complete : ++withOtherItems;
+        }
+        std::size_t problemItems = 0;
+        for (std::int32_t step = 0; step < static_cast<std::int32_t>(Steps.size()); ++step)
+            for (const TStepProblem& problem : rules.StepProblems(step)) {
+                ++problemItems;
+                EXPECT_NE(std::find_if(items.begin(), items.end(),
+                                       [&](const TToDoItem& i) { return i.Step == step && i.Text == problem.ToDo; }),
+                          items.end())
+                    << problem.Message;
+            }
+        if (!stopped) {
+            EXPECT_EQ(problemItems, 0u);
+        }
+    }
+    // The records reach every branch: the property is not tested on one kind alone.
+    EXPECT_GT(withProblems, 100);
+    EXPECT_GT(withOtherItems, 100);
+    EXPECT_GT(complete, 0);
+}
+
+TEST(StillToDo, QuestionsAreItemsButDoNotBlock) {
     TCreationRules rules;
     MakeSeraphOfBlandine(rules);
     rules.SetForces(0, 3);
@@ -277,7 +442,11 @@ TEST(FirstIncompleteStep, QuestionsAreListedButDoNotStopTheWindow) {
     EXPECT_EQ(problems[1].Message, CharacteristicsQuestion);
     EXPECT_TRUE(problems[0].MayProceedAnyway && problems[1].MayProceedAnyway);
     EXPECT_EQ(rules.Character().ResourcePoints, 0) << "listing the questions settles nothing";
-    EXPECT_FALSE(rules.FirstIncompleteStep().has_value());
+    const auto first = rules.FirstIncompleteStep();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->Step, StepForces);
+    EXPECT_EQ(first->Reason, "spend 6 force points");
+    EXPECT_FALSE(first->Blocks) << "a window need not go back to a step the player may leave";
     EXPECT_THROW(rules.StepProblems(8), std::out_of_range);
     EXPECT_THROW(rules.StepProblems(-1), std::out_of_range);
 }
