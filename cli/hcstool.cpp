@@ -201,8 +201,10 @@ std::filesystem::path FreePath(const std::filesystem::path& folder, const std::s
     for (std::uint64_t n = 1;; ++n) {
         const std::string suffix = n == 1 ? std::string() : " " + std::to_string(n);
         std::filesystem::path path = folder / (stem + suffix + ".hcs");
+        // Only a name that surely holds nothing will do: not even a link that leads nowhere.
         std::error_code error;
-        if (!taken.contains(path) && !std::filesystem::exists(std::filesystem::symlink_status(path, error)) && !error) {
+        if (!taken.contains(path) &&
+            std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) {
             taken.insert(path);
             return path;
         }

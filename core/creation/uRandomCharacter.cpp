@@ -281,7 +281,7 @@ public:
         Leave(StepArtifacts);
         BuyDiscords();
         if (const auto incomplete = rules_.FirstIncompleteStep())
-            throw std::logic_error("the random character is incomplete: " + incomplete->Reason);
+            throw std::logic_error("the random character is incomplete: still to do: " + incomplete->Reason);
         if (rules_.RemainingResourcePoints() != 0)
             throw std::logic_error("the random character has " + std::to_string(rules_.RemainingResourcePoints()) +
                                    " resource points left");
@@ -366,8 +366,10 @@ private:
             const std::int32_t f = forces[static_cast<std::size_t>(g)];
             rules_.SetForces(g, f);
             // Each characteristic between one and three times the forces,
-            // the two together all the group's points.
-            const std::int32_t first = f + static_cast<std::int32_t>(dice_.Between(0, 2 * f));
+            // the two together all the group's points; an even split is the
+            // likeliest, a lopsided one rare (the mean of two draws).
+            const std::int32_t first =
+                f + static_cast<std::int32_t>((dice_.Between(0, 2 * f) + dice_.Between(0, 2 * f)) / 2);
             rules_.SetCharacteristic(g, 1, first);
             rules_.SetCharacteristic(g, 2, static_cast<std::int32_t>(rules_.CharacteristicPoints(g)) - first);
         }
@@ -458,7 +460,7 @@ private:
 
     void PlanAttunements() {
         const std::optional<std::int32_t> superiorRow = SuperiorRow();
-        if (superiorRow && dice_.Percent(35)) {
+        if (superiorRow && dice_.Percent(45)) {
             // The rules record an attunement under the first superior that
             // offers its name, and a load under the character's own: one that
             // a superior of the other side offers first ("Passage") would
@@ -587,7 +589,8 @@ private:
         for (std::size_t p = 0; p < SkillCount; ++p)
             weights.push_back(FavouredSkill(SkillNames[p], Side(), Mortal()) ? 6 : 2);
         const TCost average = dice_.Between(2, 3);
-        const TCost count = std::clamp<TCost>(points / average, 1, 7);
+        constexpr TCost mostSkills = 9;
+        const TCost count = std::clamp<TCost>(points / average, 1, mostSkills - 1);
         // Each skill takes its first level; the rest go one by one to skills
         // below the cap, the ones liked more getting more.
         std::vector<std::int32_t> liking;
@@ -596,12 +599,18 @@ private:
             liking.push_back(static_cast<std::int32_t>(dice_.Between(1, 4)));
         }
         points -= count;
-        constexpr std::int32_t cap = 5;
+        // Levels stay at 4 or below while another skill may be taken; only
+        // a character with the most skills and points to spare goes higher.
+        std::int32_t cap = 4;
         while (points > 0) {
             std::vector<std::int32_t> open(liking.size(), 0);
             for (std::size_t i = 0; i < plan_.Skills.size(); ++i)
                 if (plan_.Skills[i].Level < cap) open[i] = liking[i];
             if (std::all_of(open.begin(), open.end(), [](std::int32_t w) { return w == 0; })) {
+                if (static_cast<TCost>(plan_.Skills.size()) >= mostSkills) {
+                    ++cap;
+                    continue;
+                }
                 AddSkill(weights);
                 liking.push_back(static_cast<std::int32_t>(dice_.Between(1, 4)));
                 --points;

@@ -35,18 +35,18 @@ TRandomCharacterRequest Seed(std::uint64_t seed) {
 
 std::string Saved(const THalvaneCharacter& character) { return THalvaneXMLDAO().SaveToString(character); }
 
-// Whether the record is complete: every step may be left, and every resource
-// point is spent.
+// What the record still lacks, in the still-to-do list's words; empty for
+// a complete character (every step done, every resource point spent).
 std::string Incomplete(const THalvaneCharacter& character) {
     TCreationRules rules;
     rules.ReplaceCharacter(CopyCharacter(character));
-    if (const auto step = rules.FirstIncompleteStep()) return "step " + std::to_string(step->Step) + ": " + step->Reason;
-    for (std::int32_t step = 0; step < static_cast<std::int32_t>(Steps.size()); ++step)
-        for (const TStepProblem& problem : rules.StepProblems(step))
-            return "step " + std::to_string(step) + " asks: " + problem.Message;
+    std::string lacks;
+    for (const TToDoItem& item : rules.StillToDo()) lacks += "step " + std::to_string(item.Step) + ": " + item.Text + "; ";
+    // The list names points left on the first step that spends them; the
+    // figure itself is checked too, whatever the list's wording.
     if (rules.RemainingResourcePoints() != 0)
-        return std::to_string(rules.RemainingResourcePoints()) + " resource points left";
-    return {};
+        lacks += std::to_string(rules.RemainingResourcePoints()) + " resource points left";
+    return lacks;
 }
 
 // The step a resource is bought on.
