@@ -305,10 +305,12 @@ private slots:
         QImage device(10, 10, QImage::Format_RGB32);
         device.setDotsPerMeterX(11811);  // 300 dpi, as a PDF
         device.setDotsPerMeterY(11811);
+        // A filled sheet loads its pictures (some 50 ms each): a few hundred
+        // characters, a tenth of them in the unoptimised and sanitized builds.
 #ifdef NDEBUG
-        constexpr std::uint64_t seeds = 2000;
+        constexpr std::uint64_t seeds = 300;
 #else
-        constexpr std::uint64_t seeds = 200;
+        constexpr std::uint64_t seeds = 30;
 #endif
         for (std::uint64_t seed = 0; seed < seeds; ++seed) {
             TRandomCharacterRequest request;
