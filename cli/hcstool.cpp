@@ -211,12 +211,14 @@ std::filesystem::path FreePath(const std::filesystem::path& folder, const std::s
     }
 }
 
+#ifdef HALVANE_HCSTOOL_PDF
 std::string PdfPathFor(const std::string& characterFile) {
     const std::string_view ext = ".hcs";
     if (characterFile.size() > ext.size() && characterFile.ends_with(ext))
         return characterFile.substr(0, characterFile.size() - ext.size()) + ".pdf";
     return characterFile + ".pdf";
 }
+#endif
 
 void SaveCharacter(const halvane::THalvaneCharacter& character, const std::string& fileName) {
     THalvaneXMLDAO out;
