@@ -9,6 +9,8 @@
 //   hcstool check FILE... [--json]
 //                            loads each FILE and tells whether its character
 //                            is complete, or what it still lacks
+//   hcstool random [OPTIONS] OUT
+//                            makes random characters (see RandomUsage below)
 //   hcstool --help | --version
 // Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
 // may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
@@ -17,6 +19,7 @@
 
 #include "cli/uCharacterJson.h"
 #include "core/creation/uCreationRules.h"
+#include "core/creation/uRandomCharacter.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uPathForMessage.h"
 #ifdef HALVANE_HCSTOOL_PDF
@@ -25,14 +28,22 @@
 #endif
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -149,6 +160,207 @@ int Check(std::span<char*> args) {
     return status;
 }
 
+// ------------------------------------------------------------------ random
+
+// Wrong usage of a command: main says what was wrong and shows the usage.
+struct EUsage {
+    std::string Problem;
+};
+
+constexpr std::uint64_t MaxRandomCount = 10000;
+
+struct TRandomOptions {
+    halvane::TRandomCharacterRequest Request;
+    std::optional<std::uint64_t> Seed;
+    std::optional<std::uint64_t> Count;
+    bool Pdf = false;
+    std::optional<std::string> Roster;
+    std::string Out;
+};
+
+std::uint64_t WholeNumber(std::string_view option, std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw EUsage{std::string(option) + " takes a whole number, not \"" + std::string(text) + "\""};
+    return value;
+}
+
+std::uint8_t RowOf(std::string_view option, std::string_view name,
+                   std::optional<std::uint8_t> (*find)(std::string_view), const auto& names) {
+    if (const auto row = find(name)) return *row;
+    std::string known;
+    for (const std::string_view each : names) known += (known.empty() ? "" : ", ") + std::string(each);
+    throw EUsage{"unknown " + std::string(option.substr(2)) + " \"" + std::string(name) + "\" (one of: " + known + ")"};
+}
+
+TRandomOptions ReadRandomOptions(std::span<char*> args) {
+    TRandomOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (!arg.starts_with("--")) {
+            if (!options.Out.empty()) throw EUsage{"random takes one OUT, not \"" + std::string(arg) + "\" too"};
+            options.Out = arg;
+            continue;
+        }
+        if (arg == "--pdf") {
+#ifdef HALVANE_HCSTOOL_PDF
+            options.Pdf = true;
+            continue;
+#else
+            throw EUsage{"this hcstool was built without the sheet's painter: no --pdf"};
+#endif
+        }
+        // Every other option takes a value, as the next argument or after "=".
+        std::string_view value;
+        if (const auto equals = arg.find('='); equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+            arg = arg.substr(0, equals);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw EUsage{std::string(arg) + " takes a value"};
+        }
+        if (arg == "--seed") {
+            options.Seed = WholeNumber(arg, value);
+        } else if (arg == "--count") {
+            options.Count = WholeNumber(arg, value);
+            if (*options.Count < 1 || *options.Count > MaxRandomCount)
+                throw EUsage{"--count takes 1 to " + std::to_string(MaxRandomCount)};
+        } else if (arg == "--concept") {
+            options.Request.Concept = RowOf(arg, value, halvane::ConceptRowByName, halvane::Concepts);
+        } else if (arg == "--kind") {
+            options.Request.Kind = RowOf(arg, value, halvane::KindRowByName, halvane::CelestialKinds);
+        } else if (arg == "--superior") {
+            options.Request.Superior = RowOf(arg, value, halvane::SuperiorRowByName, halvane::SuperiorNames);
+        } else if (arg == "--name") {
+            options.Request.Name = std::string(value);
+        } else if (arg == "--roster") {
+#ifdef HALVANE_HCSTOOL_PDF
+            if (value.empty()) throw EUsage{"--roster takes a file name"};
+            options.Roster = std::string(value);
+#else
+            throw EUsage{"this hcstool was built without the sheet's painter: no --roster"};
+#endif
+        } else {
+            throw EUsage{"unknown option " + std::string(arg) + " for random"};
+        }
+    }
+    if (options.Out.empty()) throw EUsage{"random takes OUT, the file (or with --count the folder) to write"};
+    return options;
+}
+
+// A file name from a character's name: letters, digits and a few marks kept
+// (bytes of other scripts too), anything that would make a path or a hidden
+// file replaced.
+std::string FileStem(const std::string& name) {
+    std::string stem;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool keep = byte >= 0x80 || std::isalnum(byte) || c == ' ' || c == '-' || c == '\'' || c == '_';
+        stem += keep ? c : '_';
+    }
+    if (stem.empty() || stem.front() == ' ') stem.insert(0, "character");
+    return stem.substr(0, 200);
+}
+
+// In a folder, a new character never replaces a file: a second "Saliel"
+// becomes "Saliel 2.hcs".
+std::filesystem::path FreePath(const std::filesystem::path& folder, const std::string& stem,
+                               std::set<std::filesystem::path>& taken) {
+    for (std::uint64_t n = 1;; ++n) {
+        const std::string suffix = n == 1 ? std::string() : " " + std::to_string(n);
+        std::filesystem::path path = folder / (stem + suffix + ".hcs");
+        // Only a name that surely holds nothing will do: not even a link that leads nowhere.
+        std::error_code error;
+        if (!taken.contains(path) &&
+            std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) {
+            taken.insert(path);
+            return path;
+        }
+    }
+}
+
+#ifdef HALVANE_HCSTOOL_PDF
+std::string PdfPathFor(const std::string& characterFile) {
+    const std::string_view ext = ".hcs";
+    if (characterFile.size() > ext.size() && characterFile.ends_with(ext))
+        return characterFile.substr(0, characterFile.size() - ext.size()) + ".pdf";
+    return characterFile + ".pdf";
+}
+#endif
+
+void SaveCharacter(const halvane::THalvaneCharacter& character, const std::string& fileName) {
+    THalvaneXMLDAO out;
+    out.FileName = fileName;
+    try {
+        out.Save(character);
+    } catch (const halvane::ECharacterFileSavedUnsafely&) {
+        for (const std::string& warning : out.SaveWarnings()) std::cerr << warning << '\n';
+        throw;
+    }
+    for (const std::string& warning : out.SaveWarnings()) std::cerr << warning << '\n';
+}
+
+int Random(std::span<char*> args) {
+    const TRandomOptions options = ReadRandomOptions(args);
+    // Without --seed the first seed comes from the system's entropy, and is
+    // printed like any other.
+    std::uint64_t seed = options.Seed.value_or(0);
+    if (!options.Seed) {
+        std::random_device entropy;
+        seed = (std::uint64_t{entropy()} << 32) | entropy();
+    }
+    const std::uint64_t count = options.Count.value_or(1);
+    // Character i of a run is the one --seed SEED+i makes alone. All are made
+    // before anything is written, so a request the rules refuse writes nothing.
+    std::vector<std::unique_ptr<halvane::THalvaneCharacter>> characters;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        halvane::TRandomCharacterRequest request = options.Request;
+        request.Seed = seed + i;
+        try {
+            characters.push_back(halvane::MakeRandomCharacter(request));
+        } catch (const std::invalid_argument& e) {
+            throw EUsage{e.what()};
+        }
+    }
+    // With --count, OUT is a folder of characters named after themselves.
+    const bool folder = options.Count.has_value();
+    if (folder) {
+        std::error_code error;
+        std::filesystem::create_directories(options.Out, error);
+        if (error || !std::filesystem::is_directory(options.Out))
+            throw std::runtime_error("Cannot make the folder \"" + halvane::PathForMessage(options.Out) +
+                                     "\": " + (error ? error.message() : "a file of that name is in the way"));
+    }
+    std::set<std::filesystem::path> taken;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const halvane::THalvaneCharacter& character = *characters[i];
+        const std::string file =
+            folder ? FreePath(options.Out, FileStem(character.Name), taken).string() : options.Out;
+        SaveCharacter(character, file);
+#ifdef HALVANE_HCSTOOL_PDF
+        if (options.Pdf) halvane::WriteSheetPdf(character, PdfPathFor(file), file);
+#endif
+        std::cout << "seed " << seed + i << ": " << halvane::PathForMessage(file) << " (" << character.Name
+                  << ", " << halvane::Concepts[*character.Concept] << ")\n";
+    }
+#ifdef HALVANE_HCSTOOL_PDF
+    if (options.Roster) {
+        std::vector<const halvane::THalvaneCharacter*> roster;
+        for (const auto& character : characters) roster.push_back(character.get());
+        halvane::WriteRosterPdf(roster, *options.Roster);
+        std::cout << "roster: " << halvane::PathForMessage(*options.Roster) << '\n';
+    }
+#endif
+    return ExitOk;
+}
+
+// ---------------------------------------------------------------- commands
+
+// A command with this many arguments reads its own options.
+constexpr std::size_t OwnOptions = static_cast<std::size_t>(-1);
+
 struct TCommand {
     std::string_view Name;
     std::string_view Arguments;
@@ -167,6 +379,8 @@ constexpr TCommand Commands[] = {
 #endif
     {"check", "FILE... [--json]", 1, true, "tell whether each FILE is complete, or what it lacks",
      Check},
+    {"random", "[OPTIONS] OUT", OwnOptions, false,
+     "make a random character into the file OUT (with --count, K of them into the folder OUT)", Random},
 };
 
 void PrintCommandLines(std::ostream& out) {
@@ -191,7 +405,19 @@ int Help() {
         line.resize(std::max<std::size_t>(line.size() + 2, 20), ' ');
         std::cout << line << command.Summary << '\n';
     }
-    std::cout << "\nOptions:\n"
+    std::cout << "\nOptions of random (it prints the seed of each character it makes):\n"
+                 "  --concept NAME    one of the nine concepts (\"Soldier of God\"...); else any\n"
+                 "  --kind NAME       the celestial kind, where the concept has one\n"
+                 "  --superior NAME   the superior, where the concept serves one\n"
+                 "  --name NAME       the character's name; else one made up for its side\n"
+                 "  --seed N          the first seed (0 to 18446744073709551615); else drawn\n"
+                 "  --count K         K characters (1 to 10000), seeds N to N+K-1, into the\n"
+                 "                    folder OUT, each file named after its character\n"
+#ifdef HALVANE_HCSTOOL_PDF
+                 "  --pdf             also paint each character's sheet, next to its file\n"
+                 "  --roster FILE.pdf every character's sheet in one PDF, one to a page\n"
+#endif
+                 "\nOptions:\n"
                  "  -h, --help        show this help and exit\n"
                  "  -v, --version     show the version and exit\n\n"
                  "Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one\n"
@@ -228,7 +454,8 @@ int main(int argc, char** argv) {
     for (const TCommand& command : Commands) {
         if (command.Name != first) continue;
         const std::size_t given = args.size() - 2;
-        if (command.MoreAllowed ? given < command.ArgumentCount : given != command.ArgumentCount)
+        if (command.ArgumentCount != OwnOptions &&
+            (command.MoreAllowed ? given < command.ArgumentCount : given != command.ArgumentCount))
             return Usage(std::string(command.Name) + " takes " + std::string(command.Arguments));
         if (command.Run == Check) {
             std::size_t files = 0;
@@ -248,6 +475,8 @@ int main(int argc, char** argv) {
                 return ExitFailure;
             }
             return status;
+        } catch (const EUsage& usage) {
+            return Usage(usage.Problem);
         } catch (const std::exception& e) {
             std::cerr << e.what() << '\n';
             return ExitFailure;

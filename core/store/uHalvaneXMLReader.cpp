@@ -122,9 +122,14 @@ private:
         const std::string name = node.Get_Name();
         const std::string word = node.Get_Word();
         if (!celestial_) {
-            auto own = std::make_unique<TSuperior>();
-            own->Name = name;
-            c_.SetOwnSuperior(std::move(own));
+            // No name is no superior, as the wizard keeps an empty field: an
+            // own superior without a name would be saved as an empty element
+            // that the save before the load did not write.
+            if (!name.empty()) {
+                auto own = std::make_unique<TSuperior>();
+                own->Name = name;
+                c_.SetOwnSuperior(std::move(own));
+            }
             if (!word.empty()) Skip(node.Node(), Entry("word", word) + " of the superior (a mortal's superior has none)");
             return;
         }

@@ -165,10 +165,29 @@ void WriteDistinctions(const TXMLDistinctionsType& node, const TDistinctions& di
     for (const TDistinction* d : distinctions) node.Add().Set_Name(d->Name);
 }
 
+// The place of a resource's group in a file: the order the reader reads the
+// groups in, so that a record saves to the same text before and after a load
+// (a mortal's body, the first resource it holds, would otherwise put its
+// vessels before the skills bought after it, and a load moves them back).
+int GroupPlace(const TResource& r) {
+    if (dynamic_cast<const TSkill*>(&r)) return 0;
+    if (dynamic_cast<const TSong*>(&r)) return 1;
+    if (dynamic_cast<const TServant*>(&r)) return 2;
+    if (dynamic_cast<const TVessel*>(&r)) return 3;
+    if (dynamic_cast<const TArtifact*>(&r)) return 4;
+    if (dynamic_cast<const TAttunement*>(&r)) return 5;
+    return 6;
+}
+
 void WriteResources(const TXMLResourcesType& node, const THalvaneCharacter& c) {
     node.Set_Value(c.ResourcePoints);
+    std::vector<const TResource*> ordered;
+    for (const TResource* r : c.Resources) ordered.push_back(r);
+    // Within a group, the record's own order.
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const TResource* a, const TResource* b) { return GroupPlace(*a) < GroupPlace(*b); });
     TResourceWriter writer(node);
-    for (const TResource* r : c.Resources) r->Accept(writer);
+    for (const TResource* r : ordered) r->Accept(writer);
 }
 
 // The character's attributes, then its elements in the order a file holds

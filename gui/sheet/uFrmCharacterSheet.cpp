@@ -602,16 +602,26 @@ void TfrmCharacterSheet::Print(QPrinter* printer) const {
     painter.end();
 }
 
+namespace {
+
+void SetUpPdfWriter(QPdfWriter& writer, const QString& title) {
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                     QMarginsF(TfrmCharacterSheet::MarginMm, TfrmCharacterSheet::MarginMm,
+                                               TfrmCharacterSheet::MarginMm, TfrmCharacterSheet::MarginMm),
+                                     QPageLayout::Millimeter));
+    writer.setResolution(300);
+    writer.setCreator(QString::fromLatin1("Halvane Character Generator " HALVANE_VERSION));
+    writer.setTitle(title);
+}
+
+} // namespace
+
 QByteArray TfrmCharacterSheet::PdfDocument() const {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Cannot make the PDF of the character sheet.");
     QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
-    writer.setResolution(300);
-    writer.setCreator(QString::fromLatin1("Halvane Character Generator " HALVANE_VERSION));
-    writer.setTitle(content_.NameField.empty() ? QStringLiteral("Halvane character") : Q(content_.NameField));
+    SetUpPdfWriter(writer, content_.NameField.empty() ? QStringLiteral("Halvane character") : Q(content_.NameField));
     TPdfPictureStandIns standIns;
     QPainter painter;
     if (!painter.begin(&writer)) throw std::runtime_error("Cannot make the PDF of the character sheet.");
@@ -620,6 +630,25 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     if (!painter.end()) throw std::runtime_error("Cannot finish the PDF of the character sheet.");
     buffer.close();
     return standIns.Finish(pdf, QStringLiteral("Halvane character sheet"));
+}
+
+QByteArray TfrmCharacterSheet::RosterPdfDocument(const std::vector<const THalvaneCharacter*>& characters) {
+    if (characters.empty()) throw std::invalid_argument("A roster needs at least one character.");
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Cannot make the PDF of the roster.");
+    QPdfWriter writer(&buffer);
+    SetUpPdfWriter(writer, QStringLiteral("Halvane roster"));
+    QPainter painter;
+    if (!painter.begin(&writer)) throw std::runtime_error("Cannot make the PDF of the roster.");
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (i > 0 && !writer.newPage()) throw std::runtime_error("Cannot add a page to the PDF of the roster.");
+        TfrmCharacterSheet sheet;
+        sheet.FillCharacterSheet(*characters[i]);
+        sheet.PaintSheet(painter, writer.logicalDpiX(), writer.logicalDpiY());
+    }
+    if (!painter.end()) throw std::runtime_error("Cannot finish the PDF of the roster.");
+    return pdf;
 }
 
 void TfrmCharacterSheet::WritePdf(const QString& fileName, const std::string& characterFile) const {

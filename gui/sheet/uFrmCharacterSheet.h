@@ -129,6 +129,10 @@ public:
     void Print(QPrinter* printer) const;
     // The one-page sheet as a PDF document, made in memory; throws on failure.
     QByteArray PdfDocument() const;
+    // Many characters' sheets in one PDF document, one to a page, in the
+    // order given (a game master's roster); throws on failure or when there
+    // is no character.
+    static QByteArray RosterPdfDocument(const std::vector<const THalvaneCharacter*>& characters);
     // Writes that document to fileName as safely as a save, and never over a
     // character file (WritePdfFile); characterFile names the file the
     // character was read from, if any. Throws on failure or refusal.

@@ -3,12 +3,19 @@
 #include "gui/sheet/uFrmAbout.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QToolBar>
 
@@ -183,6 +190,64 @@ void TStandardDialogs::ShowAbout(QWidget* parent) {
     TfrmAbout about(nullptr);
     PlaceWindow(&about, about.size(), parent);
     about.exec();
+}
+
+namespace {
+
+// Who the request makes, in a line: the player sees what a roll gave
+// before taking it.
+QString RandomCharacterSummary(const TRandomCharacterRequest& request) {
+    const auto c = MakeRandomCharacter(request);
+    QString line = QString::fromStdString(c->Name) + QStringLiteral(", ") +
+                   QString::fromUtf8(Concepts[*c->Concept].data(), static_cast<qsizetype>(Concepts[*c->Concept].size()));
+    if (c->CelestialKind)
+        line += QStringLiteral(" (") + QString::fromUtf8(CelestialKinds[*c->CelestialKind].data()) + QLatin1Char(')');
+    if (c->Superior() != nullptr) line += QStringLiteral(" of ") + QString::fromStdString(c->Superior()->Name);
+    return line;
+}
+
+} // namespace
+
+std::optional<TRandomCharacterRequest> TStandardDialogs::AskRandomCharacter(QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("dlgRandomCharacter"));
+    dialog.setWindowTitle(QStringLiteral("New Random Character"));
+    auto* form = new QFormLayout(&dialog);
+    auto* concept_ = new QComboBox(&dialog);
+    concept_->setObjectName(QStringLiteral("cbRandomConcept"));
+    concept_->addItem(QStringLiteral("Any"));
+    for (const std::string_view name : Concepts) concept_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    auto* seed = new QLabel(&dialog);
+    seed->setObjectName(QStringLiteral("lbRandomSeed"));
+    seed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* summary = new QLabel(&dialog);
+    summary->setObjectName(QStringLiteral("lbRandomCharacter"));
+    form->addRow(QStringLiteral("Concept:"), concept_);
+    form->addRow(QStringLiteral("Seed:"), seed);
+    form->addRow(QStringLiteral("Character:"), summary);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* again = buttons->addButton(QStringLiteral("Roll again"), QDialogButtonBox::ActionRole);
+    again->setObjectName(QStringLiteral("btRollAgain"));
+    form->addRow(buttons);
+
+    TRandomCharacterRequest request;
+    const auto show = [&] {
+        const int row = concept_->currentIndex();
+        request.Concept = row <= 0 ? std::nullopt : std::optional<std::uint8_t>(static_cast<std::uint8_t>(row - 1));
+        seed->setText(QString::number(request.Seed));
+        summary->setText(RandomCharacterSummary(request));
+    };
+    const auto roll = [&] {
+        request.Seed = QRandomGenerator::system()->generate64();
+        show();
+    };
+    QObject::connect(again, &QPushButton::clicked, &dialog, roll);
+    QObject::connect(concept_, &QComboBox::currentIndexChanged, &dialog, show);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    roll();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return request;
 }
 
 } // namespace halvane

@@ -11,8 +11,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/creation/uRandomCharacter.h"
+
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace halvane {
 
@@ -58,6 +61,9 @@ public:
     // repaints it and brings the preview forward, restored if minimised.
     virtual void RefillPrintPreview(QWidget* preview, std::unique_ptr<TfrmCharacterSheet> sheet) = 0;
     virtual void ShowAbout(QWidget* parent) = 0;
+    // File, New Random Character: the concept ("Any" or one of the nine)
+    // and a seed, which "Roll again" draws anew; none when cancelled.
+    virtual std::optional<TRandomCharacterRequest> AskRandomCharacter(QWidget* parent) = 0;
 };
 
 class TStandardDialogs : public IDialogs {
@@ -73,6 +79,7 @@ public:
     QWidget* OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) override;
     void RefillPrintPreview(QWidget* preview, std::unique_ptr<TfrmCharacterSheet> sheet) override;
     void ShowAbout(QWidget* parent) override;
+    std::optional<TRandomCharacterRequest> AskRandomCharacter(QWidget* parent) override;
 };
 
 // Runs command and shows whatever it throws in an error box, so that no

@@ -1,5 +1,6 @@
 #include "gui/wizard/uFrmCharacterCreation.h"
 
+#include "core/creation/uRandomCharacter.h"
 #include "gui/wizard/pages/uArtifactsPage.h"
 #include "gui/wizard/pages/uAttunementsPage.h"
 #include "gui/wizard/pages/uConceptPage.h"
@@ -311,6 +312,8 @@ void TfrmCharacterCreation::BuildMenu() {
     };
     // Every command of the File and Edit menus runs through the guard in its
     // handler (Quit in closeEvent, Undo and Redo in StepThroughHistory).
+    miNewRandom = item("miNewRandom", QStringLiteral("New &Random Character..."), QKeySequence(), "",
+                       &TfrmCharacterCreation::miNewRandomClick);
     miLoad = item("miLoad", QStringLiteral("&Load"), QKeySequence(Qt::SHIFT | Qt::Key_F1), artwork::MenuLoad,
                   &TfrmCharacterCreation::miLoadClick);
     miSave = item("miSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), artwork::MenuSave,
@@ -468,6 +471,22 @@ void TfrmCharacterCreation::miLoadClick() {
             pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
         else
             tsConcept->Fill();
+    });
+}
+
+// A random character takes the record's place like a loaded one, after the
+// same question, but as one step of the history: Undo brings back what was
+// there. It belongs to no file and is unsaved until saved.
+void TfrmCharacterCreation::miNewRandomClick() {
+    guard_.Run("New Random Character", [this] {
+        if (!ConfirmSetAside()) return;
+        const std::optional<TRandomCharacterRequest> request = dialogs_.AskRandomCharacter(this);
+        if (!request) return;
+        rules_->ReplaceCharacter(MakeRandomCharacter(*request));
+        characterFile_.clear();
+        RefreshFromRecord();
+        if (pcCharacterCreationSteps->CurrentIndex() != StepConcept)
+            pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
     });
 }
 

@@ -75,6 +75,7 @@ private:
     void PageShown(int index);
     void btNextClick();
     void miLoadClick();
+    void miNewRandomClick();
     void miSaveClick();
     void miPrintClick();
     void miExportPdfClick();
@@ -128,6 +129,7 @@ private:
     TDiscordsPage* tsDiscords = nullptr;
     TToDoStrip* stStillToDo = nullptr;
     QMenu* miFile = nullptr;
+    QAction* miNewRandom = nullptr;
     QAction* miLoad = nullptr;
     QAction* miSave = nullptr;
     QAction* miPrint = nullptr;

@@ -305,6 +305,147 @@ TEST_F(Hcstool, PdfTellsWhatTheCharacterLost) {
 }
 #endif
 
+// ------------------------------------------------------------------ random
+
+nlohmann::json Info(const std::string& info) { return nlohmann::json::parse(info); }
+
+// One character into the file OUT: the seed is printed, the same seed makes
+// the same file, and a run without --seed prints the one it drew, which
+// makes that character again.
+TEST_F(Hcstool, RandomPrintsTheSeedThatMakesTheCharacterAgain) {
+    const std::string first = (dir_ / "first.hcs").string();
+    const TRun made = Run({"random", "--seed", "42", "--concept", "soldier of god", first});
+    ASSERT_EQ(made.Status, 0) << made.Err;
+    EXPECT_EQ(made.Err, "");
+    const TRun info = Run({"info", first});
+    ASSERT_EQ(info.Status, 0) << info.Err;
+    const nlohmann::json character = Info(info.Out);
+    EXPECT_EQ(character["concept"], 5);
+    EXPECT_EQ(character["remainingResourcePoints"], 0);
+    EXPECT_EQ(character["skipped"], nlohmann::json::array());
+    EXPECT_EQ(made.Out, "seed 42: " + first + " (" + character["name"].get<std::string>() + ", Soldier of God)\n");
+
+    const std::string again = (dir_ / "again.hcs").string();
+    ASSERT_EQ(Run({"random", "--concept=Soldier of God", "--seed=42", again}).Status, 0);
+    EXPECT_EQ(Slurp(again), Slurp(first));
+    ASSERT_EQ(Run({"random", "--seed", "43", "--concept", "Soldier of God", again}).Status, 0);
+    EXPECT_NE(Slurp(again), Slurp(first));
+
+    const TRun drawn = Run({"random", first});
+    ASSERT_EQ(drawn.Status, 0) << drawn.Err;
+    ASSERT_TRUE(drawn.Out.starts_with("seed ")) << drawn.Out;
+    const std::string seed = drawn.Out.substr(5, drawn.Out.find(':') - 5);
+    ASSERT_EQ(Run({"random", "--seed", seed, again}).Status, 0);
+    EXPECT_EQ(Slurp(again), Slurp(first));
+}
+
+// --count K: K characters into the folder OUT, each named after itself and
+// made from the next seed, so --seed with that seed makes it alone; a name
+// already there is never replaced.
+TEST_F(Hcstool, RandomCountFillsAFolderNamedAfterEachCharacter) {
+    const std::filesystem::path cast = dir_ / "cast";
+    const TRun named = Run({"random", "--seed", "100", "--count", "3", "--name", "Ada/Quill", cast.string()});
+    ASSERT_EQ(named.Status, 0) << named.Err;
+    const std::vector<std::string> files = {"Ada_Quill.hcs", "Ada_Quill 2.hcs", "Ada_Quill 3.hcs"};
+    std::string expected;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        expected += "seed " + std::to_string(100 + i) + ": " + (cast / files[i]).string() + " (Ada/Quill, ";
+        const TRun info = Run({"info", (cast / files[i]).string()});
+        ASSERT_EQ(info.Status, 0) << files[i] << info.Err;
+        expected += std::string(std::vector<std::string>{"Angel", "Demon", "Outcast", "Renegade", "Remnant",
+                                                         "Soldier of God", "Soldier of Hell", "Undead",
+                                                         "Mundane"}[Info(info.Out)["concept"].get<std::size_t>()]) +
+                    ")\n";
+        const std::string alone = (dir_ / "alone.hcs").string();
+        ASSERT_EQ(Run({"random", "--seed", std::to_string(100 + i), "--name", "Ada/Quill", alone}).Status, 0);
+        EXPECT_EQ(Slurp(alone), Slurp(cast / files[i])) << files[i];
+    }
+    EXPECT_EQ(named.Out, expected);
+
+    // Again into the same folder: the first three stay as they were.
+    const std::string before = Slurp(cast / files[0]);
+    const TRun more = Run({"random", "--seed", "7", "--count", "1", "--name", "Ada/Quill", cast.string()});
+    ASSERT_EQ(more.Status, 0) << more.Err;
+    EXPECT_TRUE(more.Out.starts_with("seed 7: " + (cast / "Ada_Quill 4.hcs").string() + " (Ada/Quill, ")) << more.Out;
+    EXPECT_EQ(Slurp(cast / files[0]), before);
+
+    // Without --name each file has its character's name.
+    const std::filesystem::path mixed = dir_ / "mixed";
+    ASSERT_EQ(Run({"random", "--seed", "1", "--count", "4", mixed.string()}).Status, 0);
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(mixed)) {
+        ++count;
+        const TRun info = Run({"info", entry.path().string()});
+        ASSERT_EQ(info.Status, 0) << info.Err;
+        EXPECT_EQ(entry.path().stem().string(), Info(info.Out)["name"].get<std::string>());
+    }
+    EXPECT_EQ(count, 4u);
+}
+
+TEST_F(Hcstool, RandomRefusesWrongUsage) {
+    struct TCase {
+        std::vector<std::string> Args;
+        std::string Problem;
+    };
+    const std::vector<TCase> cases = {
+        {{"random"}, "random takes OUT, the file (or with --count the folder) to write"},
+        {{"random", "a", "b"}, "random takes one OUT, not \"b\" too"},
+        {{"random", "--seed", "x1", "a"}, "--seed takes a whole number, not \"x1\""},
+        {{"random", "--seed", "-1", "a"}, "--seed takes a whole number, not \"-1\""},
+        {{"random", "--count", "0", "a"}, "--count takes 1 to 10000"},
+        {{"random", "a", "--seed"}, "--seed takes a value"},
+        {{"random", "--concept", "Wizard", "a"}, "unknown concept \"Wizard\" (one of: Angel, Demon, Outcast"},
+        {{"random", "--concept", "Demon", "--kind", "Seraphim", "a"}, "a Demon cannot have the kind Seraphim"},
+        {{"random", "--concept", "Mundane", "--superior", "Eli", "a"}, "a Mundane serves no superior"},
+        {{"random", "--frobnicate", "a"}, "unknown option --frobnicate for random"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.Args);
+        EXPECT_EQ(run.Status, 2) << c.Problem;
+        EXPECT_EQ(run.Out, "") << c.Problem;
+        EXPECT_EQ(run.Err.rfind("hcstool: " + c.Problem, 0), 0u) << run.Err;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "a")) << c.Problem;
+    }
+    // A file in the way of the folder is a failure, not wrong usage.
+    std::ofstream(dir_ / "taken") << "x";
+    const TRun blocked = Run({"random", "--count", "2", (dir_ / "taken").string()});
+    EXPECT_EQ(blocked.Status, 1);
+    EXPECT_NE(blocked.Err.find("Cannot make the folder"), std::string::npos) << blocked.Err;
+}
+
+#ifdef HALVANE_HCSTOOL_PDF
+// --pdf writes each sheet next to its character; --roster every sheet into
+// one PDF, a page each.
+TEST_F(Hcstool, RandomWritesSheetsAndARoster) {
+    const std::filesystem::path cast = dir_ / "cast";
+    const std::string roster = (dir_ / "roster.pdf").string();
+    const TRun run = Run({"random", "--seed", "5", "--count", "3", "--pdf", "--roster", roster, cast.string()});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(run.Out.ends_with("roster: " + roster + "\n")) << run.Out;
+    std::size_t characters = 0, sheets = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(cast)) {
+        if (entry.path().extension() == ".hcs") {
+            ++characters;
+            std::filesystem::path sheet = entry.path();
+            sheet.replace_extension(".pdf");
+            EXPECT_TRUE(IsOnePageA4(PdfInfo(sheet.string()))) << sheet;
+        } else {
+            ++sheets;
+        }
+    }
+    EXPECT_EQ(characters, 3u);
+    EXPECT_EQ(sheets, 3u);
+    const std::string info = PdfInfo(roster);
+    EXPECT_NE(info.find("\nPages:           3\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+
+    // One character, its sheet named after the file.
+    const std::string single = (dir_ / "one.hcs").string();
+    ASSERT_EQ(Run({"random", "--seed", "5", "--pdf", single}).Status, 0);
+    EXPECT_TRUE(IsOnePageA4(PdfInfo((dir_ / "one.pdf").string())));
+}
+#endif
+
 TEST_F(Hcstool, HelpAndVersionAnswerOnStdout) {
     for (const std::string option : {"--help", "-h"}) {
         const TRun help = Run({option});
@@ -316,8 +457,12 @@ TEST_F(Hcstool, HelpAndVersionAnswerOnStdout) {
 #ifdef HALVANE_HCSTOOL_PDF
         commands.push_back("pdf IN OUT.pdf");
 #endif
+        commands.push_back("random [OPTIONS] OUT");
         for (const std::string& command : commands)
             EXPECT_NE(help.Out.find("\n  " + command + " "), std::string::npos) << command << " in\n" << help.Out;
+        for (const std::string option : {"--concept NAME", "--kind NAME", "--superior NAME", "--name NAME", "--seed N",
+                                         "--count K"})
+            EXPECT_NE(help.Out.find("\n  " + option + " "), std::string::npos) << option << " in\n" << help.Out;
     }
     for (const std::string option : {"--version", "-v"}) {
         const TRun version = Run({option});

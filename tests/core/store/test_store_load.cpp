@@ -155,9 +155,10 @@ TEST(StoreLoad, MortalFile) {
     const auto c = LoadFixture("match/mortal-two-vessels.hcs");
     EXPECT_EQ(c->Concept, 5);
     EXPECT_FALSE(c->CelestialKind.has_value());
-    ASSERT_NE(c->Superior(), nullptr);  // its own, with an empty name
-    EXPECT_EQ(c->Superior()->Name, "");
-    EXPECT_EQ(c->Superior(), c->OwnSuperior());
+    // A superior without a name is none, as the wizard keeps an empty field
+    // (a save then writes no <Superior>, as it did before this load).
+    EXPECT_EQ(c->Superior(), nullptr);
+    EXPECT_EQ(c->OwnSuperior(), nullptr);
     ASSERT_EQ(c->Resources.Count(), 1);  // attunements are not read, one vessel only
     const auto& body = As<TVessel>(*c, 0);
     EXPECT_TRUE(body.Granted);

@@ -1,5 +1,6 @@
 #include "CaseNames.h"
 #include "StoreTestSupport.h"
+#include "core/creation/uCreationRules.h"
 #include "core/store/uHalvaneXMLDAO.h"
 
 #include <gtest/gtest.h>
@@ -161,13 +162,30 @@ TEST(StoreSave, RoundTripKeepsEveryFieldAndGroupsByKind) {
 
     // The same points left before saving and after loading.
     EXPECT_EQ(c->TotalResourceCost(), original->TotalResourceCost());
-    // Saving twice gives the same document. The first load puts the groups
-    // in the fixed order; from then on loading and saving changes nothing.
+    // Saving twice gives the same document, and so does a save of what was
+    // loaded: the groups are written in the order a load reads them, however
+    // the record was filled.
     EXPECT_EQ(store.SaveToString(*original), text);
     const std::string resaved = store.SaveToString(*c);
-    EXPECT_NE(resaved, text);
+    EXPECT_EQ(resaved, text);
     EXPECT_LT(resaved.find("<Skills>"), resaved.find("<Discords>"));
-    EXPECT_EQ(store.SaveToString(*store.LoadFromBuffer(resaved)), resaved);
+}
+
+// A mortal made in the wizard holds its body before anything it buys, and
+// has no superior until one is typed: its file is the same before and after
+// a load.
+TEST(StoreSave, AWizardMadeMortalSavesTheSameAfterALoad) {
+    TCreationRules rules;
+    rules.SelectConcept(ConceptRow::Mundane);
+    rules.SetCharacterName("Ada");
+    rules.SetForces(0, 2);
+    rules.FixResourcePoints();
+    ASSERT_EQ(rules.BuySkill(6, "3", ""), "");
+    THalvaneXMLDAO store;
+    const std::string text = store.SaveToString(rules.Character());
+    EXPECT_EQ(text.find("<Superior"), std::string::npos);
+    EXPECT_LT(text.find("<Skills>"), text.find("<Vessels>"));
+    EXPECT_EQ(store.SaveToString(*store.LoadFromBuffer(text)), text);
 }
 
 TEST(StoreSave, WritesOnlyWhatTheRecordHas) {
@@ -243,7 +261,13 @@ TEST_P(StoreTextRoundTrip, NamesComeBackExactlyOrWithoutWhatXmlCannotCarry) {
     const auto back = store.LoadFromBuffer(store.SaveToString(c));
     EXPECT_EQ(back->Name, loaded);
     EXPECT_EQ(back->Word, loaded);
-    EXPECT_EQ(back->Superior()->Name, loaded);
+    // A mortal's superior without a name is none, as the wizard keeps it.
+    if (loaded.empty()) {
+        EXPECT_EQ(back->Superior(), nullptr);
+    } else {
+        ASSERT_NE(back->Superior(), nullptr);
+        EXPECT_EQ(back->Superior()->Name, loaded);
+    }
     EXPECT_EQ(back->Resources.Items(0)->Name, loaded);
 }
 

@@ -1,12 +1,14 @@
 // The character sheet's report: what the fill puts into each element, and
 // what the one painting routine lays out on an image and in a PDF file.
 
+#include "core/creation/uRandomCharacter.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "gui/sheet/uArtwork.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
 
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -326,6 +328,44 @@ private slots:
                     QVERIFY2(Box(*element).adjusted(-0.3, -0.3, 0.3, 0.3).contains(w.Box), qPrintable(w.Text));
         }
         QCOMPARE(cut, 5);
+    }
+
+    // Random characters print whole: no memo leaves an entry out or
+    // shortens one (a level at an entry's end would be lost), and every
+    // field's text fits its room at the smallest size, without an ellipsis.
+    void randomCharactersPrintWithoutACutNumber() {
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);  // 300 dpi, as a PDF
+        device.setDotsPerMeterY(11811);
+        // A filled sheet loads its pictures (some 50 ms each): a few hundred
+        // characters, a tenth of them in the unoptimised and sanitized builds.
+#ifdef NDEBUG
+        constexpr std::uint64_t seeds = 300;
+#else
+        constexpr std::uint64_t seeds = 30;
+#endif
+        for (std::uint64_t seed = 0; seed < seeds; ++seed) {
+            TRandomCharacterRequest request;
+            request.Seed = seed;
+            const auto record = MakeRandomCharacter(request);
+            const auto sheet = FilledSheet(*record);
+            for (const TfrmCharacterSheet::TElement& e : sheet->Elements()) {
+                const QString where = QStringLiteral("seed %1, %2").arg(seed).arg(e.Name);
+                if (e.Kind == TfrmCharacterSheet::TElementKind::Memo) {
+                    const auto layout = TfrmCharacterSheet::LayOutMemo(e, &device, 300, 300);
+                    QVERIFY2(layout.EntriesLeftOut == 0, qPrintable(where + QStringLiteral(": ") + e.Lines.join(QStringLiteral(" | "))));
+                    for (const auto& line : layout.Lines)
+                        QVERIFY2(!line.Text.contains(QChar(0x2026)), qPrintable(where + QStringLiteral(": ") + line.Text));
+                } else if (e.Kind == TfrmCharacterSheet::TElementKind::Label && e.RoomRight > 0 && !e.Text.isEmpty()) {
+                    QFont font(QStringLiteral("Arial"));
+                    font.setPointSizeF(e.MinFontPoints);
+                    font.setBold(e.Bold);
+                    const double room = (e.RoomRight - e.Left) * 300 / 25.4;
+                    QVERIFY2(QFontMetricsF(font, &device).horizontalAdvance(e.Text.simplified()) <= room,
+                             qPrintable(where + QStringLiteral(": ") + e.Text));
+                }
+            }
+        }
     }
 
     // How a memo's entries become lines: wrapped with indented

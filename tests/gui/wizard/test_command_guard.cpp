@@ -55,6 +55,10 @@ public:
         Unexpected(QStringLiteral("print preview"));
     }
     void ShowAbout(QWidget*) override { Unexpected(QStringLiteral("about")); }
+    std::optional<TRandomCharacterRequest> AskRandomCharacter(QWidget*) override {
+        Unexpected(QStringLiteral("random character"));
+        return std::nullopt;
+    }
 
 private:
     static void Unexpected(const QString& what) { QFAIL(qPrintable(QStringLiteral("unexpected dialog: ") + what)); }

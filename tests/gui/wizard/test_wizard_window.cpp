@@ -75,6 +75,9 @@ public:
     std::deque<bool> answers, replaceAnswers;
     std::deque<TSaveChangesAnswer> saveAnswers;
     std::deque<QString> openFiles, saveFiles;
+    // The random character dialog's answers: a request, or none to cancel.
+    std::deque<std::optional<TRandomCharacterRequest>> randomAnswers;
+    int randomAsked = 0;
     TFileDialogRequest lastOpenRequest, lastSaveRequest;
     int previewsOpened = 0, previewsRefilled = 0, aboutsShown = 0;
     std::unique_ptr<TfrmCharacterSheet> sheet;
@@ -98,6 +101,7 @@ public:
         unused(replaceAnswers.size(), "replace answer(s)");
         unused(openFiles.size(), "file(s) to open");
         unused(saveFiles.size(), "file(s) to save to");
+        unused(randomAnswers.size(), "random character answer(s)");
         return left;
     }
 
@@ -142,6 +146,11 @@ public:
         sheet = std::move(filled);
     }
     void ShowAbout(QWidget*) override { ++aboutsShown; }
+    std::optional<TRandomCharacterRequest> AskRandomCharacter(QWidget*) override {
+        ++randomAsked;
+        return Next(randomAnswers, std::optional<TRandomCharacterRequest>(), QStringLiteral("random character dialog"),
+                    QString());
+    }
 
 private:
     template <class T>
@@ -1551,6 +1560,100 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
         QVERIFY(!window->isVisible());
         QCOMPARE(dialogs->saveQuestions.size(), 1);
+    }
+
+    // File, New Random Character: the unsaved-changes question of Load,
+    // then the dialog; the character it makes replaces the record as one
+    // step of the history, on the Concept step, unsaved and of no file.
+    void newRandomCharacterAsksLikeLoadAndIsOneStep() {
+        auto* random = Find<QAction>("miNewRandom");
+        QCOMPARE(random->text(), QStringLiteral("New &Random Character..."));
+        TRandomCharacterRequest request;
+        request.Seed = 7;
+        request.Concept = ConceptRow::Demon;
+        const std::string made = CharacterFingerprint(*MakeRandomCharacter(request));
+
+        // Nothing to lose yet: no question, and a cancelled dialog changes nothing.
+        dialogs->randomAnswers = {std::nullopt};
+        random->trigger();
+        QCOMPARE(dialogs->randomAsked, 1);
+        QVERIFY(dialogs->saveQuestions.isEmpty());
+        QVERIFY(!Find<QAction>("miUndo")->isEnabled());
+
+        MakeSeraphOfBlandine();
+        ClickTab(StepForces);
+        QCOMPARE(Page(), StepForces);
+        const std::string seraph = CharacterFingerprint(Record());
+        const std::string undoBefore = window->History().UndoName();
+        // Cancel keeps the seraph and never shows the dialog.
+        dialogs->saveAnswers = {TSaveChangesAnswer::Cancel};
+        random->trigger();
+        QCOMPARE(dialogs->saveQuestions.size(), 1);
+        QCOMPARE(dialogs->randomAsked, 1);
+        QCOMPARE(CharacterFingerprint(Record()), seraph);
+
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
+        dialogs->randomAnswers = {request};
+        random->trigger();
+        QCOMPARE(dialogs->randomAsked, 2);
+        QCOMPARE(CharacterFingerprint(Record()), made);
+        QCOMPARE(Page(), StepConcept);
+        QCOMPARE(Find<QComboBox>("cbCharacterConcept")->currentText(), QStringLiteral("Demon"));
+        QCOMPARE(Find<QLineEdit>("edName")->text(), QString::fromStdString(Record().Name));
+        QVERIFY(window->HasUnsavedChanges());
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator*"));
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo New Random Character"));
+        // A complete character: every step may be visited.
+        for (int step = StepForces; step <= StepDiscords; ++step) {
+            if (!Pages()->IsTabVisible(step)) continue;
+            ClickTab(step);
+            QCOMPARE(Page(), step);
+        }
+        QVERIFY(dialogs->questions.isEmpty());
+
+        Find<QAction>("miUndo")->trigger();
+        QCOMPARE(CharacterFingerprint(Record()), seraph);
+        QCOMPARE(window->History().UndoName(), undoBefore);
+        Find<QAction>("miRedo")->trigger();
+        QCOMPARE(CharacterFingerprint(Record()), made);
+
+        // Save asks for a file: the random character belongs to none.
+        dialogs->saveFiles = {folder->filePath(QStringLiteral("demon.hcs"))};
+        Find<QAction>("miSave")->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        QCOMPARE(THalvaneXMLDAO().SaveToString(Record()),
+                 std::string(ReadBytes(folder->filePath(QStringLiteral("demon.hcs"))).toStdString()));
+    }
+
+    // The program's own dialog: the seed it shows is the one it returns,
+    // "Roll again" draws another, and the concept chosen goes with it.
+    void standardRandomDialogShowsItsSeed() {
+        TStandardDialogs standard;
+        QString firstSeed, secondSeed, summary;
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            auto* seed = dialog->findChild<QLabel*>(QStringLiteral("lbRandomSeed"));
+            firstSeed = seed->text();
+            dialog->findChild<QPushButton*>(QStringLiteral("btRollAgain"))->click();
+            secondSeed = seed->text();
+            auto* concept_ = dialog->findChild<QComboBox*>(QStringLiteral("cbRandomConcept"));
+            QCOMPARE(concept_->itemText(0), QStringLiteral("Any"));
+            QCOMPARE(concept_->count(), 10);
+            concept_->setCurrentIndex(1 + ConceptRow::Undead);
+            summary = dialog->findChild<QLabel*>(QStringLiteral("lbRandomCharacter"))->text();
+            answered = true;
+            dialog->accept();
+        });
+        const auto request = standard.AskRandomCharacter(window.get());
+        QVERIFY(answered);
+        QVERIFY(request.has_value());
+        QVERIFY(firstSeed != secondSeed);
+        QCOMPARE(QString::number(request->Seed), secondSeed);
+        QCOMPARE(request->Concept, std::optional<std::uint8_t>(ConceptRow::Undead));
+        QVERIFY2(summary.contains(QStringLiteral("Undead")), qPrintable(summary));
+        QVERIFY2(summary.startsWith(QString::fromStdString(MakeRandomCharacter(*request)->Name)), qPrintable(summary));
     }
 
     void fieldUndoComesFirstInATextField() {
