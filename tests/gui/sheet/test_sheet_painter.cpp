@@ -353,16 +353,16 @@ private slots:
                 const QString where = QStringLiteral("seed %1, %2").arg(seed).arg(e.Name);
                 if (e.Kind == TfrmCharacterSheet::TElementKind::Memo) {
                     const auto layout = TfrmCharacterSheet::LayOutMemo(e, &device, 300, 300);
-                    QVERIFY2(layout.EntriesLeftOut == 0, qPrintable(where + QStringLiteral(": ") + e.Lines.join(QStringLiteral(" | "))));
+                    QStringList lines;
+                    for (const auto& line : layout.Lines) lines << line.Text;
+                    const QString shown = where + QStringLiteral(": ") + lines.join(QStringLiteral(" | "));
+                    QVERIFY2(layout.EntriesLeftOut == 0, qPrintable(shown));
+                    QVERIFY2(layout.EntriesShortened == 0, qPrintable(shown));
                     for (const auto& line : layout.Lines)
                         QVERIFY2(!line.Text.contains(QChar(0x2026)), qPrintable(where + QStringLiteral(": ") + line.Text));
                 } else if (e.Kind == TfrmCharacterSheet::TElementKind::Label && e.RoomRight > 0 && !e.Text.isEmpty()) {
-                    QFont font(QStringLiteral("Arial"));
-                    font.setPointSizeF(e.MinFontPoints);
-                    font.setBold(e.Bold);
-                    const double room = (e.RoomRight - e.Left) * 300 / 25.4;
-                    QVERIFY2(QFontMetricsF(font, &device).horizontalAdvance(e.Text.simplified()) <= room,
-                             qPrintable(where + QStringLiteral(": ") + e.Text));
+                    const auto field = TfrmCharacterSheet::LayOutField(e, &device, 300, 300);
+                    QVERIFY2(!field.Shortened, qPrintable(where + QStringLiteral(": ") + e.Text));
                 }
             }
         }
