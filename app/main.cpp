@@ -2,6 +2,7 @@
 // help, version and usage errors need none), builds the catalogues, then runs
 // the creation wizard, with the character file named on the command line if any.
 #include "core/rules/uHalvaneSystem.h"
+#include "gui/sheet/uFontWarnings.h"
 #include "gui/wizard/uDialogs.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
 
@@ -128,6 +129,7 @@ int main(int argc, char* argv[]) {
     const QStringList& files = std::get<QStringList>(read);
 
     halvane::BuildCatalogues();
+    halvane::QuietenFontFallbackWarnings();
     QApplication::setApplicationName(QStringLiteral("Halvane Character Generator"));
     // Ties the window to its installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.HalvaneCharacterSheet"));

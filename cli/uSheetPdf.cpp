@@ -1,6 +1,7 @@
 #include "cli/uSheetPdf.h"
 
 #include "core/store/uHalvaneExportFiles.h"
+#include "gui/sheet/uFontWarnings.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ public:
             static char* argv[] = {name, nullptr};
             app_ = std::make_unique<QApplication>(argc, argv);
         }
+        QuietenFontFallbackWarnings();
     }
 
     TPainterSession(const TPainterSession&) = delete;
