@@ -154,6 +154,7 @@ int main(int argc, char* argv[]) {
         const std::string folder = halvane::RecoveryFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
         if (!folder.empty()) window.EnableRecovery(QFile::decodeName(QByteArray::fromStdString(folder)));
     }
+    window.EnableRecentFiles();
     window.show();
     if (!request.Files.isEmpty()) window.OpenCharacterFile(request.Files.front());
     window.OfferRecovery();

@@ -32,6 +32,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -356,6 +357,9 @@ void TfrmCharacterCreation::BuildMenu() {
                        &TfrmCharacterCreation::miNewRandomClick);
     miLoad = item("miLoad", QStringLiteral("&Load"), QKeySequence(Qt::SHIFT | Qt::Key_F1), artwork::MenuLoad,
                   &TfrmCharacterCreation::miLoadClick);
+    miOpenRecent = miFile->addMenu(QStringLiteral("Open &Recent"));
+    miOpenRecent->setObjectName(QStringLiteral("miOpenRecent"));
+    connect(miOpenRecent, &QMenu::aboutToShow, this, &TfrmCharacterCreation::FillRecentMenu);
     miSave = item("miSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), artwork::MenuSave,
                   &TfrmCharacterCreation::miSaveClick);
     miPrint = item("miPrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), artwork::MenuPrint,
@@ -402,6 +406,8 @@ void TfrmCharacterCreation::BuildMenu() {
     miStillToDo->setShortcutContext(Qt::WindowShortcut);
     addAction(miStillToDo);
     connect(miStillToDo, &QAction::triggered, stStillToDo, &TToDoStrip::ShowList);
+
+    FillRecentMenu();
 
     miAbout = bar->addAction(QStringLiteral("&About"));
     miAbout->setObjectName(QStringLiteral("miAbout"));
@@ -490,6 +496,7 @@ void TfrmCharacterCreation::LoadCharacterFile(const QString& fileName, bool anno
     history_.Reset(rules_->Character());
     RememberFile(fileName);
     characterPrint_ = print;
+    if (recent_) recent_->Add(fileName);
     if (announce) dialogs_.ShowInformation(this, QStringLiteral("File loaded sucessfully!"));
     if (!store.Skipped().empty()) dialogs_.ShowWarning(this, SkippedText(store.Skipped()));
 }
@@ -572,6 +579,7 @@ void TfrmCharacterCreation::OfferRecovery() {
             auto* other = new TfrmCharacterCreation(dialogs_);
             other->setAttribute(Qt::WA_DeleteOnClose);
             other->EnableRecovery(recovery_->Folder());
+            if (recent_) other->EnableRecentFiles();
             place += QPoint(32, 32);
             other->MoveOnScreen(place);
             other->show();
@@ -600,6 +608,53 @@ void TfrmCharacterCreation::RestoreCopy(std::unique_ptr<THalvaneCharacter> chara
         recovery_->Adopt(std::move(copy));
         pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
         RefreshFromRecord();
+    });
+}
+
+void TfrmCharacterCreation::FillRecentMenu() {
+    miOpenRecent->clear();
+    const QStringList files = recent_ ? recent_->Files() : QStringList();
+    for (int i = 0; i < files.size(); ++i) {
+        const QFileInfo file(files[i]);
+        QString name = file.fileName(), folder = file.absolutePath();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        folder.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        // 1 to 9 take a key of their own; the tenth takes the 0 of its 10.
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
+        QAction* entry = miOpenRecent->addAction(QStringLiteral("%1  %2 \u2014 %3").arg(number, name, folder));
+        entry->setObjectName(QStringLiteral("miRecent%1").arg(i + 1));
+        entry->setData(files[i]);
+        entry->setToolTip(files[i]);
+        const QString chosen = files[i];
+        connect(entry, &QAction::triggered, this, [this, chosen] { OpenRecent(chosen); });
+    }
+    if (!files.isEmpty()) miOpenRecent->addSeparator();
+    miClearRecent = miOpenRecent->addAction(QStringLiteral("Clear Menu"));
+    miClearRecent->setObjectName(QStringLiteral("miClearRecent"));
+    miClearRecent->setEnabled(!files.isEmpty());
+    connect(miClearRecent, &QAction::triggered, this, [this] {
+        guard_.Run(TUndoStep::Unnamed(), [this] {
+            if (recent_) recent_->Clear();
+        });
+    });
+}
+
+void TfrmCharacterCreation::OpenRecent(const QString& fileName) {
+    guard_.Run(TUndoStep::Unnamed(), [this, fileName] {
+        if (!QFileInfo(fileName).exists()) {
+            if (recent_) recent_->Remove(fileName);
+            dialogs_.ShowError(this, QStringLiteral("The character file \"%1\" no longer exists; it was removed from "
+                                                    "the recent characters.")
+                                         .arg(ForMessage(fileName)));
+            return;
+        }
+        // The same question as Load; Cancel leaves everything as it was.
+        if (!ConfirmSetAside()) return;
+        LoadCharacterFile(fileName, false);
+        if (pcCharacterCreationSteps->CurrentIndex() != StepConcept)
+            pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
+        else
+            tsConcept->Fill();
     });
 }
 
@@ -706,6 +761,7 @@ bool TfrmCharacterCreation::SaveCharacter() {
     history_.MarkSaved(rules_->Character());
     RememberFile(file);
     characterPrint_ = FingerprintOf(Native(file));
+    if (recent_) recent_->Add(file);
     if (warnings.isEmpty()) dialogs_.ShowInformation(this, QStringLiteral("File saved sucessfully!"));
     for (const std::string& warning : store.SaveWarnings()) warnings << Q(warning);
     if (!warnings.isEmpty()) dialogs_.ShowWarning(this, warnings.join(QStringLiteral("\n\n")));

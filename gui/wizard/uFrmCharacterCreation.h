@@ -11,6 +11,7 @@
 #include "gui/wizard/pages/uPageHost.h"
 #include "gui/wizard/uCommandGuard.h"
 #include "gui/wizard/uDialogs.h"
+#include "gui/wizard/uRecentFiles.h"
 #include "gui/wizard/uRecoveryCopy.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -67,6 +69,10 @@ public:
     // if there are any: the first into this window unless it already holds
     // a character, each other into a window of its own.
     void OfferRecovery();
+    // Lists the characters loaded and saved in File, Open Recent, kept in the
+    // user's settings (off until called, so that a test writes none unless
+    // it says where).
+    void EnableRecentFiles() { recent_.emplace(); }
     // The file the character belongs to (empty: none yet), as Save proposes it.
     QString CharacterFile() const { return characterFile_; }
 
@@ -88,6 +94,8 @@ private:
     void PageShown(int index);
     void btNextClick();
     void miLoadClick();
+    void FillRecentMenu();
+    void OpenRecent(const QString& fileName);
     void miNewRandomClick();
     void miSaveClick();
     void miPrintClick();
@@ -138,6 +146,7 @@ private:
     // The file as it was when loaded or last saved, so that a save notices
     // it was replaced or rewritten since.
     TFileFingerprint characterPrint_;
+    std::optional<TRecentFiles> recent_;
     TCharacterHistory history_;
     TCommandGuard guard_;
 
@@ -154,6 +163,8 @@ private:
     QMenu* miFile = nullptr;
     QAction* miNewRandom = nullptr;
     QAction* miLoad = nullptr;
+    QMenu* miOpenRecent = nullptr;
+    QAction* miClearRecent = nullptr;
     QAction* miSave = nullptr;
     QAction* miPrint = nullptr;
     QAction* miExportPdf = nullptr;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -504,6 +505,94 @@ private slots:
         QCOMPARE(dialogs->changedQuestions.size(), 3);
         QCOMPARE(ReadBytes(file), Saved(window->Rules().Character()));
         dialogs->informations.clear();
+    }
+
+    // File, Open Recent: newest first, ten at most, each once; a file gone
+    // is said and dropped; the unsaved-changes question of Load; Clear Menu.
+    // The list lives in the settings, so every window shares it.
+    void recentCharacters() {
+        const QString settingsFile = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
+                                     QStringLiteral("/example.org/HalvaneCharacterSheet.conf");
+        QFile::remove(settingsFile);
+        auto window = NewWindow(QString());
+        window->EnableRecentFiles();
+        auto* menu = window->findChild<QMenu*>(QStringLiteral("miOpenRecent"));
+        QVERIFY(menu != nullptr);
+        const auto entries = [&] {
+            emit menu->aboutToShow();
+            QStringList files;
+            for (QAction* action : menu->actions())
+                if (action->data().isValid()) files << QFileInfo(action->data().toString()).fileName();
+            return files;
+        };
+        const auto trigger = [&](const QString& fileName) {
+            emit menu->aboutToShow();
+            for (QAction* action : menu->actions())
+                if (QFileInfo(action->data().toString()).fileName() == fileName) return action->trigger();
+            QFAIL(qPrintable(QStringLiteral("no entry for ") + fileName));
+        };
+        QVERIFY(entries().isEmpty());
+        QVERIFY(!window->findChild<QAction*>(QStringLiteral("miClearRecent"))->isEnabled());
+
+        QStringList names;
+        for (int i = 1; i <= 12; ++i) {
+            names << QStringLiteral("c%1 & co.hcs").arg(i, 2, 10, QLatin1Char('0'));
+            QVERIFY(QFile::copy(Sample, scratch->filePath(names.last())));
+            window->OpenCharacterFile(scratch->filePath(names.last()));
+        }
+        QStringList newest;
+        for (int i = 11; i >= 2; --i) newest << names[i];
+        QCOMPARE(entries(), newest);
+        QVERIFY(QFile::exists(settingsFile));
+        const QString label = menu->actions().front()->text();
+        QVERIFY2(label.contains(QStringLiteral("c12 && co.hcs")) && label.contains(scratch->path()), qPrintable(label));
+        QCOMPARE(menu->actions().at(9)->text().left(4), QStringLiteral("1&0 "));
+
+        // Loaded again, or saved: first, and once.
+        trigger(names[4]);
+        QCOMPARE(entries().front(), names[4]);
+        QCOMPARE(entries().size(), 10);
+        QCOMPARE(entries().count(names[4]), 1);
+        TypeName(*window, QStringLiteral("!"));
+        const QString saved = scratch->filePath(QStringLiteral("saved.hcs"));
+        dialogs->saveFiles.push_back(saved);
+        Save(*window);
+        dialogs->informations.clear();
+        QCOMPARE(entries().front(), QStringLiteral("saved.hcs"));
+        // Another window reads the same list.
+        auto other = NewWindow(QString());
+        other->EnableRecentFiles();
+        emit other->findChild<QMenu*>(QStringLiteral("miOpenRecent"))->aboutToShow();
+        QCOMPARE(other->findChild<QMenu*>(QStringLiteral("miOpenRecent"))->actions().size(), menu->actions().size());
+
+        // Unsaved changes: the question of Load, and Cancel keeps them.
+        TypeName(*window, QStringLiteral("?"));
+        const QByteArray unsaved = Saved(window->Rules().Character());
+        dialogs->saveAnswers.push_back(TSaveChangesAnswer::Cancel);
+        trigger(names[6]);
+        QCOMPARE(Saved(window->Rules().Character()), unsaved);
+        QCOMPARE(entries().front(), QStringLiteral("saved.hcs"));
+        dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
+        trigger(names[6]);
+        QCOMPARE(window->CharacterFile(), scratch->filePath(names[6]));
+        QVERIFY(!window->HasUnsavedChanges());
+
+        // A file that is gone: said, dropped, and the character stays.
+        QVERIFY(QFile::remove(scratch->filePath(names[11])));
+        const QByteArray before = Saved(window->Rules().Character());
+        trigger(names[11]);
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY2(dialogs->errors.front().contains(QStringLiteral("no longer exists")) &&
+                     dialogs->errors.front().contains(names[11]),
+                 qPrintable(dialogs->errors.front()));
+        dialogs->errors.clear();
+        QVERIFY(!entries().contains(names[11]));
+        QCOMPARE(Saved(window->Rules().Character()), before);
+
+        emit menu->aboutToShow();
+        window->findChild<QAction*>(QStringLiteral("miClearRecent"))->trigger();
+        QVERIFY(entries().isEmpty());
+        QVERIFY(!window->findChild<QAction*>(QStringLiteral("miClearRecent"))->isEnabled());
     }
 
     // The real thing: a window killed with SIGKILL in another process, and
