@@ -80,7 +80,12 @@ void TRecoveryCopy::SetFolder(const QString& folder) {
 QString TRecoveryCopy::CopyFile() const { return id_.isEmpty() ? QString() : PathOf(folder_, id_, ".hcs"); }
 
 void TRecoveryCopy::Schedule() {
-    if (Enabled()) timer_.start();
+    if (!Enabled()) return;
+    if (!timer_.isActive())
+        pending_.start();
+    else if (pending_.elapsed() + timer_.interval() > maxWait_)
+        return;  // let the write that is due come
+    timer_.start();
 }
 
 bool TRecoveryCopy::TakeLock() {

@@ -9,6 +9,7 @@
 #include "core/store/uRecoveryFiles.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -45,6 +46,9 @@ class TRecoveryCopy : public QObject {
 public:
     // The wait after the last change before the copy is written.
     static constexpr int DefaultDelayMs = 1500;
+    // Changes that never stop for the delay (a long stretch of typing) still
+    // get a copy this long after the first of them.
+    static constexpr int MaxWaitMs = 10000;
 
     explicit TRecoveryCopy(QObject* parent = nullptr);
     // Frees the lock; the copy stays, for a window that ends without saying
@@ -57,8 +61,10 @@ public:
     QString Folder() const { return folder_; }
     bool Enabled() const { return !folder_.isEmpty(); }
     void SetDelay(int milliseconds) { timer_.setInterval(milliseconds); }
+    void SetMaxWait(int milliseconds) { maxWait_ = milliseconds; }
 
-    // A change was made: Due is called once the changes stop for the delay.
+    // A change was made: Due is called once the changes stop for the delay,
+    // or the longest wait (MaxWaitMs) after the first change not yet copied.
     void Schedule();
     // Called when a scheduled write is due; it calls Write or Remove.
     std::function<void()> Due;
@@ -87,6 +93,8 @@ private:
     QString id_;
     std::unique_ptr<QLockFile> lock_;
     QTimer timer_;
+    QElapsedTimer pending_;  // since the first change not yet copied
+    int maxWait_ = MaxWaitMs;
     bool written_ = false;
     int writes_ = 0;
     QString failure_;

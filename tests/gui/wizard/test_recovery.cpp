@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -279,6 +280,24 @@ private slots:
         QTest::qWait(3 * Delay);
         QCOMPARE(window->Recovery().Writes(), writes);
         QVERIFY2(Copies(Folder()).isEmpty(), "a just-saved character has no copy");
+    }
+
+    // Typing that never pauses for the delay still gets its copy.
+    void endlessTypingStillGetsACopy() {
+        auto window = NewWindow(Folder());
+        window->Recovery().SetDelay(300);
+        window->Recovery().SetMaxWait(700);
+        window->OpenCharacterFile(Sample);
+        QElapsedTimer typing;
+        typing.start();
+        while (typing.elapsed() < 2000) {
+            TypeName(*window, QStringLiteral("x"));
+            QTest::qWait(50);
+        }
+        const int writes = window->Recovery().Writes();
+        QVERIFY2(writes >= 2 && writes <= 4, qPrintable(QString::number(writes)));
+        dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
+        QVERIFY(window->close());
     }
 
     // Undo back to the saved state, or closing with Discard, leaves nothing.
