@@ -90,9 +90,10 @@ void TRecoveryCopy::Schedule() {
 
 bool TRecoveryCopy::TakeLock() {
     if (lock_) return true;
-    // The folder holds unsaved characters: the user's eyes only.
+    // The folder holds unsaved characters: the user's eyes only. What the
+    // user took away from the owner stays taken.
     if (!QDir().mkpath(folder_)) return false;
-    QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder_, QFile::permissions(folder_) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     auto lock = LockFor(folder_, id);
     if (!lock->tryLock(0)) return false;

@@ -37,6 +37,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace halvane;
 
@@ -375,6 +376,22 @@ private slots:
         QCOMPARE(failed.size(), 1);
         dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
         window->close();
+
+        // A read-only state folder, as a user meets it (the superuser may
+        // write there all the same).
+        if (::geteuid() == 0) return;
+        const QString readOnly = ScratchFile("read-only");
+        QVERIFY(QDir().mkpath(readOnly));
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+        auto locked = NewWindow(readOnly);
+        QSignalSpy refused(&locked->Recovery(), &TRecoveryCopy::Failed);
+        locked->OpenCharacterFile(Sample);
+        TypeName(*locked, QStringLiteral("e"));
+        QVERIFY(QTest::qWaitFor([&] { return refused.size() == 1; }, 5000));
+        QVERIFY(!locked->StillToDoStrip()->Notice().isEmpty());
+        QVERIFY(QDir(readOnly).isEmpty());
+        dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
+        locked->close();
     }
 
     // Each answer to the question at start, with the copy a killed window
