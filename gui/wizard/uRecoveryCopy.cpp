@@ -2,6 +2,7 @@
 
 #include "core/store/uHalvaneFiles.h"
 #include "core/store/uHalvaneXMLDAO.h"
+#include "core/store/uPathForMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace halvane {
 
@@ -88,18 +90,20 @@ void TRecoveryCopy::Schedule() {
     timer_.start();
 }
 
-bool TRecoveryCopy::TakeLock() {
-    if (lock_) return true;
+void TRecoveryCopy::TakeLock() {
+    if (lock_) return;
+    const QString shown = QStringLiteral("\"%1\"").arg(QString::fromStdString(PathForMessage(Native(folder_))));
     // The folder holds unsaved characters: the user's eyes only. What the
     // user took away from the owner stays taken.
-    if (!QDir().mkpath(folder_)) return false;
+    if (!QDir().mkpath(folder_))
+        throw std::runtime_error(QStringLiteral("cannot create the folder %1.").arg(shown).toStdString());
     QFile::setPermissions(folder_, QFile::permissions(folder_) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     auto lock = LockFor(folder_, id);
-    if (!lock->tryLock(0)) return false;
+    if (!lock->tryLock(0))
+        throw std::runtime_error(QStringLiteral("cannot create a file in the folder %1.").arg(shown).toStdString());
     id_ = id;
     lock_ = std::move(lock);
-    return true;
 }
 
 void TRecoveryCopy::Write(const THalvaneCharacter& character, TRecoveryInfo info) {
@@ -107,8 +111,7 @@ void TRecoveryCopy::Write(const THalvaneCharacter& character, TRecoveryInfo info
     timer_.stop();
     QString problem;
     try {
-        if (!TakeLock())
-            throw std::runtime_error(QStringLiteral("cannot use the folder %1").arg(folder_).toStdString());
+        TakeLock();
         THalvaneXMLDAO store;
         store.FileName = Native(CopyFile());
         try {

@@ -87,7 +87,8 @@ signals:
     void Mended();
 
 private:
-    bool TakeLock();
+    // Throws with the reason when the folder or the lock cannot be made.
+    void TakeLock();
 
     QString folder_;
     QString id_;
