@@ -2,18 +2,22 @@
 // help, version and usage errors need none), builds the catalogues, then runs
 // the creation wizard, with the character file named on the command line if any.
 #include "core/rules/uHalvaneSystem.h"
+#include "core/store/uRecoveryFiles.h"
 #include "gui/sheet/uFontWarnings.h"
 #include "gui/wizard/uDialogs.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
+#include "gui/wizard/uUserSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QIcon>
 
 #include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <variant>
 
@@ -25,6 +29,8 @@ struct TCommandLine {
     QCommandLineOption HelpAll{QStringLiteral("help-all"), QStringLiteral("Displays this help.")};
     QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Displays version information.")};
+    QCommandLineOption NoRecovery{QStringLiteral("no-recovery"),
+                                  QStringLiteral("Keeps no recovery copy of unsaved work and offers none.")};
 
     TCommandLine() {
         Parser.setApplicationDescription(
@@ -36,6 +42,7 @@ struct TCommandLine {
         Parser.addOption(Help);
         Parser.addOption(HelpAll);
         Parser.addOption(Version);
+        Parser.addOption(NoRecovery);
         Parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A character file to open."),
                                      QStringLiteral("[FILE]"));
     }
@@ -91,10 +98,15 @@ QStringList OwnArguments(int argc, char* argv[]) {
     return own;
 }
 
-// The files named, or the exit code when the command line is answered at
+struct TRequest {
+    QStringList Files;
+    bool Recovery = true;
+};
+
+// What to open, or the exit code when the command line is answered at
 // once (help, version) or refused: all without a display, which the window
 // only needs once the command line is known to be right.
-std::variant<QStringList, int> ReadCommandLine(const QStringList& arguments) {
+std::variant<TRequest, int> ReadCommandLine(const QStringList& arguments) {
     TCommandLine line;
     if (!line.Parser.parse(arguments)) return UsageError(line.Parser.errorText());
     if (line.Parser.isSet(line.Help) || line.Parser.isSet(line.HelpAll)) {
@@ -110,7 +122,7 @@ std::variant<QStringList, int> ReadCommandLine(const QStringList& arguments) {
     }
     const QStringList files = line.Parser.positionalArguments();
     if (files.size() > 1) return UsageError(QStringLiteral("only one character file can be opened"));
-    return files;
+    return TRequest{files, !line.Parser.isSet(line.NoRecovery)};
 }
 
 } // namespace
@@ -126,7 +138,7 @@ int main(int argc, char* argv[]) {
     // that one only a platform we did not foresee takes is no file name.
     const auto read = ReadCommandLine(QApplication::arguments());
     if (std::holds_alternative<int>(read)) return std::get<int>(read);
-    const QStringList& files = std::get<QStringList>(read);
+    const TRequest& request = std::get<TRequest>(read);
 
     halvane::BuildCatalogues();
     halvane::QuietenFontFallbackWarnings();
@@ -138,7 +150,15 @@ int main(int argc, char* argv[]) {
     halvane::TStandardDialogs dialogs;
     halvane::TfrmCharacterCreation window(dialogs);
     window.MoveOnScreen(QPoint(282, 186));
+    // Unsaved work is copied to the user's state folder unless the command
+    // line or the settings say not to.
+    if (request.Recovery && halvane::OpenUserSettings()->value(QString::fromLatin1(halvane::RecoveryEnabledKey), true).toBool()) {
+        const std::string folder = halvane::RecoveryFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+        if (!folder.empty()) window.EnableRecovery(QFile::decodeName(QByteArray::fromStdString(folder)));
+    }
+    window.EnableRecentFiles();
     window.show();
-    if (!files.isEmpty()) window.OpenCharacterFile(files.front());
+    if (!request.Files.isEmpty()) window.OpenCharacterFile(request.Files.front());
+    window.OfferRecovery();
     return QApplication::exec();
 }

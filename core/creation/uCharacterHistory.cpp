@@ -191,6 +191,7 @@ void TCharacterHistory::Reset(const THalvaneCharacter& current) {
     index_ = 0;
     mergeOpen_ = false;
     savedFingerprint_ = states_.front().Fingerprint;
+    savedUnknown_ = false;
 }
 
 bool TCharacterHistory::Record(const THalvaneCharacter& current, const std::string& name,
@@ -244,11 +245,12 @@ std::unique_ptr<THalvaneCharacter> TCharacterHistory::Redo() {
 
 void TCharacterHistory::MarkSaved(const THalvaneCharacter& current) {
     savedFingerprint_ = CharacterFingerprint(current);
+    savedUnknown_ = false;
     mergeOpen_ = false;
 }
 
 bool TCharacterHistory::IsModified(const THalvaneCharacter& current) const {
-    return CharacterFingerprint(current) != savedFingerprint_;
+    return savedUnknown_ || CharacterFingerprint(current) != savedFingerprint_;
 }
 
 } // namespace halvane

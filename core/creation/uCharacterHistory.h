@@ -57,6 +57,9 @@ public:
 
     // The record was just saved: it is the state modifications count from.
     void MarkSaved(const THalvaneCharacter& current);
+    // No state counts as saved until the next MarkSaved or Reset: a record
+    // brought back from a recovery copy is unsaved work, whatever it holds.
+    void MarkUnsaved() noexcept { savedUnknown_ = true; }
     // Whether the record differs from what was last loaded or saved.
     bool IsModified(const THalvaneCharacter& current) const;
 
@@ -75,6 +78,7 @@ private:
     std::size_t index_ = 0;       // the state the record stands on
     bool mergeOpen_ = false;
     std::string savedFingerprint_;
+    bool savedUnknown_ = false;
 };
 
 } // namespace halvane

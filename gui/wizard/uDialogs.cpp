@@ -134,6 +134,41 @@ bool TStandardDialogs::AskReplaceFile(QWidget* parent, const QString& fileName) 
     return box.exec() == QMessageBox::Yes;
 }
 
+TRestoreAnswer TStandardDialogs::AskRestore(QWidget* parent, const QString& question, const QString& details) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Unsaved Character"), question, QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(details);
+    QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("&Not Now"), QMessageBox::RejectRole);
+    restore->setObjectName(QStringLiteral("btRestore"));
+    discard->setObjectName(QStringLiteral("btDiscard"));
+    later->setObjectName(QStringLiteral("btNotNow"));
+    // Closing the box, or Escape, loses nothing.
+    box.setDefaultButton(restore);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == restore) return TRestoreAnswer::Restore;
+    if (box.clickedButton() == discard) return TRestoreAnswer::Discard;
+    return TRestoreAnswer::NotNow;
+}
+
+TFileChangedAnswer TStandardDialogs::AskFileChanged(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), question, QMessageBox::NoButton, parent);
+    QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    overwrite->setObjectName(QStringLiteral("btOverwrite"));
+    saveAs->setObjectName(QStringLiteral("btSaveAs"));
+    // The safe answer is the default: nothing is replaced by a stray Return.
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite) return TFileChangedAnswer::Overwrite;
+    if (box.clickedButton() == saveAs) return TFileChangedAnswer::SaveAs;
+    return TFileChangedAnswer::Cancel;
+}
+
 bool TStandardDialogs::AskYesNo(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Confirm"), question, QMessageBox::Yes | QMessageBox::No,
                     parent);

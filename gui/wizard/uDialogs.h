@@ -36,6 +36,8 @@ struct TFileDialogRequest {
 };
 
 enum class TSaveChangesAnswer { Save, Discard, Cancel };
+enum class TRestoreAnswer { Restore, Discard, NotNow };
+enum class TFileChangedAnswer { Overwrite, SaveAs, Cancel };
 
 class IDialogs {
 public:
@@ -51,6 +53,12 @@ public:
     // Whether to replace the existing file fileName, asked as a save dialog
     // asks it; true means replace.
     virtual bool AskReplaceFile(QWidget* parent, const QString& fileName) = 0;
+    // Whether to bring back unsaved work found at start: question is the
+    // question, details lists the copies (where each came from and when).
+    virtual TRestoreAnswer AskRestore(QWidget* parent, const QString& question, const QString& details) = 0;
+    // The file a save would replace changed on disk since it was loaded or
+    // last saved: replace it anyway, choose another name, or save nothing.
+    virtual TFileChangedAnswer AskFileChanged(QWidget* parent, const QString& question) = 0;
     // The chosen file, or an empty text when the dialog was cancelled.
     virtual QString OpenFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
     virtual QString SaveFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
@@ -74,6 +82,8 @@ public:
     bool AskYesNo(QWidget* parent, const QString& question) override;
     TSaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& question) override;
     bool AskReplaceFile(QWidget* parent, const QString& fileName) override;
+    TRestoreAnswer AskRestore(QWidget* parent, const QString& question, const QString& details) override;
+    TFileChangedAnswer AskFileChanged(QWidget* parent, const QString& question) override;
     QString OpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
     QString SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
     QWidget* OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) override;

@@ -25,11 +25,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QLocale>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +54,10 @@ const QString PrintNeedsConcept = QStringLiteral("You must choose a concept befo
 const QString SaveNeedsConcept = QStringLiteral("You must choose a concept before saving the character.");
 const QString SaveChangesQuestion =
     QStringLiteral("Your character has changes that are not saved yet. Do you want to save them first?");
+const QString RestoreQuestion = QStringLiteral("A character you were working on was not saved. Restore it?");
+
+std::string Native(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+QString ForMessage(const QString& fileName) { return Q(PathForMessage(Native(fileName))); }
 
 // Leaving a step changes the record only where leaving the forces step
 // settles the resource points, so that is what the Edit menu calls the step.
@@ -158,8 +165,23 @@ protected:
 TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
-      guard_(dialogs, this, [this](const TUndoStep& step) { AfterCommand(step); }) {
+      guard_(dialogs, this, [this](const TUndoStep& step) { AfterCommand(step); }),
+      recovery_(std::make_unique<TRecoveryCopy>()) {
     FormCreate();
+    recovery_->Due = [this] {
+        // Not a command: it changes nothing the history or the player sees.
+        try {
+            WriteRecoveryCopy();
+        } catch (...) {
+            // Write reports its own failures; nothing else may reach the event loop.
+        }
+    };
+    // Said once, where it interrupts nothing; the player may go on and save.
+    connect(recovery_.get(), &TRecoveryCopy::Failed, this, [this](const QString& message) {
+        stStillToDo->SetNotice(QStringLiteral("Unsaved work has no recovery copy: save it."),
+                               QStringLiteral("The recovery copy cannot be written: %1").arg(message));
+    });
+    connect(recovery_.get(), &TRecoveryCopy::Mended, this, [this] { stStillToDo->SetNotice(QString()); });
 }
 
 // The preview belongs to whoever opened it (a child window of this one in
@@ -175,6 +197,25 @@ void TfrmCharacterCreation::AfterCommand(const TUndoStep& step) {
     history_.Record(rules_->Character(), step.Name(), step.MergeKey());
     UpdateEditActions();
     UpdateStillToDo();
+    KeepRecoveryCopy();
+}
+
+void TfrmCharacterCreation::EnableRecovery(const QString& folder) { recovery_->SetFolder(folder); }
+
+void TfrmCharacterCreation::KeepRecoveryCopy() {
+    if (!recovery_->Enabled()) return;
+    if (HasUnsavedChanges())
+        recovery_->Schedule();
+    else
+        recovery_->Remove();
+}
+
+void TfrmCharacterCreation::WriteRecoveryCopy() {
+    if (!HasUnsavedChanges()) return recovery_->Remove();
+    TRecoveryInfo info;
+    info.SourceFile = Native(characterFile_);
+    info.Source = characterPrint_;
+    recovery_->Write(rules_->Character(), info);
 }
 
 void TfrmCharacterCreation::UpdateStillToDo() {
@@ -316,6 +357,9 @@ void TfrmCharacterCreation::BuildMenu() {
                        &TfrmCharacterCreation::miNewRandomClick);
     miLoad = item("miLoad", QStringLiteral("&Load"), QKeySequence(Qt::SHIFT | Qt::Key_F1), artwork::MenuLoad,
                   &TfrmCharacterCreation::miLoadClick);
+    miOpenRecent = miFile->addMenu(QStringLiteral("Open &Recent"));
+    miOpenRecent->setObjectName(QStringLiteral("miOpenRecent"));
+    connect(miOpenRecent, &QMenu::aboutToShow, this, &TfrmCharacterCreation::FillRecentMenu);
     miSave = item("miSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), artwork::MenuSave,
                   &TfrmCharacterCreation::miSaveClick);
     miPrint = item("miPrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), artwork::MenuPrint,
@@ -362,6 +406,8 @@ void TfrmCharacterCreation::BuildMenu() {
     miStillToDo->setShortcutContext(Qt::WindowShortcut);
     addAction(miStillToDo);
     connect(miStillToDo, &QAction::triggered, stStillToDo, &TToDoStrip::ShowList);
+
+    FillRecentMenu();
 
     miAbout = bar->addAction(QStringLiteral("&About"));
     miAbout->setObjectName(QStringLiteral("miAbout"));
@@ -420,6 +466,8 @@ void TfrmCharacterCreation::closeEvent(QCloseEvent* event) {
     guard_.Run(TUndoStep::Unnamed(), [&] { mayClose = ConfirmSetAside(); });
     if (!mayClose) return event->ignore();
     if (preview_) preview_->close();
+    // Saved or discarded: nothing is left to recover.
+    recovery_->Remove();
     event->accept();
 }
 
@@ -437,6 +485,8 @@ void TfrmCharacterCreation::LoadCharacterFile(const QString& fileName, bool anno
     THalvaneXMLDAO store;
     store.FileName = S(fileName);
     std::unique_ptr<THalvaneCharacter> loaded;
+    // Taken before reading, so that a change while it is read counts as one.
+    const TFileFingerprint print = FingerprintOf(Native(fileName));
     try {
         loaded = store.Load();
     } catch (const std::runtime_error& e) {
@@ -445,8 +495,167 @@ void TfrmCharacterCreation::LoadCharacterFile(const QString& fileName, bool anno
     rules_->ReplaceCharacter(std::move(loaded));
     history_.Reset(rules_->Character());
     RememberFile(fileName);
+    characterPrint_ = print;
+    if (recent_) recent_->Add(fileName);
     if (announce) dialogs_.ShowInformation(this, QStringLiteral("File loaded sucessfully!"));
     if (!store.Skipped().empty()) dialogs_.ShowWarning(this, SkippedText(store.Skipped()));
+}
+
+namespace {
+
+// A copy found at start, loaded or not.
+struct TOffer {
+    TFoundRecoveryCopy Copy;
+    std::unique_ptr<THalvaneCharacter> Character;
+    QString Error;  // why it cannot be loaded
+};
+
+QString WhenText(const QDateTime& when) { return QLocale().toString(when, QLocale::ShortFormat); }
+
+// One line of the question per copy: who, from which file, when.
+QString OfferText(const TOffer& offer) {
+    const QString copyFile = ForMessage(offer.Copy.CopyFile());
+    if (!offer.Character)
+        return QStringLiteral("The recovery copy \"%1\" cannot be loaded: %2").arg(copyFile, offer.Error);
+    const QString name = offer.Character->Name.empty() ? QStringLiteral("A character without a name")
+                                                       : QStringLiteral("\"%1\"").arg(Q(offer.Character->Name));
+    const QString when = WhenText(offer.Copy.Written);
+    if (!offer.Copy.Info || offer.Copy.Info->SourceFile.empty())
+        return QStringLiteral("%1, never saved, as it was at %2.").arg(name, when);
+    const TRecoveryInfo& info = *offer.Copy.Info;
+    QString text = QStringLiteral("%1, from \"%2\", as it was at %3.")
+                       .arg(name, Q(PathForMessage(info.SourceFile)), when);
+    const TFileFingerprint now = FingerprintOf(info.SourceFile);
+    if (SourceNewerThanCopy(info, now))
+        text += QStringLiteral(" The file is newer than this copy: it was saved at %1.")
+                    .arg(WhenText(QDateTime::fromMSecsSinceEpoch(now.ModifiedNs / 1'000'000)));
+    else if (!now.Exists)
+        text += QStringLiteral(" The file no longer exists.");
+    return text;
+}
+
+} // namespace
+
+void TfrmCharacterCreation::OfferRecovery() {
+    guard_.Run(TUndoStep::Unnamed(), [this] {
+        if (!recovery_->Enabled()) return;
+        std::vector<TOffer> offers;
+        for (TFoundRecoveryCopy& copy : FindOrphanedRecoveryCopies(recovery_->Folder())) {
+            TOffer offer{std::move(copy), nullptr, {}};
+            THalvaneXMLDAO store;
+            store.FileName = Native(offer.Copy.CopyFile());
+            try {
+                offer.Character = store.Load();
+            } catch (const std::exception& e) {
+                offer.Error = QString::fromUtf8(e.what());
+            }
+            offers.push_back(std::move(offer));
+        }
+        if (offers.empty()) return;
+        QStringList lines;
+        for (const TOffer& offer : offers) lines << OfferText(offer);
+        const auto loadable = std::count_if(offers.begin(), offers.end(), [](const TOffer& o) { return o.Character != nullptr; });
+        if (loadable > 1) lines << QStringLiteral("Restore opens each in a window of its own.");
+        const TRestoreAnswer answer = dialogs_.AskRestore(this, RestoreQuestion, lines.join(QStringLiteral("\n\n")));
+        if (answer == TRestoreAnswer::NotNow) return;  // the locks go free: kept for the next start
+        if (answer == TRestoreAnswer::Discard) {
+            for (TOffer& offer : offers) offer.Copy.Delete();
+            return;
+        }
+        QStringList kept;
+        // This window takes the first unless it already holds a character.
+        bool here = characterFile_.isEmpty() && !HasUnsavedChanges();
+        QPoint place = pos();
+        for (TOffer& offer : offers) {
+            if (!offer.Character) {
+                kept << ForMessage(offer.Copy.CopyFile());
+                continue;
+            }
+            if (here) {
+                RestoreCopy(std::move(offer.Character), std::move(offer.Copy));
+                here = false;
+                continue;
+            }
+            auto* other = new TfrmCharacterCreation(dialogs_);
+            other->setAttribute(Qt::WA_DeleteOnClose);
+            other->EnableRecovery(recovery_->Folder());
+            if (recent_) other->EnableRecentFiles();
+            place += QPoint(32, 32);
+            other->MoveOnScreen(place);
+            other->show();
+            other->RestoreCopy(std::move(offer.Character), std::move(offer.Copy));
+        }
+        if (!kept.isEmpty())
+            dialogs_.ShowError(this, QStringLiteral("These recovery copies cannot be loaded and were kept as they are, "
+                                                    "so that nothing is lost:\n\n%1")
+                                         .arg(kept.join(QLatin1Char('\n'))));
+    });
+}
+
+void TfrmCharacterCreation::RestoreCopy(std::unique_ptr<THalvaneCharacter> character, TFoundRecoveryCopy&& copy) {
+    guard_.Run(TUndoStep::Unnamed(), [&] {
+        rules_->ReplaceCharacter(std::move(character));
+        history_.Reset(rules_->Character());
+        // Unsaved work, though it is what the window starts from.
+        history_.MarkUnsaved();
+        characterFile_.clear();
+        characterPrint_ = {};
+        if (copy.Info && !copy.Info->SourceFile.empty()) {
+            // Save proposes the file it came from, and notices if that changed since.
+            RememberFile(QFile::decodeName(QByteArray::fromStdString(copy.Info->SourceFile)));
+            characterPrint_ = copy.Info->Source;
+        }
+        recovery_->Adopt(std::move(copy));
+        pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
+        RefreshFromRecord();
+    });
+}
+
+void TfrmCharacterCreation::FillRecentMenu() {
+    miOpenRecent->clear();
+    const QStringList files = recent_ ? recent_->Files() : QStringList();
+    for (int i = 0; i < files.size(); ++i) {
+        const QFileInfo file(files[i]);
+        QString name = file.fileName(), folder = file.absolutePath();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        folder.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        // 1 to 9 take a key of their own; the tenth takes the 0 of its 10.
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
+        QAction* entry = miOpenRecent->addAction(QStringLiteral("%1  %2 \u2014 %3").arg(number, name, folder));
+        entry->setObjectName(QStringLiteral("miRecent%1").arg(i + 1));
+        entry->setData(files[i]);
+        entry->setToolTip(files[i]);
+        const QString chosen = files[i];
+        connect(entry, &QAction::triggered, this, [this, chosen] { OpenRecent(chosen); });
+    }
+    if (!files.isEmpty()) miOpenRecent->addSeparator();
+    miClearRecent = miOpenRecent->addAction(QStringLiteral("Clear Menu"));
+    miClearRecent->setObjectName(QStringLiteral("miClearRecent"));
+    miClearRecent->setEnabled(!files.isEmpty());
+    connect(miClearRecent, &QAction::triggered, this, [this] {
+        guard_.Run(TUndoStep::Unnamed(), [this] {
+            if (recent_) recent_->Clear();
+        });
+    });
+}
+
+void TfrmCharacterCreation::OpenRecent(const QString& fileName) {
+    guard_.Run(TUndoStep::Unnamed(), [this, fileName] {
+        if (!QFileInfo(fileName).exists()) {
+            if (recent_) recent_->Remove(fileName);
+            dialogs_.ShowError(this, QStringLiteral("The character file \"%1\" no longer exists; it was removed from "
+                                                    "the recent characters.")
+                                         .arg(ForMessage(fileName)));
+            return;
+        }
+        // The same question as Load; Cancel leaves everything as it was.
+        if (!ConfirmSetAside()) return;
+        LoadCharacterFile(fileName, false);
+        if (pcCharacterCreationSteps->CurrentIndex() != StepConcept)
+            pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
+        else
+            tsConcept->Fill();
+    });
 }
 
 void TfrmCharacterCreation::OpenCharacterFile(const QString& fileName) {
@@ -484,6 +693,7 @@ void TfrmCharacterCreation::miNewRandomClick() {
         if (!request) return;
         rules_->ReplaceCharacter(MakeRandomCharacter(*request));
         characterFile_.clear();
+        characterPrint_ = {};
         RefreshFromRecord();
         if (pcCharacterCreationSteps->CurrentIndex() != StepConcept)
             pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
@@ -512,11 +722,31 @@ bool TfrmCharacterCreation::SaveCharacter() {
         request.Folder = lastFolder_;
         request.ProposedName = FileNameFor(rules_->Character().Name, QStringLiteral(".hcs"));
     }
-    QString file = dialogs_.SaveFileName(this, request);
-    if (file.isEmpty()) return false;
-    // Not every file dialog adds the extension to a bare name. A name that
-    // ends in a slash names a folder, which the save refuses as such.
-    if (QFileInfo(file).suffix().isEmpty() && !file.endsWith(QLatin1Char('/'))) file += QStringLiteral(".hcs");
+    QString file;
+    for (;;) {
+        file = dialogs_.SaveFileName(this, request);
+        if (file.isEmpty()) return false;
+        // Not every file dialog adds the extension to a bare name. A name that
+        // ends in a slash names a folder, which the save refuses as such.
+        if (QFileInfo(file).suffix().isEmpty() && !file.endsWith(QLatin1Char('/'))) file += QStringLiteral(".hcs");
+        // The character's own file, replaced or rewritten since it was loaded
+        // or saved here (another window, a sync folder, another program):
+        // newer work would be lost without a word.
+        if (characterFile_.isEmpty() || QFileInfo(file).absoluteFilePath() != characterFile_ ||
+            !ChangedSince(characterPrint_, FingerprintOf(Native(file))))
+            break;
+        const TFileChangedAnswer answer = dialogs_.AskFileChanged(
+            this, QStringLiteral("The file \"%1\" has changed since the character was loaded or last saved, "
+                                 "perhaps in another window or by another program. Saving will overwrite those "
+                                 "changes.\n\nOverwrite it, or save the character under another name?")
+                      .arg(ForMessage(file)));
+        if (answer == TFileChangedAnswer::Overwrite) break;
+        if (answer == TFileChangedAnswer::Cancel) return false;
+        // Save As: the dialog again, asking before it takes any file that exists.
+        request.ConfirmOverwrite = true;
+        request.Folder = QFileInfo(file).absolutePath();
+        request.ProposedName = QFileInfo(file).fileName();
+    }
     THalvaneXMLDAO store;
     store.FileName = S(file);
     QStringList warnings;
@@ -530,6 +760,8 @@ bool TfrmCharacterCreation::SaveCharacter() {
     }
     history_.MarkSaved(rules_->Character());
     RememberFile(file);
+    characterPrint_ = FingerprintOf(Native(file));
+    if (recent_) recent_->Add(file);
     if (warnings.isEmpty()) dialogs_.ShowInformation(this, QStringLiteral("File saved sucessfully!"));
     for (const std::string& warning : store.SaveWarnings()) warnings << Q(warning);
     if (!warnings.isEmpty()) dialogs_.ShowWarning(this, warnings.join(QStringLiteral("\n\n")));

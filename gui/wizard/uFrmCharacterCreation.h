@@ -7,15 +7,19 @@
 
 #include "core/creation/uCharacterHistory.h"
 #include "core/creation/uCreationRules.h"
+#include "core/store/uRecoveryFiles.h"
 #include "gui/wizard/pages/uPageHost.h"
 #include "gui/wizard/uCommandGuard.h"
 #include "gui/wizard/uDialogs.h"
+#include "gui/wizard/uRecentFiles.h"
+#include "gui/wizard/uRecoveryCopy.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -57,6 +61,21 @@ public:
     // wholly on the screen.
     void MoveOnScreen(const QPoint& designed);
 
+    // Keeps a recovery copy of unsaved work in folder from now on (off until
+    // called: a window made for a test writes nothing unless told where).
+    void EnableRecovery(const QString& folder);
+    TRecoveryCopy& Recovery() noexcept { return *recovery_; }
+    // Asks whether to bring back the copies of windows that no longer run,
+    // if there are any: the first into this window unless it already holds
+    // a character, each other into a window of its own.
+    void OfferRecovery();
+    // Lists the characters loaded and saved in File, Open Recent, kept in the
+    // user's settings (off until called, so that a test writes none unless
+    // it says where).
+    void EnableRecentFiles() { recent_.emplace(); }
+    // The file the character belongs to (empty: none yet), as Save proposes it.
+    QString CharacterFile() const { return characterFile_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -75,6 +94,8 @@ private:
     void PageShown(int index);
     void btNextClick();
     void miLoadClick();
+    void FillRecentMenu();
+    void OpenRecent(const QString& fileName);
     void miNewRandomClick();
     void miSaveClick();
     void miPrintClick();
@@ -101,6 +122,13 @@ private:
     // The character now belongs to fileName, just loaded or saved.
     void RememberFile(const QString& fileName);
     void LoadCharacterFile(const QString& fileName, bool announce);
+    // After every command: a copy is due while changes are unsaved, and none
+    // is kept once they are not.
+    void KeepRecoveryCopy();
+    void WriteRecoveryCopy();
+    // Puts a found copy's character in place of the record, unsaved, and
+    // makes the copy this window's own.
+    void RestoreCopy(std::unique_ptr<THalvaneCharacter> character, TFoundRecoveryCopy&& copy);
 
     // What the pages ask of the window.
     TCommandGuard& Guard() override { return guard_; }
@@ -115,6 +143,10 @@ private:
     // character never loaded or saved), and the folder of the last load or save.
     QString characterFile_;
     QString lastFolder_;
+    // The file as it was when loaded or last saved, so that a save notices
+    // it was replaced or rewritten since.
+    TFileFingerprint characterPrint_;
+    std::optional<TRecentFiles> recent_;
     TCharacterHistory history_;
     TCommandGuard guard_;
 
@@ -131,6 +163,8 @@ private:
     QMenu* miFile = nullptr;
     QAction* miNewRandom = nullptr;
     QAction* miLoad = nullptr;
+    QMenu* miOpenRecent = nullptr;
+    QAction* miClearRecent = nullptr;
     QAction* miSave = nullptr;
     QAction* miPrint = nullptr;
     QAction* miExportPdf = nullptr;
@@ -140,6 +174,9 @@ private:
     QAction* miRedo = nullptr;
     QAction* miStillToDo = nullptr;
     QAction* miAbout = nullptr;
+
+    // Last, so that it goes first: its timer calls back into the window.
+    std::unique_ptr<TRecoveryCopy> recovery_;
 };
 
 } // namespace halvane

@@ -38,13 +38,27 @@ QString TToDoStrip::Summary(const std::vector<TToDoItem>& items) {
 
 void TToDoStrip::SetItems(std::vector<TToDoItem> items) {
     items_ = std::move(items);
-    const QString summary = Summary(items_);
-    setIcon(IconFor(style(), items_));
+    ShowSummary();
+}
+
+void TToDoStrip::SetNotice(const QString& notice, const QString& detail) {
+    notice_ = notice;
+    noticeDetail_ = detail;
+    ShowSummary();
+}
+
+void TToDoStrip::ShowSummary() {
+    const QString list = Summary(items_);
+    const QString summary = notice_.isEmpty() ? list : notice_ + QLatin1Char(' ') + list;
+    setIcon(notice_.isEmpty() ? IconFor(style(), items_) : style()->standardIcon(QStyle::SP_MessageBoxWarning));
     // A long first item is shortened on the strip; the tooltip and the list
     // hold it whole.
     const int room = width() - iconSize().width() - 24;
     setText(room > 0 ? fontMetrics().elidedText(summary, Qt::ElideRight, room) : summary);
-    setToolTip(summary);
+    QString tip = list;
+    if (!noticeDetail_.isEmpty()) tip.prepend(noticeDetail_ + QLatin1Char('\n'));
+    if (!notice_.isEmpty()) tip.prepend(notice_ + QLatin1Char('\n'));
+    setToolTip(tip);
     if (summary == summary_) return;
     summary_ = summary;
     setAccessibleDescription(summary);

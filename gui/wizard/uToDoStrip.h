@@ -23,6 +23,12 @@ public:
     // Shows the list; a screen reader is told when the text changes.
     void SetItems(std::vector<TToDoItem> items);
     const std::vector<TToDoItem>& Items() const noexcept { return items_; }
+    // A notice that stands before the list until it is cleared (an empty
+    // text): something the player should know that asks for no answer, such
+    // as unsaved work that cannot be kept safe. The list is still a click
+    // away; detail, the reason, is in the tooltip.
+    void SetNotice(const QString& notice, const QString& detail = QString());
+    QString Notice() const { return notice_; }
     // The whole list as a menu at the strip, one entry per item.
     void ShowList();
     QMenu* List() const noexcept { return list_; }
@@ -39,9 +45,11 @@ signals:
 
 private:
     void FillList();
+    void ShowSummary();
 
     std::vector<TToDoItem> items_;
     QString summary_;
+    QString notice_, noticeDetail_;
     QMenu* list_ = nullptr;
 };
 

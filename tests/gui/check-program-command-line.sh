@@ -1,11 +1,17 @@
 #!/bin/sh
 # The program's command line: help and version answer without a display,
-# wrong usage is refused with exit 2 and a usage on stderr.
-# Usage: check-program-command-line.sh PROGRAM VERSION SCRATCH_DIR
+# wrong usage is refused with exit 2 and a usage on stderr; the window looks
+# for the recovery copies of killed windows unless told not to.
+# Usage: check-program-command-line.sh PROGRAM VERSION SCRATCH_DIR CHARACTER_FILE
 set -u
-program="$1" version="$2" scratch="$3"
+program="$1" version="$2" scratch="$3" character="$4"
+rm -rf "$scratch"
 mkdir -p "$scratch"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The program reads settings and keeps recovery copies in the user's
+# folders: here, folders of the test's own.
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_STATE_HOME="$scratch/state"
+mkdir -p "$HOME"
 
 for option in --help -h; do
   out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$option")" || fail "$option exited $?"
@@ -44,5 +50,31 @@ QT_QPA_PLATFORM=offscreen timeout 5 "$program" -reverse -style fusion --styleshe
 rc=$?
 [ "$rc" = 124 ] || fail "toolkit options: exited $rc: $(cat "$scratch/err")"
 [ ! -s "$scratch/out" ] || fail "toolkit options wrote to stdout: $(cat "$scratch/out")"
+
+# A copy left by a window that no longer runs: the program takes its lock to
+# ask about it (the question waits for an answer until the program is
+# stopped); with --no-recovery, or the setting off, it leaves it alone.
+recovery="$XDG_STATE_HOME/halvane-character-sheet/recovery"
+mkdir -p "$recovery"
+cp "$character" "$recovery/left.hcs"
+asked() {
+  rm -f "$recovery/left.lock"
+  QT_QPA_PLATFORM=offscreen "$program" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null &
+  pid=$!
+  locked=no
+  for _ in $(seq 50); do
+    if [ -f "$recovery/left.lock" ] && [ "$(head -n 1 "$recovery/left.lock")" = "$pid" ]; then locked=yes; break; fi
+    sleep 0.1
+  done
+  kill "$pid"; wait "$pid" 2>/dev/null
+  echo "$locked"
+}
+[ "$(asked)" = yes ] || fail "no question about the recovery copy: $(cat "$scratch/err")"
+[ "$(asked "$character")" = yes ] || fail "a file named: no question about the recovery copy"
+[ "$(asked --no-recovery)" = no ] || fail "--no-recovery: the recovery copy was looked at"
+mkdir -p "$XDG_CONFIG_HOME/example.org"
+printf '[Recovery]\nEnabled=false\n' >"$XDG_CONFIG_HOME/example.org/HalvaneCharacterSheet.conf"
+[ "$(asked)" = no ] || fail "recovery off in the settings: the recovery copy was looked at"
+[ -f "$recovery/left.hcs" ] || fail "the recovery copy was removed"
 
 echo "command line ok"

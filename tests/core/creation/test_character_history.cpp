@@ -385,3 +385,20 @@ TEST(CharacterHistory, ModifiedFollowsTheSavedState) {
     rules.ReplaceCharacter(history.Undo());
     EXPECT_TRUE(history.IsModified(rules.Character())) << "before the saved state";
 }
+
+TEST(CharacterHistory, MarkedUnsavedStaysModifiedUntilSavedOrReset) {
+    TCreationRules rules;
+    TCharacterHistory history;
+    history.Reset(rules.Character());
+    history.MarkUnsaved();
+    EXPECT_TRUE(history.IsModified(rules.Character())) << "a restored record is unsaved as it stands";
+    rules.SetCharacterName("Restored");
+    history.Record(rules.Character(), "Edit Name", "edName");
+    rules.ReplaceCharacter(history.Undo());
+    EXPECT_TRUE(history.IsModified(rules.Character())) << "undone back to where it was restored";
+    history.MarkSaved(rules.Character());
+    EXPECT_FALSE(history.IsModified(rules.Character()));
+    history.MarkUnsaved();
+    history.Reset(rules.Character());
+    EXPECT_FALSE(history.IsModified(rules.Character()));
+}

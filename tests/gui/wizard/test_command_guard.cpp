@@ -39,6 +39,14 @@ public:
         Unexpected(fileName);
         return false;
     }
+    TRestoreAnswer AskRestore(QWidget*, const QString& question, const QString&) override {
+        Unexpected(question);
+        return TRestoreAnswer::NotNow;
+    }
+    TFileChangedAnswer AskFileChanged(QWidget*, const QString& question) override {
+        Unexpected(question);
+        return TFileChangedAnswer::Cancel;
+    }
     QString OpenFileName(QWidget*, const TFileDialogRequest& request) override {
         Unexpected(request.Title);
         return {};

@@ -116,6 +116,17 @@ public:
         replaceQuestions << fileName;
         return Next(replaceAnswers, false, QStringLiteral("replace question"), fileName);
     }
+    // The recovery copies and a file changed on disk have tests of their own
+    // (test_recovery.cpp); these windows keep no copies.
+    TRestoreAnswer AskRestore(QWidget*, const QString& question, const QString&) override {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected restore question: %1").arg(question)), __FILE__, __LINE__);
+        return TRestoreAnswer::NotNow;
+    }
+    TFileChangedAnswer AskFileChanged(QWidget*, const QString& question) override {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected file-changed question: %1").arg(question)), __FILE__,
+                     __LINE__);
+        return TFileChangedAnswer::Cancel;
+    }
     bool AskYesNo(QWidget*, const QString& question) override {
         questions << question;
         return Next(answers, false, QStringLiteral("question"), question);
