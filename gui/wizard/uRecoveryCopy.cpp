@@ -32,13 +32,24 @@ std::unique_ptr<QLockFile> LockFor(const QString& folder, const QString& id) {
     return lock;
 }
 
+// Removes a copy's files, and the temporary files a save of them that was
+// killed midway left behind: nothing else would ever remove those, as no
+// later save writes the same names. Whoever calls this holds the copy's
+// lock, so no save of them is running.
+void RemoveCopyFiles(const QString& folder, const QString& id) {
+    for (const char* suffix : {".hcs", ".info"}) {
+        QFile::remove(PathOf(folder, id, suffix));
+        const std::string saving = TemporaryNameFor(Native(id + QLatin1String(suffix)));
+        QFile::remove(folder + QLatin1Char('/') + QFile::decodeName(QByteArray::fromStdString(saving)));
+    }
+}
+
 } // namespace
 
 QString TFoundRecoveryCopy::CopyFile() const { return PathOf(Folder, Id, ".hcs"); }
 
 void TFoundRecoveryCopy::Delete() {
-    QFile::remove(PathOf(Folder, Id, ".hcs"));
-    QFile::remove(PathOf(Folder, Id, ".info"));
+    RemoveCopyFiles(Folder, Id);
     Lock.reset();
 }
 
@@ -146,8 +157,7 @@ void TRecoveryCopy::Write(const THalvaneCharacter& character, TRecoveryInfo info
 void TRecoveryCopy::Remove() {
     timer_.stop();
     if (lock_) {
-        QFile::remove(PathOf(folder_, id_, ".hcs"));
-        QFile::remove(PathOf(folder_, id_, ".info"));
+        RemoveCopyFiles(folder_, id_);
         lock_.reset();
     }
     id_.clear();

@@ -438,6 +438,12 @@ private slots:
         QVERIFY(Copies(Folder()).isEmpty());
 
         QVERIFY(!LeaveCopyBehind(source, QStringLiteral(" Again")).isEmpty());
+        // A save of the copy killed midway leaves its temporary files.
+        const QStringList left = Copies(Folder());
+        QCOMPARE(left.size(), 1);
+        const QString id = QFileInfo(left.front()).completeBaseName();
+        for (const QString& name : {id + QStringLiteral(".hcs"), id + QStringLiteral(".info")})
+            QVERIFY(WriteBytes(Folder() + QStringLiteral("/.") + name + QStringLiteral(".saving"), "half"));
         dialogs->restoreAnswers.push_back(TRestoreAnswer::Discard);
         auto next = NewWindow(Folder());
         next->OfferRecovery();
