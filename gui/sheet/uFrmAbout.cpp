@@ -68,6 +68,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     logo->setGeometry(111, 12, 233, 65);
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(QPixmap::fromImage(LoadArtwork(QString::fromLatin1(artwork::AboutLogo))));
+    // A picture is nothing to a screen reader unless it says what it shows.
+    logo->setAccessibleName(QStringLiteral("Halvane"));
+    logo->setAccessibleDescription(QStringLiteral("The game's logo: the word HALVANE"));
     auto* disclaimer =
         new QLabel(QStringLiteral("Halvane is a registered trademark of its publisher."), aboutHalvane);
     disclaimer->setObjectName(QStringLiteral("lbDisclaimer"));

@@ -29,8 +29,9 @@ public:
 TArtifactsPage::TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     : TWizardPage(StepArtifacts, rules, host, parent) {
     QGroupBox* gbArtifacts = MakeResourcesBox("gbArtifacts");
-    Label(gbArtifacts, "lbYourArtifacts", QStringLiteral("Your Artifacts"), 10, 18);
+    QLabel* yours = Label(gbArtifacts, "lbYourArtifacts", QStringLiteral("Your Artifacts"), 10, 18);
     lbArtifacts = ListBox(gbArtifacts, "lbArtifacts", 10, 34, 225, 191);
+    Names(yours, lbArtifacts);
     ConnectCommand(lbArtifacts, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(),
                    &TArtifactsPage::lbArtifactsDblClick);
 
@@ -56,18 +57,22 @@ TArtifactsPage::TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* 
     for (int r = 0; r < 3; ++r) {
         realmPages[r] = Make<QWidget>(nullptr, pageNames[r]);
         pcArtifactRealm->addTab(realmPages[r], Q(Realms[static_cast<std::size_t>(r)]));
-        Label(realmPages[r], descriptionLabels[r], QStringLiteral("Description"), 8, 14);
+        QLabel* description = Label(realmPages[r], descriptionLabels[r], QStringLiteral("Description"), 8, 14);
         edArtifactDescription[r] = Edit(realmPages[r], descriptionEdits[r], 74, 10, 113);
+        Names(description, edArtifactDescription[r]);
         // Below the skill or song, which take two lines.
         const int levelTop = r == 0 ? 38 : 76;
-        Label(realmPages[r], levelLabels[r], QStringLiteral("Level"), 8, levelTop + 4);
+        QLabel* level = Label(realmPages[r], levelLabels[r], QStringLiteral("Level"), 8, levelTop + 4);
         edArtifactLevel[r] = Edit(realmPages[r], levelEdits[r], 74, levelTop, 33);
+        Names(level, edArtifactLevel[r]);
     }
-    Label(realmPages[1], "lbEtherealArtifactSkill", QStringLiteral("Skill"), 8, 48);
+    QLabel* skill = Label(realmPages[1], "lbEtherealArtifactSkill", QStringLiteral("Skill"), 8, 48);
     cbEtherealArtifactSkill = DropDown<TChoiceBox>(realmPages[1], "cbEtherealArtifactSkill", 74, 38, 113);
+    Names(skill, cbEtherealArtifactSkill);
     cbEtherealArtifactSkill->resize(113, TwoLineHeight);
-    Label(realmPages[2], "lbCelestialArtifactSong", QStringLiteral("Song"), 8, 48);
+    QLabel* song = Label(realmPages[2], "lbCelestialArtifactSong", QStringLiteral("Song"), 8, 48);
     cbCelestialArtifactSong = DropDown<TChoiceBox>(realmPages[2], "cbCelestialArtifactSong", 74, 38, 113);
+    Names(song, cbCelestialArtifactSong);
     cbCelestialArtifactSong->resize(113, TwoLineHeight);
     cbCelestialArtifactReliquary = Make<QCheckBox>(realmPages[2], "cbCelestialArtifactReliquary");
     cbCelestialArtifactReliquary->setText(QStringLiteral("&Is reliquary"));

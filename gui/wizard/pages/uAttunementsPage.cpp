@@ -11,19 +11,23 @@ TAttunementsPage::TAttunementsPage(TCreationRules& rules, IPageHost& host, QWidg
     QGroupBox* gbAttunements = MakeResourcesBox("gbAttunements");
     QGroupBox* choir = Group(gbAttunements, "gbChoirAttunements", QStringLiteral("Choir Attunements"), 10, 19, 215, 88);
     cbChoirAttunements = DropDown(choir, "cbChoirAttunements", 10, 24, 195);
+    cbChoirAttunements->setAccessibleName(choir->title());  // the group's caption is its label
     auto* addChoir = Button(choir, "btAddChoirAttunement", QStringLiteral("Add &Choir Attunement"), 80, 52, 124, 25);
     ConnectCommand(addChoir, &QPushButton::clicked, "Add Choir Attunement",
                    &TAttunementsPage::btAddChoirAttunementClick);
-    Label(gbAttunements, "lbYourAttunements", QStringLiteral("Your Attunements"), 10, 112);
+    QLabel* yours = Label(gbAttunements, "lbYourAttunements", QStringLiteral("Your Attunements"), 10, 112);
     lbAttunements = ListBox(gbAttunements, "lbAttunements", 10, 128, 215, 97);
+    Names(yours, lbAttunements);
 
     QGroupBox* servitor =
         Group(gbAttunements, "gbServitorAttunements", QStringLiteral("Servitor Attunements"), 240, 18, 206, 148);
-    Label(servitor, "lbSuperior2", QStringLiteral("Superior"), 16, 18);
+    QLabel* superior = Label(servitor, "lbSuperior2", QStringLiteral("Superior"), 16, 18);
     cbSuperior1 = DropDown(servitor, "cbSuperior1", 16, 34, 177);
+    Names(superior, cbSuperior1);
     ConnectCommand(cbSuperior1, &QComboBox::activated, TUndoStep::Unnamed(), &TAttunementsPage::cbSuperior1Change);
-    Label(servitor, "lbServitorAttunements", QStringLiteral("Servitor Attunements"), 16, 66);
+    QLabel* servitorLabel = Label(servitor, "lbServitorAttunements", QStringLiteral("Servitor Attunements"), 16, 66);
     cbServitorAttunements = DropDown(servitor, "cbServitorAttunements", 16, 82, 177);
+    Names(servitorLabel, cbServitorAttunements);
     auto* addServitor =
         Button(servitor, "btAddServitorAttunement", QStringLiteral("Add &Servitor Attunement"), 64, 112, 131, 25);
     ConnectCommand(addServitor, &QPushButton::clicked, "Add Servitor Attunement",

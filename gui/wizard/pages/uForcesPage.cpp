@@ -25,6 +25,8 @@ TForcesPage::TForcesPage(TCreationRules& rules, IPageHost& host, QWidget* parent
     for (int g = 0; g < 3; ++g) {
         edForces[g] = Edit(gbForces, names[g], 360, 19 + 32 * g, 49);
         edForces[g]->setText(QStringLiteral("0"));
+        // Its label says only the force, as the choice beside it does.
+        edForces[g]->setAccessibleName(Q(Realms[static_cast<std::size_t>(g)]) + QStringLiteral(" forces"));
         ConnectCommand(edForces[g], &QLineEdit::textChanged, TUndoStep::Typing("Edit Forces", *edForces[g]),
                        [this, g] { edForcesChange(g); });
     }
@@ -34,6 +36,9 @@ TForcesPage::TForcesPage(TCreationRules& rules, IPageHost& host, QWidget* parent
     lbAttribute2 = Label(gbCharacteristics, "lbAttribute2", QStringLiteral("Attribute2"), 125, 33);
     edAttribute1 = Edit(gbCharacteristics, "edAttribute1", 21, 57, 73);
     edAttribute2 = Edit(gbCharacteristics, "edAttribute2", 117, 57, 73);
+    // The labels follow the force chosen, and so do the fields' names.
+    Names(lbAttribute1, edAttribute1);
+    Names(lbAttribute2, edAttribute2);
     for (int which : {1, 2}) {
         QLineEdit* field = which == 1 ? edAttribute1 : edAttribute2;
         ConnectCommand(field, &QLineEdit::textChanged, TUndoStep::Typing("Edit Characteristics", *field),
@@ -42,11 +47,14 @@ TForcesPage::TForcesPage(TCreationRules& rules, IPageHost& host, QWidget* parent
 
     QGroupBox* hits = Group(this, "Hits", QStringLiteral("Hits"), 230, 125, 230, 115);
     lbBodyHits = Label(hits, "lbBodyHits", QStringLiteral("Base Body Hits"), 20, 21);
-    Label(hits, "lbMindHits", QStringLiteral("Mind Hits"), 48, 53);
-    Label(hits, "lbSoulHits", QStringLiteral("Soul Hits"), 50, 85);
+    QLabel* lbMindHits = Label(hits, "lbMindHits", QStringLiteral("Mind Hits"), 48, 53);
+    QLabel* lbSoulHits = Label(hits, "lbSoulHits", QStringLiteral("Soul Hits"), 50, 85);
     edBodyHits = Edit(hits, "edBodyHits", 112, 17, 73);
     edMindHits = Edit(hits, "edMindHits", 112, 49, 73);
     edSoulHits = Edit(hits, "edSoulHits", 112, 81, 73);
+    Names(lbBodyHits, edBodyHits);
+    Names(lbMindHits, edMindHits);
+    Names(lbSoulHits, edSoulHits);
 }
 
 void TForcesPage::Fill() { tsForcesAndCharacteristicsShow(); }

@@ -47,6 +47,16 @@ inline QLabel* Label(QWidget* parent, const char* name, const QString& text, int
     return label;
 }
 
+// Names field after label for assistive technology, as a screen reader
+// announces it: through the label's buddy, which the accessibility bridge
+// reports as the field's label; a list reads only a name of its own, so it
+// gets the label's text as well. Nothing on screen changes.
+inline QLabel* Names(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    if (qobject_cast<QAbstractItemView*>(field) != nullptr) field->setAccessibleName(label->text());
+    return label;
+}
+
 inline QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int width) {
     auto* edit = Make<QLineEdit>(parent, name);
     edit->setGeometry(x, y, width, 21);

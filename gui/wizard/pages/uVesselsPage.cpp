@@ -10,11 +10,13 @@ using namespace wizard_kit;
 TVesselsPage::TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     : TWizardPage(StepVesselsAndServants, rules, host, parent) {
     QGroupBox* gbVesselsAndServants = MakeResourcesBox("gbVesselsAndServants");
-    Label(gbVesselsAndServants, "lbYourVessels", QStringLiteral("Your Vessels"), 10, 18);
+    QLabel* vessels = Label(gbVesselsAndServants, "lbYourVessels", QStringLiteral("Your Vessels"), 10, 18);
     lbVessels = ListBox(gbVesselsAndServants, "lbVessels", 10, 34, 228, 86);
+    Names(vessels, lbVessels);
     ConnectCommand(lbVessels, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(), &TVesselsPage::lbVesselsDblClick);
-    Label(gbVesselsAndServants, "lbYourServants", QStringLiteral("Your Servants"), 10, 124);
+    QLabel* servants = Label(gbVesselsAndServants, "lbYourServants", QStringLiteral("Your Servants"), 10, 124);
     lbServants = ListBox(gbVesselsAndServants, "lbServants", 10, 140, 228, 85);
+    Names(servants, lbServants);
     ConnectCommand(lbServants, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(),
                    &TVesselsPage::lbServantsDblClick);
 
@@ -23,12 +25,15 @@ TVesselsPage::TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     rgVesselOrServant = RadioGroup(editor, "rgVesselOrServant", QString(),
                                    {QStringLiteral("Vessel"), QStringLiteral("Servant")}, 2, 8, 11, 185, 33);
     ConnectCommand(rgVesselOrServant, &TRadioGroup::Click, TUndoStep::Unnamed(), &TVesselsPage::rgVesselOrServantClick);
-    Label(editor, "lbVesselOrServantDescription", QStringLiteral("Description"), 8, 52);
+    QLabel* description = Label(editor, "lbVesselOrServantDescription", QStringLiteral("Description"), 8, 52);
     edVesselOrServantDescription = Edit(editor, "edVesselOrServantDescription", 72, 48, 120);
+    Names(description, edVesselOrServantDescription);
     lbVesselOrServantLevel = Label(editor, "lbVesselOrServantLevel", QStringLiteral("Level"), 39, 84);
     edVesselOrServantLevel = Edit(editor, "edVesselOrServantLevel", 72, 80, 25);
+    Names(lbVesselOrServantLevel, edVesselOrServantLevel);
     lbVesselCharismaLevel = Label(editor, "lbVesselCharismaLevel", QStringLiteral("Charisma lvl."), 6, 116);
     edVesselCharismaLevel = Edit(editor, "edVesselCharismaLevel", 72, 112, 25);
+    Names(lbVesselCharismaLevel, edVesselCharismaLevel);
     lbServantClass = Label(editor, "lbServantClass", QStringLiteral("Class"), 38, 129);
     lbServantClass->hide();
     // A servant has no role or status, so its class has their room too.
@@ -37,8 +42,10 @@ TVesselsPage::TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     cbServantClass->hide();
     lbVesselRoleLevel = Label(editor, "lbVesselRoleLevel", QStringLiteral("Role lvl."), 28, 148);
     edVesselRoleLevel = Edit(editor, "edVesselRoleLevel", 72, 144, 25);
+    Names(lbVesselRoleLevel, edVesselRoleLevel);
     lbVesselStatus = Label(editor, "lbVesselStatus", QStringLiteral("Status"), 120, 148);
     edVesselStatus = Edit(editor, "edVesselStatus", 160, 144, 25);
+    Names(lbVesselStatus, edVesselStatus);
     btVesselOrServantBuy = Button(editor, "btVesselOrServantBuy",
                                   WithMnemonic(QStringLiteral("Buy Vessel/Servant"), u"R"), 8, 184, 89, 25);
     ConnectCommand(btVesselOrServantBuy, &QPushButton::clicked, TUndoStep::CaptionOf(*btVesselOrServantBuy),
