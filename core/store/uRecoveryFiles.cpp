@@ -9,7 +9,8 @@ namespace halvane {
 
 std::string RecoveryFolder(const char* xdgStateHome, const char* home) {
     constexpr std::string_view Own = "/halvane-character-sheet/recovery";
-    // The specification of these variables has a relative value ignored.
+    // A relative value is ignored, as the XDG base folders are meant to be read:
+    // a copy must not land in whatever folder the program was started from.
     if (xdgStateHome != nullptr && xdgStateHome[0] == '/') return std::string(xdgStateHome) + std::string(Own);
     if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/state" + std::string(Own);
     return {};
