@@ -11,6 +11,7 @@
 #include "gui/wizard/uFrmCharacterCreation.h"
 #include "gui/wizard/uRecoveryCopy.h"
 #include "gui/wizard/uToDoStrip.h"
+#include "ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,85 +41,9 @@
 #include <unistd.h>
 
 using namespace halvane;
+using halvane::test::TScriptedDialogs;
 
 namespace {
-
-// Answers what a test queued; anything else asked or shown fails the test
-// when it ends (Leftovers).
-class TScriptedDialogs : public IDialogs {
-public:
-    QStringList errors, informations, warnings;
-    QStringList restoreQuestions, restoreDetails, changedQuestions;
-    std::deque<TRestoreAnswer> restoreAnswers;
-    std::deque<TFileChangedAnswer> changedAnswers;
-    std::deque<TSaveChangesAnswer> saveAnswers;
-    std::deque<QString> openFiles, saveFiles;
-    TFileDialogRequest lastSaveRequest;
-    int saveDialogs = 0;
-
-    QStringList Leftovers() const {
-        QStringList left;
-        for (const QString& text : errors) left << QStringLiteral("error box never checked: ") + text;
-        for (const QString& text : informations) left << QStringLiteral("information box never checked: ") + text;
-        for (const QString& text : warnings) left << QStringLiteral("warning box never checked: ") + text;
-        if (!restoreAnswers.empty()) left << QStringLiteral("restore answer queued but never asked for");
-        if (!changedAnswers.empty()) left << QStringLiteral("file-changed answer queued but never asked for");
-        if (!saveAnswers.empty()) left << QStringLiteral("save-changes answer queued but never asked for");
-        if (!openFiles.empty() || !saveFiles.empty()) left << QStringLiteral("file name queued but never asked for");
-        return left;
-    }
-
-    void ShowError(QWidget*, const QString& text) override { errors << text; }
-    void ShowInformation(QWidget*, const QString& text) override { informations << text; }
-    void ShowWarning(QWidget*, const QString& text) override { warnings << text; }
-    bool AskYesNo(QWidget*, const QString& question) override { return Unexpected(question), false; }
-    TSaveChangesAnswer AskSaveChanges(QWidget*, const QString& question) override {
-        return Next(saveAnswers, TSaveChangesAnswer::Cancel, question);
-    }
-    bool AskReplaceFile(QWidget*, const QString&) override { return true; }
-    TRestoreAnswer AskRestore(QWidget*, const QString& question, const QString& details) override {
-        restoreQuestions << question;
-        restoreDetails << details;
-        return Next(restoreAnswers, TRestoreAnswer::NotNow, question);
-    }
-    TFileChangedAnswer AskFileChanged(QWidget*, const QString& question) override {
-        changedQuestions << question;
-        return Next(changedAnswers, TFileChangedAnswer::Cancel, question);
-    }
-    QString OpenFileName(QWidget*, const TFileDialogRequest& request) override {
-        return Next(openFiles, QString(), request.Title);
-    }
-    QString SaveFileName(QWidget*, const TFileDialogRequest& request) override {
-        lastSaveRequest = request;
-        ++saveDialogs;
-        return Next(saveFiles, QString(), request.Title);
-    }
-    QWidget* OpenPrintPreview(QWidget*, std::unique_ptr<TfrmCharacterSheet>) override {
-        return Unexpected(QStringLiteral("print preview")), nullptr;
-    }
-    void RefillPrintPreview(QWidget*, std::unique_ptr<TfrmCharacterSheet>) override {
-        Unexpected(QStringLiteral("print preview"));
-    }
-    void ShowAbout(QWidget*) override { Unexpected(QStringLiteral("about")); }
-    std::optional<TRandomCharacterRequest> AskRandomCharacter(QWidget*) override {
-        return Unexpected(QStringLiteral("random character")), std::nullopt;
-    }
-
-private:
-    static void Unexpected(const QString& what) {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected: %1").arg(what)), __FILE__, __LINE__);
-    }
-    template <class T>
-    static T Next(std::deque<T>& queued, T refusal, const QString& what) {
-        if (queued.empty()) {
-            Unexpected(what);
-            return refusal;
-        }
-        T answer = std::move(queued.front());
-        queued.pop_front();
-        return answer;
-    }
-};
 
 const QString Sample = QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs");
 constexpr int Delay = 150;
