@@ -1,5 +1,6 @@
 #include "gui/wizard/uCommandGuard.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace halvane {
@@ -11,13 +12,13 @@ TUndoStep TUndoStep::Typing(const char* name, const QObject& field) {
 }
 
 TUndoStep TUndoStep::CaptionOf(const QAbstractButton& button) {
-    TUndoStep step("Change");
+    TUndoStep step(QT_TRANSLATE_NOOP("TUndoStep", "Change"));
     step.caption_ = &button;
     return step;
 }
 
 std::string TUndoStep::Name() const {
-    if (caption_ == nullptr) return name_;
+    if (caption_ == nullptr) return QCoreApplication::translate("TUndoStep", name_.c_str()).toStdString();
     return caption_->text().remove(QLatin1Char('&')).toStdString();
 }
 

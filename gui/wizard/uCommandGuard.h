@@ -17,7 +17,9 @@
 namespace halvane {
 
 // How the Edit menu names the undo step a command makes ("Undo Buy Skill"),
-// and whether it grows the step before it.
+// and whether it grows the step before it. Names are given in English,
+// marked QT_TRANSLATE_NOOP("TUndoStep", ...) where they are written, and read
+// in the user's language.
 class TUndoStep {
 public:
     // A step of its own, named name. Not explicit: where a command is
@@ -26,7 +28,7 @@ public:
 
     // For commands that are not meant to change the character (choices that
     // only refill a page); a change one makes after all is undone as "Change".
-    static TUndoStep Unnamed() { return TUndoStep("Change"); }
+    static TUndoStep Unnamed() { return TUndoStep(QT_TRANSLATE_NOOP("TUndoStep", "Change")); }
     // Typing into field: the changes made to one field in a row, however
     // many keys they take, are one step.
     static TUndoStep Typing(const char* name, const QObject& field);
@@ -34,6 +36,8 @@ public:
     // a button whose caption follows a choice on its page.
     static TUndoStep CaptionOf(const QAbstractButton& button);
 
+    // The name in the user's language: a button's caption as it reads, or
+    // the name given, translated.
     std::string Name() const;
     // Steps with the same key that follow each other merge; empty never merges.
     const std::string& MergeKey() const noexcept { return mergeKey_; }

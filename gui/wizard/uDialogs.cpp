@@ -4,6 +4,7 @@
 #include "gui/sheet/uFrmCharacterSheet.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -56,6 +57,14 @@ void AttachSheet(IDialogs& dialogs, QPrintPreviewDialog* preview, std::unique_pt
     });
 }
 
+// The print preview's own Print action, as Qt names it in the user's
+// language. Held in variables: the name is Qt's to translate, not ours.
+QString QtPrintActionText() {
+    constexpr const char* context = "QPrintPreviewDialog";
+    constexpr const char* print = "Print";
+    return QCoreApplication::translate(context, print);
+}
+
 } // namespace
 
 QPoint FitOnScreen(const QRect& available, const QSize& frameSize, const QPoint& wanted) {
@@ -98,22 +107,25 @@ void PlaceWindow(QWidget* window, const QSize& wanted, const QWidget* over, cons
 }
 
 void TStandardDialogs::ShowError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("TStandardDialogs", "Error"), text,
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 
 void TStandardDialogs::ShowInformation(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("TStandardDialogs", "Information"), text,
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 
 void TStandardDialogs::ShowWarning(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("TStandardDialogs", "Warning"), text,
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 
 TSaveChangesAnswer TStandardDialogs::AskSaveChanges(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), question,
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("TStandardDialogs", "Confirm"), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -126,8 +138,9 @@ TSaveChangesAnswer TStandardDialogs::AskSaveChanges(QWidget* parent, const QStri
 
 bool TStandardDialogs::AskReplaceFile(QWidget* parent, const QString& fileName) {
     // The words and the safe default of the file dialog's own question.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"),
-                    QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(fileName).fileName()),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("TStandardDialogs", "Confirm"),
+                    QCoreApplication::translate("TStandardDialogs", "%1 already exists.\nDo you want to replace it?")
+                        .arg(QFileInfo(fileName).fileName()),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
@@ -135,12 +148,15 @@ bool TStandardDialogs::AskReplaceFile(QWidget* parent, const QString& fileName) 
 }
 
 TRestoreAnswer TStandardDialogs::AskRestore(QWidget* parent, const QString& question, const QString& details) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Unsaved Character"), question, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TStandardDialogs", "Unsaved Character"),
+                    question, QMessageBox::NoButton, parent);
     box.setInformativeText(details);
-    QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(QStringLiteral("&Not Now"), QMessageBox::RejectRole);
+    QPushButton* restore =
+        box.addButton(QCoreApplication::translate("TStandardDialogs", "&Restore"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QCoreApplication::translate("TStandardDialogs", "&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later =
+        box.addButton(QCoreApplication::translate("TStandardDialogs", "&Not Now"), QMessageBox::RejectRole);
     restore->setObjectName(QStringLiteral("btRestore"));
     discard->setObjectName(QStringLiteral("btDiscard"));
     later->setObjectName(QStringLiteral("btNotNow"));
@@ -154,9 +170,12 @@ TRestoreAnswer TStandardDialogs::AskRestore(QWidget* parent, const QString& ques
 }
 
 TFileChangedAnswer TStandardDialogs::AskFileChanged(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), question, QMessageBox::NoButton, parent);
-    QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
-    QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("TStandardDialogs", "Confirm"), question,
+                    QMessageBox::NoButton, parent);
+    QPushButton* overwrite =
+        box.addButton(QCoreApplication::translate("TStandardDialogs", "&Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton* saveAs =
+        box.addButton(QCoreApplication::translate("TStandardDialogs", "Save &As..."), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     overwrite->setObjectName(QStringLiteral("btOverwrite"));
     saveAs->setObjectName(QStringLiteral("btSaveAs"));
@@ -170,8 +189,8 @@ TFileChangedAnswer TStandardDialogs::AskFileChanged(QWidget* parent, const QStri
 }
 
 bool TStandardDialogs::AskYesNo(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Confirm"), question, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("TStandardDialogs", "Confirm"), question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -188,7 +207,7 @@ QWidget* TStandardDialogs::OpenPrintPreview(QWidget* parent, std::unique_ptr<Tfr
     TfrmCharacterSheet::SetupPrinter(holder->printer);
     auto* preview = new QPrintPreviewDialog(&holder->printer, parent, Qt::Window);
     preview->setObjectName(QStringLiteral("printPreview"));
-    preview->setWindowTitle(QStringLiteral("Halvane Character Sheet"));
+    preview->setWindowTitle(QCoreApplication::translate("TStandardDialogs", "Halvane Character Sheet"));
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowModality(Qt::NonModal);
     holder->setParent(preview);
@@ -198,7 +217,7 @@ QWidget* TStandardDialogs::OpenPrintPreview(QWidget* parent, std::unique_ptr<Tfr
     if (auto* tools = preview->findChild<QToolBar*>()) {
         const QList<QAction*> actions = tools->actions();
         for (QAction* action : actions)
-            if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Print") && action != actions.front()) {
+            if (action->text().remove(QLatin1Char('&')) == QtPrintActionText() && action != actions.front()) {
                 tools->insertAction(actions.front(), action);
                 tools->insertSeparator(actions.front());
                 break;
@@ -233,12 +252,23 @@ namespace {
 // before taking it.
 QString RandomCharacterSummary(const TRandomCharacterRequest& request) {
     const auto c = MakeRandomCharacter(request);
-    QString line = QString::fromStdString(c->Name) + QStringLiteral(", ") +
-                   QString::fromUtf8(Concepts[*c->Concept].data(), static_cast<qsizetype>(Concepts[*c->Concept].size()));
-    if (c->CelestialKind)
-        line += QStringLiteral(" (") + QString::fromUtf8(CelestialKinds[*c->CelestialKind].data()) + QLatin1Char(')');
-    if (c->Superior() != nullptr) line += QStringLiteral(" of ") + QString::fromStdString(c->Superior()->Name);
-    return line;
+    const QString name = QString::fromStdString(c->Name);
+    const QString concept_ =
+        QString::fromUtf8(Concepts[*c->Concept].data(), static_cast<qsizetype>(Concepts[*c->Concept].size()));
+    const bool hasKind = c->CelestialKind.has_value(), hasSuperior = c->Superior() != nullptr;
+    const QString kind = hasKind ? QString::fromUtf8(CelestialKinds[*c->CelestialKind].data()) : QString();
+    const QString superior = hasSuperior ? QString::fromStdString(c->Superior()->Name) : QString();
+    // The game's names as they are, in a line the user's language frames.
+    if (hasKind && hasSuperior)
+        return QCoreApplication::translate("TStandardDialogs", "%1, %2 (%3) of %4", "name, concept (kind) of superior")
+            .arg(name, concept_, kind, superior);
+    if (hasKind)
+        return QCoreApplication::translate("TStandardDialogs", "%1, %2 (%3)", "name, concept (kind)")
+            .arg(name, concept_, kind);
+    if (hasSuperior)
+        return QCoreApplication::translate("TStandardDialogs", "%1, %2 of %3", "name, concept of superior")
+            .arg(name, concept_, superior);
+    return QCoreApplication::translate("TStandardDialogs", "%1, %2", "name, concept").arg(name, concept_);
 }
 
 } // namespace
@@ -246,22 +276,23 @@ QString RandomCharacterSummary(const TRandomCharacterRequest& request) {
 std::optional<TRandomCharacterRequest> TStandardDialogs::AskRandomCharacter(QWidget* parent) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("dlgRandomCharacter"));
-    dialog.setWindowTitle(QStringLiteral("New Random Character"));
+    dialog.setWindowTitle(QCoreApplication::translate("TStandardDialogs", "New Random Character"));
     auto* form = new QFormLayout(&dialog);
     auto* concept_ = new QComboBox(&dialog);
     concept_->setObjectName(QStringLiteral("cbRandomConcept"));
-    concept_->addItem(QStringLiteral("Any"));
+    concept_->addItem(QCoreApplication::translate("TStandardDialogs", "Any", "any concept"));
     for (const std::string_view name : Concepts) concept_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     auto* seed = new QLabel(&dialog);
     seed->setObjectName(QStringLiteral("lbRandomSeed"));
     seed->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* summary = new QLabel(&dialog);
     summary->setObjectName(QStringLiteral("lbRandomCharacter"));
-    form->addRow(QStringLiteral("Concept:"), concept_);
-    form->addRow(QStringLiteral("Seed:"), seed);
-    form->addRow(QStringLiteral("Character:"), summary);
+    form->addRow(QCoreApplication::translate("TStandardDialogs", "Concept:"), concept_);
+    form->addRow(QCoreApplication::translate("TStandardDialogs", "Seed:"), seed);
+    form->addRow(QCoreApplication::translate("TStandardDialogs", "Character:"), summary);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QPushButton* again = buttons->addButton(QStringLiteral("Roll again"), QDialogButtonBox::ActionRole);
+    QPushButton* again =
+        buttons->addButton(QCoreApplication::translate("TStandardDialogs", "Roll again"), QDialogButtonBox::ActionRole);
     again->setObjectName(QStringLiteral("btRollAgain"));
     form->addRow(buttons);
 

@@ -4,6 +4,7 @@
 // window. The program uses TStandardDialogs; tests put in their own answers
 // and file names, so they drive the real window without ever blocking.
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -103,7 +104,7 @@ bool RunGuarded(IDialogs& dialogs, QWidget* parent, F&& command) noexcept {
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     } catch (...) {
-        message = QStringLiteral("An unexpected error occurred.");
+        message = QCoreApplication::translate("TStandardDialogs", "An unexpected error occurred.");
     }
     try {
         dialogs.ShowError(parent, message);

@@ -1,6 +1,7 @@
 #include "gui/wizard/uFrmCharacterCreation.h"
 
 #include "core/creation/uRandomCharacter.h"
+#include "core/rules/uTranslation.h"
 #include "gui/wizard/pages/uArtifactsPage.h"
 #include "gui/wizard/pages/uAttunementsPage.h"
 #include "gui/wizard/pages/uConceptPage.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QFile>
@@ -43,35 +45,59 @@ using namespace wizard_kit;
 
 namespace {
 
-QString ResourcesCaption(std::int64_t points) { return QStringLiteral("Resources: %1").arg(points); }
+// The texts below are made when they are shown, not at the program's start,
+// so that they read in the language the program loaded.
+QString ResourcesCaption(std::int64_t points) { return TfrmCharacterCreation::tr("Resources: %1").arg(points); }
 
-const TFileDialogRequest LoadDialog{QStringLiteral("Load your character sheet..."),
-                                    QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs"), {}};
-const TFileDialogRequest SaveDialog{QStringLiteral("Save you character sheet..."),
-                                    QStringLiteral("Halvane characters (*.hcs)"), QStringLiteral("hcs"), {}};
+// The filters keep their patterns ("*.hcs") in every language.
+TFileDialogRequest LoadDialog() {
+    return {TfrmCharacterCreation::tr("Load your character sheet..."),
+            TfrmCharacterCreation::tr("Halvane characters (*.hcs)"),
+            QStringLiteral("hcs"),
+            {}};
+}
+TFileDialogRequest SaveDialog() {
+    return {TfrmCharacterCreation::tr("Save you character sheet..."),
+            TfrmCharacterCreation::tr("Halvane characters (*.hcs)"),
+            QStringLiteral("hcs"),
+            {}};
+}
 
-const QString PrintNeedsConcept = QStringLiteral("You must choose a concept before printing the character sheet.");
-const QString SaveNeedsConcept = QStringLiteral("You must choose a concept before saving the character.");
-const QString SaveChangesQuestion =
-    QStringLiteral("Your character has changes that are not saved yet. Do you want to save them first?");
-const QString RestoreQuestion = QStringLiteral("A character you were working on was not saved. Restore it?");
+QString PrintNeedsConcept() {
+    return TfrmCharacterCreation::tr("You must choose a concept before printing the character sheet.");
+}
+QString SaveNeedsConcept() {
+    return TfrmCharacterCreation::tr("You must choose a concept before saving the character.");
+}
+QString SaveChangesQuestion() {
+    return TfrmCharacterCreation::tr(
+        "Your character has changes that are not saved yet. Do you want to save them first?");
+}
+QString RestoreQuestion() {
+    return TfrmCharacterCreation::tr("A character you were working on was not saved. Restore it?");
+}
 
 std::string Native(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 QString ForMessage(const QString& fileName) { return Q(PathForMessage(Native(fileName))); }
 
 // Leaving a step changes the record only where leaving the forces step
 // settles the resource points, so that is what the Edit menu calls the step.
-constexpr const char* LeaveStep = "Settle Resource Points";
+constexpr const char* LeaveStep = QT_TRANSLATE_NOOP("TUndoStep", "Settle Resource Points");
 
 // What a load left out or replaced, as a warning shows it.
 QString SkippedText(const std::vector<std::string>& skipped) {
     constexpr std::size_t Shown = 10;
-    QString text = QStringLiteral(
-        "Some of what the file holds is unknown to this program or could not be read, and was left out or "
-        "replaced:\n");
+    QString text = TfrmCharacterCreation::tr(
+        "Some of what the file holds is unknown to this program or "
+        "could not be read, and was left out or replaced:");
+    text += QLatin1Char('\n');
     for (std::size_t i = 0; i < skipped.size() && i < Shown; ++i) text += QStringLiteral("\n    ") + Q(skipped[i]);
-    if (skipped.size() > Shown) text += QStringLiteral("\n    and %1 more").arg(skipped.size() - Shown);
-    text += QStringLiteral("\n\nSaving the character will not keep them.");
+    if (skipped.size() > Shown) {
+        const int more = static_cast<int>(skipped.size() - Shown);
+        text += QStringLiteral("\n    ") +
+                Q(Tr("halvane::TfrmCharacterCreation", "and %n more", "entries of the file left out", more));
+    }
+    text += QStringLiteral("\n\n") + TfrmCharacterCreation::tr("Saving the character will not keep them.");
     return text;
 }
 
@@ -84,28 +110,41 @@ enum class TFileCommand { Load, Save, Export };
 QString FileErrorText(const std::exception& error, TFileCommand command, const QString& fileName) {
     const TFileProblemInfo info = ProblemOf(error);
     const QString file = Q(PathForMessage(QFile::encodeName(fileName).toStdString()));
-    const QString lead = command == TFileCommand::Load   ? QStringLiteral("Cannot load \"%1\"").arg(file)
-                         : command == TFileCommand::Save ? QStringLiteral("Cannot save the character to \"%1\"").arg(file)
-                                                         : QStringLiteral("Cannot export the character sheet to \"%1\"").arg(file);
+    // The lead is a whole clause ("Cannot load ..."); each reason follows it as %1.
+    const QString lead = command == TFileCommand::Load ? TfrmCharacterCreation::tr("Cannot load \"%1\"").arg(file)
+                         : command == TFileCommand::Save
+                             ? TfrmCharacterCreation::tr("Cannot save the character to \"%1\"").arg(file)
+                             : TfrmCharacterCreation::tr("Cannot export the character sheet to \"%1\"").arg(file);
+    const QString detail = Q(info.Detail);
     switch (info.Problem) {
     case TFileProblem::NotARegularFile:
         if (command == TFileCommand::Load)
-            return lead + QStringLiteral(": it is %1, not a character file. Choose a character file (*.hcs).").arg(Q(info.Detail));
-        return lead + QStringLiteral(": it is %1, not a file, and was left as it is. Choose another name.").arg(Q(info.Detail));
-    case TFileProblem::NotACharacterFile: {
-        const QString place = info.Where.empty() ? QString() : QStringLiteral(" at ") + Q(info.Where);
-        return lead + QStringLiteral(": it is not a character file, or it was damaged%1. Choose another character "
-                                     "file; if this one was edited by hand, mend it%2.\n\nWhat was found: %3.")
-                          .arg(place, info.Where.empty() ? QString() : QStringLiteral(" there"), Q(info.Detail));
-    }
+            return TfrmCharacterCreation::tr("%1: it is %2, not a character file. Choose a character file (*.hcs).")
+                .arg(lead, detail);
+        return TfrmCharacterCreation::tr("%1: it is %2, not a file, and was left as it is. Choose another name.")
+            .arg(lead, detail);
+    case TFileProblem::NotACharacterFile:
+        if (info.Where.empty())
+            return TfrmCharacterCreation::tr(
+                       "%1: it is not a character file, or it was damaged. Choose another "
+                       "character file; if this one was edited by hand, mend it.\n\nWhat was "
+                       "found: %2.")
+                .arg(lead, detail);
+        return TfrmCharacterCreation::tr(
+                   "%1: it is not a character file, or it was damaged at %2. Choose another "
+                   "character file; if this one was edited by hand, mend it there.\n\nWhat "
+                   "was found: %3.")
+            .arg(lead, Q(info.Where), detail);
     case TFileProblem::FolderNotWritable:
-        return lead + QStringLiteral(": you may not create files in the folder \"%1\", so nothing was written. "
-                                     "Choose another folder, such as your home folder.")
-                          .arg(Q(info.Detail));
+        return TfrmCharacterCreation::tr(
+                   "%1: you may not create files in the folder \"%2\", so nothing was written. "
+                   "Choose another folder, such as your home folder.")
+            .arg(lead, detail);
     case TFileProblem::FolderMissing:
-        return lead + QStringLiteral(": the folder \"%1\" does not exist, so nothing was written. Choose a folder "
-                                     "that exists.")
-                          .arg(Q(info.Detail));
+        return TfrmCharacterCreation::tr(
+                   "%1: the folder \"%2\" does not exist, so nothing was written. Choose a "
+                   "folder that exists.")
+            .arg(lead, detail);
     case TFileProblem::Other: break;
     }
     return QString::fromUtf8(error.what());
@@ -117,7 +156,8 @@ QString FileNameFor(const std::string& name, const QString& suffix) {
     QString base = Q(name).simplified();
     for (QChar& c : base)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
-    if (base.isEmpty() || base == QStringLiteral(".") || base == QStringLiteral("..")) base = QStringLiteral("character");
+    if (base.isEmpty() || base == QStringLiteral(".") || base == QStringLiteral(".."))
+        base = TfrmCharacterCreation::tr("character", "a file name for a character without a name");
     return base + suffix;
 }
 
@@ -128,8 +168,11 @@ QString FileNameFor(const std::string& name, const QString& suffix) {
 // here, to a name without an extension, and an existing file of that name is
 // asked about here; No goes back to the dialog, as the dialog's own No does.
 QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& proposedName) {
-    TFileDialogRequest request{QStringLiteral("Export the character sheet..."),
-                               QStringLiteral("PDF documents (*.pdf)"), {}, proposedName, true};
+    TFileDialogRequest request{TfrmCharacterCreation::tr("Export the character sheet..."),
+                               TfrmCharacterCreation::tr("PDF documents (*.pdf)"),
+                               {},
+                               proposedName,
+                               true};
     for (;;) {
         QString file = dialogs.SaveFileName(parent, request);
         if (file.isEmpty() || !QFileInfo(file).suffix().isEmpty()) return file;
@@ -178,8 +221,8 @@ TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent)
     };
     // Said once, where it interrupts nothing; the player may go on and save.
     connect(recovery_.get(), &TRecoveryCopy::Failed, this, [this](const QString& message) {
-        stStillToDo->SetNotice(QStringLiteral("Unsaved work has no recovery copy: save it."),
-                               QStringLiteral("The recovery copy cannot be written: %1").arg(message));
+        stStillToDo->SetNotice(tr("Unsaved work has no recovery copy: save it."),
+                               tr("The recovery copy cannot be written: %1").arg(message));
     });
     connect(recovery_.get(), &TRecoveryCopy::Mended, this, [this] { stStillToDo->SetNotice(QString()); });
 }
@@ -224,13 +267,13 @@ void TfrmCharacterCreation::UpdateStillToDo() {
 
 void TfrmCharacterCreation::UpdateEditActions() {
     if (miUndo == nullptr) return;  // signals of controls built before the menu
-    const auto caption = [](const char* verb, const std::string& step) {
-        return step.empty() ? QString::fromLatin1(verb) : QString::fromLatin1(verb) + QLatin1Char(' ') + Q(step);
-    };
+    // The history keeps each step's name as the guard gave it, already in
+    // the user's language.
+    const std::string undo = history_.UndoName(), redo = history_.RedoName();
     miUndo->setEnabled(history_.CanUndo());
-    miUndo->setText(caption("&Undo", history_.UndoName()));
+    miUndo->setText(undo.empty() ? tr("&Undo") : tr("&Undo %1", "%1 names the step, such as Buy Skill").arg(Q(undo)));
     miRedo->setEnabled(history_.CanRedo());
-    miRedo->setText(caption("&Redo", history_.RedoName()));
+    miRedo->setText(redo.empty() ? tr("&Redo") : tr("&Redo %1", "%1 names the step, such as Buy Skill").arg(Q(redo)));
     setWindowModified(HasUnsavedChanges());
 }
 
@@ -277,7 +320,7 @@ void TfrmCharacterCreation::SetStepVisible(int step, bool visible) {
 void TfrmCharacterCreation::FormCreate() {
     setObjectName(QStringLiteral("frmCharacterCreation"));
     // The placeholder shows the platform's marker while changes are unsaved.
-    setWindowTitle(QStringLiteral("Halvane Character Generator[*]"));
+    setWindowTitle(tr("Halvane Character Generator[*]", "[*] is where the mark of unsaved changes goes"));
     QFont font(QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")) ? QStringLiteral("MS Sans Serif")
                                                                                    : QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
@@ -338,7 +381,7 @@ void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) { PlaceWindow(t
 void TfrmCharacterCreation::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
-    miFile = bar->addMenu(QStringLiteral("&File"));
+    miFile = bar->addMenu(tr("&File"));
     miFile->setObjectName(QStringLiteral("miFile"));
     auto item = [this](const char* name, const QString& caption, const QKeySequence& shortcut, const char* picture,
                        void (TfrmCharacterCreation::*handler)()) {
@@ -353,20 +396,20 @@ void TfrmCharacterCreation::BuildMenu() {
     };
     // Every command of the File and Edit menus runs through the guard in its
     // handler (Quit in closeEvent, Undo and Redo in StepThroughHistory).
-    miNewRandom = item("miNewRandom", QStringLiteral("New &Random Character..."), QKeySequence(), "",
+    miNewRandom = item("miNewRandom", tr("New &Random Character..."), QKeySequence(), "",
                        &TfrmCharacterCreation::miNewRandomClick);
-    miLoad = item("miLoad", QStringLiteral("&Load"), QKeySequence(Qt::SHIFT | Qt::Key_F1), artwork::MenuLoad,
+    miLoad = item("miLoad", tr("&Load"), QKeySequence(Qt::SHIFT | Qt::Key_F1), artwork::MenuLoad,
                   &TfrmCharacterCreation::miLoadClick);
-    miOpenRecent = miFile->addMenu(QStringLiteral("Open &Recent"));
+    miOpenRecent = miFile->addMenu(tr("Open &Recent"));
     miOpenRecent->setObjectName(QStringLiteral("miOpenRecent"));
     connect(miOpenRecent, &QMenu::aboutToShow, this, &TfrmCharacterCreation::FillRecentMenu);
-    miSave = item("miSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), artwork::MenuSave,
+    miSave = item("miSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), artwork::MenuSave,
                   &TfrmCharacterCreation::miSaveClick);
-    miPrint = item("miPrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), artwork::MenuPrint,
+    miPrint = item("miPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), artwork::MenuPrint,
                    &TfrmCharacterCreation::miPrintClick);
-    miExportPdf = item("miExportPdf", QStringLiteral("&Export PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E), "",
+    miExportPdf = item("miExportPdf", tr("&Export PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E), "",
                        &TfrmCharacterCreation::miExportPdfClick);
-    miQuit = item("miQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), artwork::MenuQuit,
+    miQuit = item("miQuit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), artwork::MenuQuit,
                   &TfrmCharacterCreation::miQuitClick);
     // Ctrl+Tab reaches the pages from wherever the focus is, through the same check as a tab click.
     auto* nextPage = new QAction(this);
@@ -382,12 +425,12 @@ void TfrmCharacterCreation::BuildMenu() {
                    [this] { pcCharacterCreationSteps->SelectPreviousPage(); });
     addAction(previousPage);
 
-    miEdit = bar->addMenu(QStringLiteral("&Edit"));
+    miEdit = bar->addMenu(tr("&Edit"));
     miEdit->setObjectName(QStringLiteral("miEdit"));
-    miUndo = miEdit->addAction(QStringLiteral("&Undo"));
+    miUndo = miEdit->addAction(tr("&Undo"));
     miUndo->setObjectName(QStringLiteral("miUndo"));
     miUndo->setShortcuts(QKeySequence::Undo);
-    miRedo = miEdit->addAction(QStringLiteral("&Redo"));
+    miRedo = miEdit->addAction(tr("&Redo"));
     miRedo->setObjectName(QStringLiteral("miRedo"));
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
@@ -400,7 +443,7 @@ void TfrmCharacterCreation::BuildMenu() {
     connect(miUndo, &QAction::triggered, this, &TfrmCharacterCreation::miUndoClick);
     connect(miRedo, &QAction::triggered, this, &TfrmCharacterCreation::miRedoClick);
     miEdit->addSeparator();
-    miStillToDo = miEdit->addAction(QStringLiteral("&Still to Do..."));
+    miStillToDo = miEdit->addAction(tr("&Still to Do..."));
     miStillToDo->setObjectName(QStringLiteral("miStillToDo"));
     miStillToDo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     miStillToDo->setShortcutContext(Qt::WindowShortcut);
@@ -409,7 +452,7 @@ void TfrmCharacterCreation::BuildMenu() {
 
     FillRecentMenu();
 
-    miAbout = bar->addAction(QStringLiteral("&About"));
+    miAbout = bar->addAction(tr("&About"));
     miAbout->setObjectName(QStringLiteral("miAbout"));
     connect(miAbout, &QAction::triggered, this, &TfrmCharacterCreation::miAboutClick);
 }
@@ -420,7 +463,7 @@ Page* TfrmCharacterCreation::AddStep() {
     // AddPage hands it on to the control's pages, which own it.
     auto* page = new Page(*rules_, *this, pcCharacterCreationSteps);
     const auto step = static_cast<std::size_t>(page->Step());
-    pcCharacterCreationSteps->AddPage(page, Q(Steps[step].Caption));
+    pcCharacterCreationSteps->AddPage(page, StepCaption(step));
     if (!Steps[step].NextButton.empty()) AddNextButton(page, static_cast<int>(step) + 1);
     return page;
 }
@@ -432,7 +475,7 @@ std::array<TWizardPage*, Steps.size()> TfrmCharacterCreation::Pages() const {
 
 QPushButton* TfrmCharacterCreation::AddNextButton(QWidget* page, int number) {
     const QByteArray name = "btNext" + QByteArray::number(number);
-    auto* button = Button(page, name.constData(), QStringLiteral("&Next"), 384, 248, 75, 25);
+    auto* button = Button(page, name.constData(), tr("&Next"), 384, 248, 75, 25);
     button->setIcon(QIcon(QString::fromLatin1(artwork::NextArrow)));
     button->setIconSize(QSize(16, 16));
     button->setLayoutDirection(Qt::RightToLeft);  // the arrow stands right of the caption
@@ -473,7 +516,7 @@ void TfrmCharacterCreation::closeEvent(QCloseEvent* event) {
 
 bool TfrmCharacterCreation::ConfirmSetAside() {
     if (!HasUnsavedChanges()) return true;
-    switch (dialogs_.AskSaveChanges(this, SaveChangesQuestion)) {
+    switch (dialogs_.AskSaveChanges(this, SaveChangesQuestion())) {
     case TSaveChangesAnswer::Save: return SaveCharacter();
     case TSaveChangesAnswer::Discard: return true;
     case TSaveChangesAnswer::Cancel: break;
@@ -497,7 +540,7 @@ void TfrmCharacterCreation::LoadCharacterFile(const QString& fileName, bool anno
     RememberFile(fileName);
     characterPrint_ = print;
     if (recent_) recent_->Add(fileName);
-    if (announce) dialogs_.ShowInformation(this, QStringLiteral("File loaded sucessfully!"));
+    if (announce) dialogs_.ShowInformation(this, tr("File loaded sucessfully!"));
     if (!store.Skipped().empty()) dialogs_.ShowWarning(this, SkippedText(store.Skipped()));
 }
 
@@ -516,21 +559,23 @@ QString WhenText(const QDateTime& when) { return QLocale().toString(when, QLocal
 QString OfferText(const TOffer& offer) {
     const QString copyFile = ForMessage(offer.Copy.CopyFile());
     if (!offer.Character)
-        return QStringLiteral("The recovery copy \"%1\" cannot be loaded: %2").arg(copyFile, offer.Error);
-    const QString name = offer.Character->Name.empty() ? QStringLiteral("A character without a name")
-                                                       : QStringLiteral("\"%1\"").arg(Q(offer.Character->Name));
+        return TfrmCharacterCreation::tr("The recovery copy \"%1\" cannot be loaded: %2").arg(copyFile, offer.Error);
+    const QString name =
+        offer.Character->Name.empty()
+            ? TfrmCharacterCreation::tr("A character without a name")
+            : TfrmCharacterCreation::tr("\"%1\"", "a character's name in quotes").arg(Q(offer.Character->Name));
     const QString when = WhenText(offer.Copy.Written);
     if (!offer.Copy.Info || offer.Copy.Info->SourceFile.empty())
-        return QStringLiteral("%1, never saved, as it was at %2.").arg(name, when);
+        return TfrmCharacterCreation::tr("%1, never saved, as it was at %2.").arg(name, when);
     const TRecoveryInfo& info = *offer.Copy.Info;
-    QString text = QStringLiteral("%1, from \"%2\", as it was at %3.")
+    QString text = TfrmCharacterCreation::tr("%1, from \"%2\", as it was at %3.")
                        .arg(name, Q(PathForMessage(info.SourceFile)), when);
     const TFileFingerprint now = FingerprintOf(info.SourceFile);
     if (SourceNewerThanCopy(info, now))
-        text += QStringLiteral(" The file is newer than this copy: it was saved at %1.")
-                    .arg(WhenText(QDateTime::fromMSecsSinceEpoch(now.ModifiedNs / 1'000'000)));
+        text += QLatin1Char(' ') + TfrmCharacterCreation::tr("The file is newer than this copy: it was saved at %1.")
+                                       .arg(WhenText(QDateTime::fromMSecsSinceEpoch(now.ModifiedNs / 1'000'000)));
     else if (!now.Exists)
-        text += QStringLiteral(" The file no longer exists.");
+        text += QLatin1Char(' ') + TfrmCharacterCreation::tr("The file no longer exists.");
     return text;
 }
 
@@ -555,8 +600,8 @@ void TfrmCharacterCreation::OfferRecovery() {
         QStringList lines;
         for (const TOffer& offer : offers) lines << OfferText(offer);
         const auto loadable = std::count_if(offers.begin(), offers.end(), [](const TOffer& o) { return o.Character != nullptr; });
-        if (loadable > 1) lines << QStringLiteral("Restore opens each in a window of its own.");
-        const TRestoreAnswer answer = dialogs_.AskRestore(this, RestoreQuestion, lines.join(QStringLiteral("\n\n")));
+        if (loadable > 1) lines << tr("Restore opens each in a window of its own.");
+        const TRestoreAnswer answer = dialogs_.AskRestore(this, RestoreQuestion(), lines.join(QStringLiteral("\n\n")));
         if (answer == TRestoreAnswer::NotNow) return;  // the locks go free: kept for the next start
         if (answer == TRestoreAnswer::Discard) {
             for (TOffer& offer : offers) offer.Copy.Delete();
@@ -586,8 +631,8 @@ void TfrmCharacterCreation::OfferRecovery() {
             other->RestoreCopy(std::move(offer.Character), std::move(offer.Copy));
         }
         if (!kept.isEmpty())
-            dialogs_.ShowError(this, QStringLiteral("These recovery copies cannot be loaded and were kept as they are, "
-                                                    "so that nothing is lost:\n\n%1")
+            dialogs_.ShowError(this, tr("These recovery copies cannot be loaded and were kept as they are, so that "
+                                        "nothing is lost:\n\n%1")
                                          .arg(kept.join(QLatin1Char('\n'))));
     });
 }
@@ -629,7 +674,7 @@ void TfrmCharacterCreation::FillRecentMenu() {
         connect(entry, &QAction::triggered, this, [this, chosen] { OpenRecent(chosen); });
     }
     if (!files.isEmpty()) miOpenRecent->addSeparator();
-    miClearRecent = miOpenRecent->addAction(QStringLiteral("Clear Menu"));
+    miClearRecent = miOpenRecent->addAction(tr("Clear Menu"));
     miClearRecent->setObjectName(QStringLiteral("miClearRecent"));
     miClearRecent->setEnabled(!files.isEmpty());
     connect(miClearRecent, &QAction::triggered, this, [this] {
@@ -643,8 +688,8 @@ void TfrmCharacterCreation::OpenRecent(const QString& fileName) {
     guard_.Run(TUndoStep::Unnamed(), [this, fileName] {
         if (!QFileInfo(fileName).exists()) {
             if (recent_) recent_->Remove(fileName);
-            dialogs_.ShowError(this, QStringLiteral("The character file \"%1\" no longer exists; it was removed from "
-                                                    "the recent characters.")
+            dialogs_.ShowError(this, tr("The character file \"%1\" no longer exists; it was removed from the recent "
+                                        "characters.")
                                          .arg(ForMessage(fileName)));
             return;
         }
@@ -670,7 +715,7 @@ void TfrmCharacterCreation::miLoadClick() {
     guard_.Run(TUndoStep::Unnamed(), [this] {
         // Cancelling the question leaves the user where they were.
         if (!ConfirmSetAside()) return;
-        const QString file = dialogs_.OpenFileName(this, LoadDialog);
+        const QString file = dialogs_.OpenFileName(this, LoadDialog());
         if (!file.isEmpty()) {
             // The folder counts as used even when its file does not load.
             lastFolder_ = QFileInfo(file).absolutePath();
@@ -687,7 +732,7 @@ void TfrmCharacterCreation::miLoadClick() {
 // same question, but as one step of the history: Undo brings back what was
 // there. It belongs to no file and is unsaved until saved.
 void TfrmCharacterCreation::miNewRandomClick() {
-    guard_.Run("New Random Character", [this] {
+    guard_.Run(QT_TRANSLATE_NOOP("TUndoStep", "New Random Character"), [this] {
         if (!ConfirmSetAside()) return;
         const std::optional<TRandomCharacterRequest> request = dialogs_.AskRandomCharacter(this);
         if (!request) return;
@@ -708,12 +753,12 @@ void TfrmCharacterCreation::RememberFile(const QString& fileName) {
 
 bool TfrmCharacterCreation::SaveCharacter() {
     if (!rules_->Character().Concept) {
-        dialogs_.ShowError(this, SaveNeedsConcept);
+        dialogs_.ShowError(this, SaveNeedsConcept());
         return false;
     }
     // The file the character came from or was last saved to; a new
     // character's file is named after it, in the folder last used.
-    TFileDialogRequest request = SaveDialog;
+    TFileDialogRequest request = SaveDialog();
     if (!characterFile_.isEmpty()) {
         const QFileInfo known(characterFile_);
         request.Folder = known.absolutePath();
@@ -736,9 +781,9 @@ bool TfrmCharacterCreation::SaveCharacter() {
             !ChangedSince(characterPrint_, FingerprintOf(Native(file))))
             break;
         const TFileChangedAnswer answer = dialogs_.AskFileChanged(
-            this, QStringLiteral("The file \"%1\" has changed since the character was loaded or last saved, "
-                                 "perhaps in another window or by another program. Saving will overwrite those "
-                                 "changes.\n\nOverwrite it, or save the character under another name?")
+            this, tr("The file \"%1\" has changed since the character was loaded or last saved, perhaps in another "
+                     "window or by another program. Saving will overwrite those changes.\n\nOverwrite it, or save "
+                     "the character under another name?")
                       .arg(ForMessage(file)));
         if (answer == TFileChangedAnswer::Overwrite) break;
         if (answer == TFileChangedAnswer::Cancel) return false;
@@ -762,7 +807,7 @@ bool TfrmCharacterCreation::SaveCharacter() {
     RememberFile(file);
     characterPrint_ = FingerprintOf(Native(file));
     if (recent_) recent_->Add(file);
-    if (warnings.isEmpty()) dialogs_.ShowInformation(this, QStringLiteral("File saved sucessfully!"));
+    if (warnings.isEmpty()) dialogs_.ShowInformation(this, tr("File saved sucessfully!"));
     for (const std::string& warning : store.SaveWarnings()) warnings << Q(warning);
     if (!warnings.isEmpty()) dialogs_.ShowWarning(this, warnings.join(QStringLiteral("\n\n")));
     return true;
@@ -774,7 +819,7 @@ void TfrmCharacterCreation::miSaveClick() {
 
 void TfrmCharacterCreation::miPrintClick() {
     guard_.Run(TUndoStep::Unnamed(), [this] {
-        if (!rules_->Character().Concept) return dialogs_.ShowError(this, PrintNeedsConcept);
+        if (!rules_->Character().Concept) return dialogs_.ShowError(this, PrintNeedsConcept());
         auto sheet = std::make_unique<TfrmCharacterSheet>();
         sheet->FillCharacterSheet(rules_->Character());
         // An open preview shows the character as it is now, not as it was.
@@ -786,7 +831,7 @@ void TfrmCharacterCreation::miPrintClick() {
 void TfrmCharacterCreation::miExportPdfClick() {
     guard_.Run(TUndoStep::Unnamed(), [this] {
         const THalvaneCharacter& c = rules_->Character();
-        if (!c.Concept) return dialogs_.ShowError(this, PrintNeedsConcept);
+        if (!c.Concept) return dialogs_.ShowError(this, PrintNeedsConcept());
         const QString file = ChoosePdfFile(dialogs_, this, FileNameFor(c.Name, QStringLiteral(".pdf")));
         if (file.isEmpty()) return;
         TfrmCharacterSheet sheet;
@@ -798,8 +843,9 @@ void TfrmCharacterCreation::miExportPdfClick() {
         } catch (const std::runtime_error& e) {
             throw std::runtime_error(S(FileErrorText(e, TFileCommand::Export, file)));
         }
-        dialogs_.ShowInformation(this, QStringLiteral("Character sheet exported to %1.")
-                                            .arg(Q(PathForMessage(QFile::encodeName(QFileInfo(file).fileName()).toStdString()))));
+        dialogs_.ShowInformation(
+            this, tr("Character sheet exported to %1.")
+                      .arg(Q(PathForMessage(QFile::encodeName(QFileInfo(file).fileName()).toStdString()))));
     });
 }
 

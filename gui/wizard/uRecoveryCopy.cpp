@@ -103,16 +103,16 @@ void TRecoveryCopy::Schedule() {
 
 void TRecoveryCopy::TakeLock() {
     if (lock_) return;
-    const QString shown = QStringLiteral("\"%1\"").arg(QString::fromStdString(PathForMessage(Native(folder_))));
+    const QString shown = QString::fromStdString(PathForMessage(Native(folder_)));
     // The folder holds unsaved characters: the user's eyes only. What the
     // user took away from the owner stays taken.
     if (!QDir().mkpath(folder_))
-        throw std::runtime_error(QStringLiteral("cannot create the folder %1.").arg(shown).toStdString());
+        throw std::runtime_error(tr("cannot create the folder \"%1\".").arg(shown).toStdString());
     QFile::setPermissions(folder_, QFile::permissions(folder_) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     auto lock = LockFor(folder_, id);
     if (!lock->tryLock(0))
-        throw std::runtime_error(QStringLiteral("cannot create a file in the folder %1.").arg(shown).toStdString());
+        throw std::runtime_error(tr("cannot create a file in the folder \"%1\".").arg(shown).toStdString());
     id_ = id;
     lock_ = std::move(lock);
 }

@@ -1,5 +1,7 @@
 #include "gui/wizard/uToDoStrip.h"
 
+#include "gui/wizard/pages/uPageKit.h"
+
 #include <QAccessible>
 #include <QMenu>
 #include <QStyle>
@@ -9,7 +11,6 @@ namespace halvane {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The platform's own pictures, so the strip follows its theme as the rest of
 // the window does.
@@ -26,14 +27,14 @@ TToDoStrip::TToDoStrip(QWidget* parent) : QPushButton(parent), list_(new QMenu(t
     list_->setObjectName(QStringLiteral("mnStillToDo"));
     // Flat: a line of text in the window's colours, raised only under the pointer.
     setFlat(true);
-    setAccessibleName(QStringLiteral("Still to do"));
+    setAccessibleName(tr("Still to do"));
     connect(this, &QPushButton::clicked, this, &TToDoStrip::ShowList);
     SetItems({});
 }
 
 QString TToDoStrip::Summary(const std::vector<TToDoItem>& items) {
-    if (items.empty()) return QStringLiteral("The character is complete.");
-    return QStringLiteral("Still to do (%1): %2").arg(items.size()).arg(Q(items.front().Text));
+    if (items.empty()) return tr("The character is complete.");
+    return tr("Still to do (%1): %2").arg(items.size()).arg(Q(items.front().Text));
 }
 
 void TToDoStrip::SetItems(std::vector<TToDoItem> items) {
@@ -70,13 +71,15 @@ void TToDoStrip::ShowSummary() {
 void TToDoStrip::FillList() {
     list_->clear();
     if (items_.empty()) {
-        list_->addAction(QStringLiteral("The character is complete."))->setEnabled(false);
+        list_->addAction(tr("The character is complete."))->setEnabled(false);
         return;
     }
     for (const TToDoItem& item : items_) {
         const auto step = static_cast<std::size_t>(item.Step);
-        const QString caption = step < Steps.size() ? Q(Steps[step].Caption) : QString();
-        QAction* entry = list_->addAction(IconFor(style(), {item}), caption + QStringLiteral(": ") + Q(item.Text));
+        // The item's text comes from the rules, already in the user's language.
+        const QString text = tr("%1: %2", "a step's name and what is still to do there")
+                                 .arg(wizard_kit::StepCaption(step), Q(item.Text));
+        QAction* entry = list_->addAction(IconFor(style(), {item}), text);
         const int target = item.Step;
         connect(entry, &QAction::triggered, this, [this, target] { emit StepChosen(target); });
     }

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -68,7 +69,8 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return QStringLiteral("Steps");
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return QCoreApplication::translate("halvane::TTabStrip", "Steps");
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return Strip()->Count(); }

@@ -9,6 +9,7 @@
 #include "gui/wizard/uWidgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -31,6 +33,31 @@ namespace wizard_kit {
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 inline std::string S(const QString& text) { return text.toStdString(); }
+
+// The steps' names as the tab strip and the still-to-do list show them: the
+// rules' English names (Steps), marked here so that they can be translated.
+inline constexpr std::array<const char*, Steps.size()> StepCaptions = {
+    QT_TRANSLATE_NOOP("WizardSteps", "Concept"),
+    QT_TRANSLATE_NOOP("WizardSteps", "Forces and Characteristics"),
+    QT_TRANSLATE_NOOP("WizardSteps", "Attunements"),
+    QT_TRANSLATE_NOOP("WizardSteps", "Songs"),
+    QT_TRANSLATE_NOOP("WizardSteps", "Skills"),
+    QT_TRANSLATE_NOOP("WizardSteps", "Vessels and Servants"),
+    QT_TRANSLATE_NOOP("WizardSteps", "Artifacts"),
+    QT_TRANSLATE_NOOP("WizardSteps", "Discords"),
+};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < Steps.size(); ++i)
+            if (std::string_view(StepCaptions[i]) != Steps[i].Caption) return false;
+        return true;
+    }(),
+    "every step's caption is marked for translation as the rules name it");
+
+// The name of step in the user's language; empty for no step.
+inline QString StepCaption(std::size_t step) {
+    return step < StepCaptions.size() ? QCoreApplication::translate("WizardSteps", StepCaptions[step]) : QString();
+}
 
 template <class W>
 W* Make(QWidget* parent, const char* name) {
