@@ -29,7 +29,7 @@ public:
 TArtifactsPage::TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     : TWizardPage(StepArtifacts, rules, host, parent) {
     QGroupBox* gbArtifacts = MakeResourcesBox("gbArtifacts");
-    QLabel* yours = Label(gbArtifacts, "lbYourArtifacts", QStringLiteral("Your Artifacts"), 10, 18);
+    QLabel* yours = Label(gbArtifacts, "lbYourArtifacts", tr("Your Artifacts"), 10, 18);
     lbArtifacts = ListBox(gbArtifacts, "lbArtifacts", 10, 34, 225, 191);
     Names(yours, lbArtifacts);
     ConnectCommand(lbArtifacts, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(),
@@ -57,25 +57,25 @@ TArtifactsPage::TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* 
     for (int r = 0; r < 3; ++r) {
         realmPages[r] = Make<QWidget>(nullptr, pageNames[r]);
         pcArtifactRealm->addTab(realmPages[r], Q(Realms[static_cast<std::size_t>(r)]));
-        QLabel* description = Label(realmPages[r], descriptionLabels[r], QStringLiteral("Description"), 8, 14);
+        QLabel* description = Label(realmPages[r], descriptionLabels[r], tr("Description"), 8, 14);
         edArtifactDescription[r] = Edit(realmPages[r], descriptionEdits[r], 74, 10, 113);
         Names(description, edArtifactDescription[r]);
         // Below the skill or song, which take two lines.
         const int levelTop = r == 0 ? 38 : 76;
-        QLabel* level = Label(realmPages[r], levelLabels[r], QStringLiteral("Level"), 8, levelTop + 4);
+        QLabel* level = Label(realmPages[r], levelLabels[r], tr("Level"), 8, levelTop + 4);
         edArtifactLevel[r] = Edit(realmPages[r], levelEdits[r], 74, levelTop, 33);
         Names(level, edArtifactLevel[r]);
     }
-    QLabel* skill = Label(realmPages[1], "lbEtherealArtifactSkill", QStringLiteral("Skill"), 8, 48);
+    QLabel* skill = Label(realmPages[1], "lbEtherealArtifactSkill", tr("Skill"), 8, 48);
     cbEtherealArtifactSkill = DropDown<TChoiceBox>(realmPages[1], "cbEtherealArtifactSkill", 74, 38, 113);
     Names(skill, cbEtherealArtifactSkill);
     cbEtherealArtifactSkill->resize(113, TwoLineHeight);
-    QLabel* song = Label(realmPages[2], "lbCelestialArtifactSong", QStringLiteral("Song"), 8, 48);
+    QLabel* song = Label(realmPages[2], "lbCelestialArtifactSong", tr("Song"), 8, 48);
     cbCelestialArtifactSong = DropDown<TChoiceBox>(realmPages[2], "cbCelestialArtifactSong", 74, 38, 113);
     Names(song, cbCelestialArtifactSong);
     cbCelestialArtifactSong->resize(113, TwoLineHeight);
     cbCelestialArtifactReliquary = Make<QCheckBox>(realmPages[2], "cbCelestialArtifactReliquary");
-    cbCelestialArtifactReliquary->setText(QStringLiteral("&Is reliquary"));
+    cbCelestialArtifactReliquary->setText(tr("&Is reliquary"));
     cbCelestialArtifactReliquary->setGeometry(8, 104, 84, 20);
     ConnectCommand(cbCelestialArtifactReliquary, &QCheckBox::toggled, TUndoStep::Unnamed(),
                    &TArtifactsPage::cbCelestialArtifactReliquaryClick);
@@ -83,15 +83,17 @@ TArtifactsPage::TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* 
     cbCelestialArtifactCanBeDrawned->setGeometry(98, 104, 18, 20);
     cbCelestialArtifactCanBeDrawned->setEnabled(false);
     // The check box's caption is this label, and so is its mnemonic.
-    Label(realmPages[2], "lbCelestialArtifactCanBeDrawned", QStringLiteral("Its essence\ncan be &drawned"), 118, 100)
+    Label(realmPages[2], "lbCelestialArtifactCanBeDrawned", tr("Its essence\ncan be &drawned"), 118, 100)
         ->setBuddy(cbCelestialArtifactCanBeDrawned);
     ConnectCommand(pcArtifactRealm, &QTabWidget::currentChanged, TUndoStep::Unnamed(),
                    &TArtifactsPage::pcArtifactRealmChange);
 
-    auto* remove = Button(gbArtifacts, "btArtifactRemove", QStringLiteral("&Remove Artifact"), 245, 198, 98, 25);
-    ConnectCommand(remove, &QPushButton::clicked, "Remove Artifact", &TArtifactsPage::btArtifactRemoveClick);
-    auto* buy = Button(gbArtifacts, "btArtifactBuy", QStringLiteral("&Buy Artifact"), 348, 198, 98, 25);
-    ConnectCommand(buy, &QPushButton::clicked, "Buy Artifact", &TArtifactsPage::btArtifactBuyClick);
+    auto* remove = Button(gbArtifacts, "btArtifactRemove", tr("&Remove Artifact"), 245, 198, 98, 25);
+    ConnectCommand(remove, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Remove Artifact"),
+                   &TArtifactsPage::btArtifactRemoveClick);
+    auto* buy = Button(gbArtifacts, "btArtifactBuy", tr("&Buy Artifact"), 348, 198, 98, 25);
+    ConnectCommand(buy, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Buy Artifact"),
+                   &TArtifactsPage::btArtifactBuyClick);
 }
 
 void TArtifactsPage::Fill() { tsArtifactsShow(); }

@@ -9,31 +9,30 @@ using namespace wizard_kit;
 TAttunementsPage::TAttunementsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     : TWizardPage(StepAttunements, rules, host, parent) {
     QGroupBox* gbAttunements = MakeResourcesBox("gbAttunements");
-    QGroupBox* choir = Group(gbAttunements, "gbChoirAttunements", QStringLiteral("Choir Attunements"), 10, 19, 215, 88);
+    QGroupBox* choir = Group(gbAttunements, "gbChoirAttunements", tr("Choir Attunements"), 10, 19, 215, 88);
     cbChoirAttunements = DropDown(choir, "cbChoirAttunements", 10, 24, 195);
     cbChoirAttunements->setAccessibleName(choir->title());  // the group's caption is its label
-    auto* addChoir = Button(choir, "btAddChoirAttunement", QStringLiteral("Add &Choir Attunement"), 80, 52, 124, 25);
-    ConnectCommand(addChoir, &QPushButton::clicked, "Add Choir Attunement",
+    auto* addChoir = Button(choir, "btAddChoirAttunement", tr("Add &Choir Attunement"), 80, 52, 124, 25);
+    ConnectCommand(addChoir, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Add Choir Attunement"),
                    &TAttunementsPage::btAddChoirAttunementClick);
-    QLabel* yours = Label(gbAttunements, "lbYourAttunements", QStringLiteral("Your Attunements"), 10, 112);
+    QLabel* yours = Label(gbAttunements, "lbYourAttunements", tr("Your Attunements"), 10, 112);
     lbAttunements = ListBox(gbAttunements, "lbAttunements", 10, 128, 215, 97);
     Names(yours, lbAttunements);
 
-    QGroupBox* servitor =
-        Group(gbAttunements, "gbServitorAttunements", QStringLiteral("Servitor Attunements"), 240, 18, 206, 148);
-    QLabel* superior = Label(servitor, "lbSuperior2", QStringLiteral("Superior"), 16, 18);
+    QGroupBox* servitor = Group(gbAttunements, "gbServitorAttunements", tr("Servitor Attunements"), 240, 18, 206, 148);
+    QLabel* superior = Label(servitor, "lbSuperior2", tr("Superior"), 16, 18);
     cbSuperior1 = DropDown(servitor, "cbSuperior1", 16, 34, 177);
     Names(superior, cbSuperior1);
     ConnectCommand(cbSuperior1, &QComboBox::activated, TUndoStep::Unnamed(), &TAttunementsPage::cbSuperior1Change);
-    QLabel* servitorLabel = Label(servitor, "lbServitorAttunements", QStringLiteral("Servitor Attunements"), 16, 66);
+    QLabel* servitorLabel = Label(servitor, "lbServitorAttunements", tr("Servitor Attunements"), 16, 66);
     cbServitorAttunements = DropDown(servitor, "cbServitorAttunements", 16, 82, 177);
     Names(servitorLabel, cbServitorAttunements);
-    auto* addServitor =
-        Button(servitor, "btAddServitorAttunement", QStringLiteral("Add &Servitor Attunement"), 64, 112, 131, 25);
-    ConnectCommand(addServitor, &QPushButton::clicked, "Add Servitor Attunement",
+    auto* addServitor = Button(servitor, "btAddServitorAttunement", tr("Add &Servitor Attunement"), 64, 112, 131, 25);
+    ConnectCommand(addServitor, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Add Servitor Attunement"),
                    &TAttunementsPage::btAddServitorAttunementClick);
-    auto* remove = Button(gbAttunements, "btRemoveAttunement", QStringLiteral("&Remove Attunement"), 240, 200, 121, 25);
-    ConnectCommand(remove, &QPushButton::clicked, "Remove Attunement", &TAttunementsPage::btRemoveAttunementClick);
+    auto* remove = Button(gbAttunements, "btRemoveAttunement", tr("&Remove Attunement"), 240, 200, 121, 25);
+    ConnectCommand(remove, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Remove Attunement"),
+                   &TAttunementsPage::btRemoveAttunementClick);
 }
 
 void TAttunementsPage::Fill() { tsAttunementsShow(); }

@@ -12,13 +12,13 @@ using namespace wizard_kit;
 
 TConceptPage::TConceptPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     : TWizardPage(StepConcept, rules, host, parent) {
-    QGroupBox* groupBox1 = Group(this, "GroupBox1", QStringLiteral("Character concept"), 5, 5, 455, 115);
+    QGroupBox* groupBox1 = Group(this, "GroupBox1", tr("Character concept"), 5, 5, 455, 115);
     cbCharacterConcept = DropDown(groupBox1, "cbCharacterConcept", 16, 28, 145);
     // No label of its own: the group's caption says what it is.
     cbCharacterConcept->setAccessibleName(groupBox1->title());
-    ConnectCommand(cbCharacterConcept, &QComboBox::activated, "Choose Concept",
+    ConnectCommand(cbCharacterConcept, &QComboBox::activated, QT_TRANSLATE_NOOP("TUndoStep", "Choose Concept"),
                    &TConceptPage::cbCharacterConceptChange);
-    Label(groupBox1, "lbBriefDescriptionTitle", QStringLiteral("Brief Description:"), 176, 10);
+    Label(groupBox1, "lbBriefDescriptionTitle", tr("Brief Description:"), 176, 10);
     auto* bevel = Make<QFrame>(groupBox1, "bBriefDescription");
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(176, 28, 266, 77);
@@ -30,31 +30,36 @@ TConceptPage::TConceptPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     mmBriefDescription->setBackgroundRole(QPalette::Window);
     mmBriefDescription->viewport()->setAutoFillBackground(false);
 
-    QGroupBox* details = Group(this, "gbBasicDetails", QStringLiteral("Basic Details"), 5, 125, 455, 115);
-    QLabel* lbName = Label(details, "lbName", QStringLiteral("Name"), 16, 36);
+    QGroupBox* details = Group(this, "gbBasicDetails", tr("Basic Details"), 5, 125, 455, 115);
+    QLabel* lbName = Label(details, "lbName", tr("Name"), 16, 36);
     edName = Edit(details, "edName", 56, 32, 145);
     Names(lbName, edName);
-    ConnectCommand(edName, &QLineEdit::textChanged, TUndoStep::Typing("Edit Name", *edName),
+    ConnectCommand(edName, &QLineEdit::textChanged,
+                   TUndoStep::Typing(QT_TRANSLATE_NOOP("TUndoStep", "Edit Name"), *edName),
                    &TConceptPage::edNameChange);
-    lbKind = Label(details, "lbKind", QStringLiteral("Kind"), 23, 76);
+    lbKind = Label(details, "lbKind", tr("Kind"), 23, 76);
     cbCelestialKind = DropDown(details, "cbCelestialKind", 56, 72, 145);
     Names(lbKind, cbCelestialKind);
-    ConnectCommand(cbCelestialKind, &QComboBox::activated, "Choose Kind", &TConceptPage::cbCelestialKindChange);
-    lbWord = Label(details, "lbWord", QStringLiteral("Word"), 230, 36);
+    ConnectCommand(cbCelestialKind, &QComboBox::activated, QT_TRANSLATE_NOOP("TUndoStep", "Choose Kind"),
+                   &TConceptPage::cbCelestialKindChange);
+    lbWord = Label(details, "lbWord", tr("Word"), 230, 36);
     edWord = Edit(details, "edWord", 280, 32, 145);
     Names(lbWord, edWord);
-    ConnectCommand(edWord, &QLineEdit::textChanged, TUndoStep::Typing("Edit Word", *edWord),
+    ConnectCommand(edWord, &QLineEdit::textChanged,
+                   TUndoStep::Typing(QT_TRANSLATE_NOOP("TUndoStep", "Edit Word"), *edWord),
                    &TConceptPage::edWordChange);
-    lbSuperior = Label(details, "lbSuperior", QStringLiteral("Superior"), 224, 76);
+    lbSuperior = Label(details, "lbSuperior", tr("Superior"), 224, 76);
     cbSuperior = DropDown(details, "cbSuperior", 280, 72, 145);
     Names(lbSuperior, cbSuperior);
-    ConnectCommand(cbSuperior, &QComboBox::activated, "Choose Superior", &TConceptPage::cbSuperiorChange);
-    lbMortalSuperior = Label(details, "lbMortalSuperior", QStringLiteral("Superior"), 224, 36);
+    ConnectCommand(cbSuperior, &QComboBox::activated, QT_TRANSLATE_NOOP("TUndoStep", "Choose Superior"),
+                   &TConceptPage::cbSuperiorChange);
+    lbMortalSuperior = Label(details, "lbMortalSuperior", tr("Superior"), 224, 36);
     lbMortalSuperior->hide();
     edMortalSuperior = Edit(details, "edMortalSuperior", 280, 32, 145);
     edMortalSuperior->hide();
     Names(lbMortalSuperior, edMortalSuperior);
-    ConnectCommand(edMortalSuperior, &QLineEdit::textChanged, TUndoStep::Typing("Edit Superior", *edMortalSuperior),
+    ConnectCommand(edMortalSuperior, &QLineEdit::textChanged,
+                   TUndoStep::Typing(QT_TRANSLATE_NOOP("TUndoStep", "Edit Superior"), *edMortalSuperior),
                    &TConceptPage::edMortalSuperiorChange);
     LiftLengthLimit({edName, edWord, edMortalSuperior});
     // Row by row, as the page reads: the name and the word (or a mortal's

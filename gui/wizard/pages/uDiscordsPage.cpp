@@ -9,18 +9,18 @@ using namespace wizard_kit;
 TDiscordsPage::TDiscordsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     : TWizardPage(StepDiscords, rules, host, parent) {
     QGroupBox* gbDiscords = MakeResourcesBox("gbDiscords");
-    QLabel* yours = Label(gbDiscords, "lbYourDiscords", QStringLiteral("Your Discords"), 10, 18);
+    QLabel* yours = Label(gbDiscords, "lbYourDiscords", tr("Your Discords"), 10, 18);
     lbDiscords = ListBox(gbDiscords, "lbDiscords", 10, 34, 205, 191);
     Names(yours, lbDiscords);
     ConnectCommand(lbDiscords, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(),
                    &TDiscordsPage::lbDiscordsDblClick);
-    QGroupBox* inputs = Group(gbDiscords, "GroupBox2", QStringLiteral("Discords"), 222, 16, 225, 172);
-    QLabel* discord = Label(inputs, "lbDiscordDescription", QStringLiteral("Discord"), 10, 28);
+    QGroupBox* inputs = Group(gbDiscords, "GroupBox2", tr("Discords"), 222, 16, 225, 172);
+    QLabel* discord = Label(inputs, "lbDiscordDescription", tr("Discord"), 10, 28);
     cbAvailableDiscords = DropDown(inputs, "cbAvailableDiscords", 60, 24, 155);
     Names(discord, cbAvailableDiscords);
     ConnectCommand(cbAvailableDiscords, &QComboBox::activated, TUndoStep::Unnamed(),
                    &TDiscordsPage::cbAvailableDiscordsChange);
-    lbDiscordSpecification = Label(inputs, "lbDiscordSpecification", QStringLiteral("Specific."), 10, 55);
+    lbDiscordSpecification = Label(inputs, "lbDiscordSpecification", tr("Specific."), 10, 55);
     lbDiscordSpecification->hide();
     edDiscordSpecification = Edit(inputs, "edDiscordSpecification", 60, 51, 155);
     Names(lbDiscordSpecification, edDiscordSpecification);
@@ -29,13 +29,15 @@ TDiscordsPage::TDiscordsPage(TCreationRules& rules, IPageHost& host, QWidget* pa
     rgDiscordRealm = RadioGroup(inputs, "rgDiscordRealm", QString(), RealmItems(), 3, 6, 76, 213, 36);
     rgDiscordRealm->SetItemIndex(0);
     ConnectCommand(rgDiscordRealm, &TRadioGroup::Click, TUndoStep::Unnamed(), &TDiscordsPage::rgDiscordRealmClick);
-    QLabel* level = Label(inputs, "lbDiscordLevel", QStringLiteral("Level"), 10, 124);
+    QLabel* level = Label(inputs, "lbDiscordLevel", tr("Level"), 10, 124);
     edDiscordLevel = Edit(inputs, "edDiscordLevel", 60, 120, 40);
     Names(level, edDiscordLevel);
-    auto* buy = Button(inputs, "btDiscordBuy", QStringLiteral("&Buy Discord"), 125, 140, 90, 25);
-    ConnectCommand(buy, &QPushButton::clicked, "Buy Discord", &TDiscordsPage::btDiscordBuyClick);
-    auto* remove = Button(gbDiscords, "btDiscordRemove", QStringLiteral("&Remove Discord"), 355, 198, 90, 25);
-    ConnectCommand(remove, &QPushButton::clicked, "Remove Discord", &TDiscordsPage::btDiscordRemoveClick);
+    auto* buy = Button(inputs, "btDiscordBuy", tr("&Buy Discord"), 125, 140, 90, 25);
+    ConnectCommand(buy, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Buy Discord"),
+                   &TDiscordsPage::btDiscordBuyClick);
+    auto* remove = Button(gbDiscords, "btDiscordRemove", tr("&Remove Discord"), 355, 198, 90, 25);
+    ConnectCommand(remove, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Remove Discord"),
+                   &TDiscordsPage::btDiscordRemoveClick);
 }
 
 void TDiscordsPage::Fill() { tsDiscordsShow(); }

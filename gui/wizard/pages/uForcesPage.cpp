@@ -14,7 +14,7 @@ using namespace wizard_kit;
 
 TForcesPage::TForcesPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     : TWizardPage(StepForces, rules, host, parent) {
-    gbForces = Group(this, "gbForces", QStringLiteral("Forces"), 5, 5, 455, 115);
+    gbForces = Group(this, "gbForces", tr("Forces"), 5, 5, 455, 115);
     rgForces = RadioGroup(gbForces, "rgForces", QString(), RealmItems(), 1, 54, 16, 106, 85);
     rgForces->SetItemIndex(0);
     ConnectCommand(rgForces, &TRadioGroup::Click, TUndoStep::Unnamed(), &TForcesPage::rgForcesClick);
@@ -26,12 +26,14 @@ TForcesPage::TForcesPage(TCreationRules& rules, IPageHost& host, QWidget* parent
         edForces[g] = Edit(gbForces, names[g], 360, 19 + 32 * g, 49);
         edForces[g]->setText(QStringLiteral("0"));
         // Its label says only the force, as the choice beside it does.
-        edForces[g]->setAccessibleName(Q(Realms[static_cast<std::size_t>(g)]) + QStringLiteral(" forces"));
-        ConnectCommand(edForces[g], &QLineEdit::textChanged, TUndoStep::Typing("Edit Forces", *edForces[g]),
+        edForces[g]->setAccessibleName(
+            tr("%1 forces", "a realm's name before it").arg(Q(Realms[static_cast<std::size_t>(g)])));
+        ConnectCommand(edForces[g], &QLineEdit::textChanged,
+                       TUndoStep::Typing(QT_TRANSLATE_NOOP("TUndoStep", "Edit Forces"), *edForces[g]),
                        [this, g] { edForcesChange(g); });
     }
 
-    gbCharacteristics = Group(this, "gbCharacteristics", QStringLiteral("Characteristics"), 5, 125, 215, 115);
+    gbCharacteristics = Group(this, "gbCharacteristics", tr("Characteristics"), 5, 125, 215, 115);
     lbAttribute1 = Label(gbCharacteristics, "lbAttribute1", QStringLiteral("Attribute1"), 29, 33);
     lbAttribute2 = Label(gbCharacteristics, "lbAttribute2", QStringLiteral("Attribute2"), 125, 33);
     edAttribute1 = Edit(gbCharacteristics, "edAttribute1", 21, 57, 73);
@@ -41,14 +43,15 @@ TForcesPage::TForcesPage(TCreationRules& rules, IPageHost& host, QWidget* parent
     Names(lbAttribute2, edAttribute2);
     for (int which : {1, 2}) {
         QLineEdit* field = which == 1 ? edAttribute1 : edAttribute2;
-        ConnectCommand(field, &QLineEdit::textChanged, TUndoStep::Typing("Edit Characteristics", *field),
+        ConnectCommand(field, &QLineEdit::textChanged,
+                       TUndoStep::Typing(QT_TRANSLATE_NOOP("TUndoStep", "Edit Characteristics"), *field),
                        [this, which] { edAttributeChange(which); });
     }
 
-    QGroupBox* hits = Group(this, "Hits", QStringLiteral("Hits"), 230, 125, 230, 115);
-    lbBodyHits = Label(hits, "lbBodyHits", QStringLiteral("Base Body Hits"), 20, 21);
-    QLabel* lbMindHits = Label(hits, "lbMindHits", QStringLiteral("Mind Hits"), 48, 53);
-    QLabel* lbSoulHits = Label(hits, "lbSoulHits", QStringLiteral("Soul Hits"), 50, 85);
+    QGroupBox* hits = Group(this, "Hits", tr("Hits"), 230, 125, 230, 115);
+    lbBodyHits = Label(hits, "lbBodyHits", tr("Base Body Hits"), 20, 21);
+    QLabel* lbMindHits = Label(hits, "lbMindHits", tr("Mind Hits"), 48, 53);
+    QLabel* lbSoulHits = Label(hits, "lbSoulHits", tr("Soul Hits"), 50, 85);
     edBodyHits = Edit(hits, "edBodyHits", 112, 17, 73);
     edMindHits = Edit(hits, "edMindHits", 112, 49, 73);
     edSoulHits = Edit(hits, "edSoulHits", 112, 81, 73);
@@ -62,7 +65,7 @@ void TForcesPage::Fill() { tsForcesAndCharacteristicsShow(); }
 int TForcesPage::SelectedForcesGroup() const { return std::max(0, rgForces->ItemIndex()); }
 
 void TForcesPage::RefreshForces() {
-    gbForces->setTitle(QStringLiteral("Forces: %1").arg(rules_.RemainingForces()));
+    gbForces->setTitle(tr("Forces: %1").arg(rules_.RemainingForces()));
     const int selected = SelectedForcesGroup();
     for (int g = 0; g < 3; ++g) {
         const bool editable = g == selected;
@@ -77,7 +80,7 @@ void TForcesPage::RefreshForces() {
 
 void TForcesPage::RefreshCharacteristics() {
     const int group = SelectedForcesGroup();
-    gbCharacteristics->setTitle(QStringLiteral("Characteristics: %1").arg(rules_.RemainingCharacteristicPoints(group)));
+    gbCharacteristics->setTitle(tr("Characteristics: %1").arg(rules_.RemainingCharacteristicPoints(group)));
     lbAttribute1->setText(Q(AttributeNames[static_cast<std::size_t>(group)]));
     lbAttribute1->adjustSize();
     lbAttribute2->setText(Q(AttributeNames[static_cast<std::size_t>(group + 3)]));
@@ -108,8 +111,7 @@ void TForcesPage::tsForcesAndCharacteristicsShow() {
     {
         const QScopedValueRollback<bool> filling(filling_, true);
         if (c.Concept) {
-            lbBodyHits->setText(IsMortalConcept(*c.Concept) ? QStringLiteral("Body Hits")
-                                                            : QStringLiteral("Base Body Hits"));
+            lbBodyHits->setText(IsMortalConcept(*c.Concept) ? tr("Body Hits") : tr("Base Body Hits"));
             lbBodyHits->adjustSize();
             lbBodyHits->move(edBodyHits->x() - 8 - lbBodyHits->width(), lbBodyHits->y());
         }

@@ -9,33 +9,35 @@ using namespace wizard_kit;
 TSkillsPage::TSkillsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     : TWizardPage(StepSkills, rules, host, parent) {
     QGroupBox* gbSkills = MakeResourcesBox("gbSkills");
-    QLabel* yours = Label(gbSkills, "lbYourSkills", QStringLiteral("Your Skills"), 10, 18);
+    QLabel* yours = Label(gbSkills, "lbYourSkills", tr("Your Skills"), 10, 18);
     lbSkills = ListBox(gbSkills, "lbSkills", 10, 34, 215, 191);
     Names(yours, lbSkills);
     ConnectCommand(lbSkills, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(), &TSkillsPage::lbSkillsDblClick);
-    QGroupBox* available = Group(gbSkills, "gpAvailableSkills", QStringLiteral("Available Skills"), 235, 16, 210, 172);
-    QLabel* skill = Label(available, "lbSkill", QStringLiteral("Skill"), 10, 28);
+    QGroupBox* available = Group(gbSkills, "gpAvailableSkills", tr("Available Skills"), 235, 16, 210, 172);
+    QLabel* skill = Label(available, "lbSkill", tr("Skill"), 10, 28);
     cbAvailableSkills = DropDown(available, "cbAvailableSkills", 60, 24, 140);
     Names(skill, cbAvailableSkills);
     ConnectCommand(cbAvailableSkills, &QComboBox::activated, TUndoStep::Unnamed(),
                    &TSkillsPage::cbAvailableSkillsChange);
-    lbSkillSpecification = Label(available, "lbSkillSpecification", QStringLiteral("Specific."), 10, 55);
+    lbSkillSpecification = Label(available, "lbSkillSpecification", tr("Specific."), 10, 55);
     lbSkillSpecification->hide();
     edSkillSpecification = Edit(available, "edSkillSpecification", 60, 51, 140);
     Names(lbSkillSpecification, edSkillSpecification);
     LiftLengthLimit({edSkillSpecification});
     edSkillSpecification->hide();
-    Label(available, "lbSkillAttribute", QStringLiteral("Attribute"), 10, 80);
+    Label(available, "lbSkillAttribute", tr("Attribute"), 10, 80);
     lbSkillAttribute2 = Label(available, "lbSkillAttribute2", QStringLiteral("-"), 60, 80);
-    Label(available, "lbSkillDefault", QStringLiteral("Default"), 10, 100);
+    Label(available, "lbSkillDefault", tr("Default"), 10, 100);
     lbSkillDefault2 = Label(available, "lbSkillDefault2", QStringLiteral("-"), 60, 100);
-    QLabel* level = Label(available, "lbSkillLevel", QStringLiteral("Level"), 10, 124);
+    QLabel* level = Label(available, "lbSkillLevel", tr("Level"), 10, 124);
     edSkillLevel = Edit(available, "edSkillLevel", 60, 120, 40);
     Names(level, edSkillLevel);
-    auto* buy = Button(available, "btSkillBuy", QStringLiteral("&Buy Skill"), 110, 140, 90, 25);
-    ConnectCommand(buy, &QPushButton::clicked, "Buy Skill", &TSkillsPage::btSkillBuyClick);
-    auto* remove = Button(gbSkills, "btSkillRemove", QStringLiteral("&Remove Skill"), 355, 198, 90, 25);
-    ConnectCommand(remove, &QPushButton::clicked, "Remove Skill", &TSkillsPage::btSkillRemoveClick);
+    auto* buy = Button(available, "btSkillBuy", tr("&Buy Skill"), 110, 140, 90, 25);
+    ConnectCommand(buy, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Buy Skill"),
+                   &TSkillsPage::btSkillBuyClick);
+    auto* remove = Button(gbSkills, "btSkillRemove", tr("&Remove Skill"), 355, 198, 90, 25);
+    ConnectCommand(remove, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Remove Skill"),
+                   &TSkillsPage::btSkillRemoveClick);
 }
 
 void TSkillsPage::Fill() { tsSkillsShow(); }

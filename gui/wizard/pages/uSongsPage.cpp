@@ -10,12 +10,12 @@ using namespace wizard_kit;
 TSongsPage::TSongsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     : TWizardPage(StepSongs, rules, host, parent) {
     QGroupBox* gbSongs = MakeResourcesBox("gbSongs");
-    QLabel* yours = Label(gbSongs, "lbYourSongs", QStringLiteral("Your Songs"), 10, 18);
+    QLabel* yours = Label(gbSongs, "lbYourSongs", tr("Your Songs"), 10, 18);
     lbSongs = ListBox(gbSongs, "lbSongs", 10, 34, 205, 191);
     Names(yours, lbSongs);
     ConnectCommand(lbSongs, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(), &TSongsPage::lbSongsDblClick);
-    QGroupBox* available = Group(gbSongs, "gbAvailableSongs", QStringLiteral("Songs"), 222, 16, 225, 172);
-    QLabel* song = Label(available, "lbSongDescription", QStringLiteral("Song"), 10, 34);
+    QGroupBox* available = Group(gbSongs, "gbAvailableSongs", tr("Songs"), 222, 16, 225, 172);
+    QLabel* song = Label(available, "lbSongDescription", tr("Song"), 10, 34);
     // Two lines tall: a song's whole name shows, and the realms make room.
     cbAvailableSongs = DropDown<TChoiceBox>(available, "cbAvailableSongs", 44, 24, 171);
     cbAvailableSongs->resize(171, TwoLineHeight);
@@ -23,14 +23,15 @@ TSongsPage::TSongsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     rgSongRealm = RadioGroup(available, "rgSongRealm", QString(), RealmItems(), 3, 6, 60, 213, 36);
     rgSongRealm->SetItemIndex(0);
     ConnectCommand(rgSongRealm, &TRadioGroup::Click, TUndoStep::Unnamed(), &TSongsPage::rgSongRealmClick);
-    QLabel* level = Label(available, "lbSongLevel", QStringLiteral("Level"), 10, 104);
+    QLabel* level = Label(available, "lbSongLevel", tr("Level"), 10, 104);
     edSongLevel = Edit(available, "edSongLevel", 44, 100, 40);
     Names(song, cbAvailableSongs);
     Names(level, edSongLevel);
-    auto* buy = Button(available, "btSongBuy", QStringLiteral("&Buy Song"), 125, 134, 90, 25);
-    ConnectCommand(buy, &QPushButton::clicked, "Buy Song", &TSongsPage::btSongBuyClick);
-    auto* remove = Button(gbSongs, "btSongRemove", QStringLiteral("&Remove Song"), 355, 198, 90, 25);
-    ConnectCommand(remove, &QPushButton::clicked, "Remove Song", &TSongsPage::btSongRemoveClick);
+    auto* buy = Button(available, "btSongBuy", tr("&Buy Song"), 125, 134, 90, 25);
+    ConnectCommand(buy, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Buy Song"), &TSongsPage::btSongBuyClick);
+    auto* remove = Button(gbSongs, "btSongRemove", tr("&Remove Song"), 355, 198, 90, 25);
+    ConnectCommand(remove, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Remove Song"),
+                   &TSongsPage::btSongRemoveClick);
 }
 
 void TSongsPage::Fill() { tsSongsShow(); }

@@ -10,49 +10,47 @@ using namespace wizard_kit;
 TVesselsPage::TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     : TWizardPage(StepVesselsAndServants, rules, host, parent) {
     QGroupBox* gbVesselsAndServants = MakeResourcesBox("gbVesselsAndServants");
-    QLabel* vessels = Label(gbVesselsAndServants, "lbYourVessels", QStringLiteral("Your Vessels"), 10, 18);
+    QLabel* vessels = Label(gbVesselsAndServants, "lbYourVessels", tr("Your Vessels"), 10, 18);
     lbVessels = ListBox(gbVesselsAndServants, "lbVessels", 10, 34, 228, 86);
     Names(vessels, lbVessels);
     ConnectCommand(lbVessels, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(), &TVesselsPage::lbVesselsDblClick);
-    QLabel* servants = Label(gbVesselsAndServants, "lbYourServants", QStringLiteral("Your Servants"), 10, 124);
+    QLabel* servants = Label(gbVesselsAndServants, "lbYourServants", tr("Your Servants"), 10, 124);
     lbServants = ListBox(gbVesselsAndServants, "lbServants", 10, 140, 228, 85);
     Names(servants, lbServants);
     ConnectCommand(lbServants, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(),
                    &TVesselsPage::lbServantsDblClick);
 
-    QGroupBox* editor =
-        Group(gbVesselsAndServants, "gbVesselOrServant", QStringLiteral("Vessel/Servant"), 246, 12, 201, 217);
-    rgVesselOrServant = RadioGroup(editor, "rgVesselOrServant", QString(),
-                                   {QStringLiteral("Vessel"), QStringLiteral("Servant")}, 2, 8, 11, 185, 33);
+    QGroupBox* editor = Group(gbVesselsAndServants, "gbVesselOrServant", tr("Vessel/Servant"), 246, 12, 201, 217);
+    rgVesselOrServant =
+        RadioGroup(editor, "rgVesselOrServant", QString(), {tr("Vessel"), tr("Servant")}, 2, 8, 11, 185, 33);
     ConnectCommand(rgVesselOrServant, &TRadioGroup::Click, TUndoStep::Unnamed(), &TVesselsPage::rgVesselOrServantClick);
-    QLabel* description = Label(editor, "lbVesselOrServantDescription", QStringLiteral("Description"), 8, 52);
+    QLabel* description = Label(editor, "lbVesselOrServantDescription", tr("Description"), 8, 52);
     edVesselOrServantDescription = Edit(editor, "edVesselOrServantDescription", 72, 48, 120);
     Names(description, edVesselOrServantDescription);
-    lbVesselOrServantLevel = Label(editor, "lbVesselOrServantLevel", QStringLiteral("Level"), 39, 84);
+    lbVesselOrServantLevel = Label(editor, "lbVesselOrServantLevel", tr("Level"), 39, 84);
     edVesselOrServantLevel = Edit(editor, "edVesselOrServantLevel", 72, 80, 25);
     Names(lbVesselOrServantLevel, edVesselOrServantLevel);
-    lbVesselCharismaLevel = Label(editor, "lbVesselCharismaLevel", QStringLiteral("Charisma lvl."), 6, 116);
+    lbVesselCharismaLevel = Label(editor, "lbVesselCharismaLevel", tr("Charisma lvl."), 6, 116);
     edVesselCharismaLevel = Edit(editor, "edVesselCharismaLevel", 72, 112, 25);
     Names(lbVesselCharismaLevel, edVesselCharismaLevel);
-    lbServantClass = Label(editor, "lbServantClass", QStringLiteral("Class"), 38, 129);
+    lbServantClass = Label(editor, "lbServantClass", tr("Class"), 38, 129);
     lbServantClass->hide();
     // A servant has no role or status, so its class has their room too.
     cbServantClass = DropDown<TChoiceBox>(editor, "cbServantClass", 72, 112, 121);
     cbServantClass->resize(121, ThreeLineHeight);
     cbServantClass->hide();
-    lbVesselRoleLevel = Label(editor, "lbVesselRoleLevel", QStringLiteral("Role lvl."), 28, 148);
+    lbVesselRoleLevel = Label(editor, "lbVesselRoleLevel", tr("Role lvl."), 28, 148);
     edVesselRoleLevel = Edit(editor, "edVesselRoleLevel", 72, 144, 25);
     Names(lbVesselRoleLevel, edVesselRoleLevel);
-    lbVesselStatus = Label(editor, "lbVesselStatus", QStringLiteral("Status"), 120, 148);
+    lbVesselStatus = Label(editor, "lbVesselStatus", tr("Status"), 120, 148);
     edVesselStatus = Edit(editor, "edVesselStatus", 160, 144, 25);
     Names(lbVesselStatus, edVesselStatus);
-    btVesselOrServantBuy = Button(editor, "btVesselOrServantBuy",
-                                  WithMnemonic(QStringLiteral("Buy Vessel/Servant"), u"R"), 8, 184, 89, 25);
+    btVesselOrServantBuy =
+        Button(editor, "btVesselOrServantBuy", WithMnemonic(tr("Buy Vessel/Servant"), u"R"), 8, 184, 89, 25);
     ConnectCommand(btVesselOrServantBuy, &QPushButton::clicked, TUndoStep::CaptionOf(*btVesselOrServantBuy),
                    &TVesselsPage::btVesselOrServantBuyClick);
     btVesselOrServantRemove =
-        Button(editor, "btVesselOrServantRemove", WithMnemonic(QStringLiteral("Remove Vessel/Servant")), 104, 184,
-               89, 25);
+        Button(editor, "btVesselOrServantRemove", WithMnemonic(tr("Remove Vessel/Servant")), 104, 184, 89, 25);
     ConnectCommand(btVesselOrServantRemove, &QPushButton::clicked, TUndoStep::CaptionOf(*btVesselOrServantRemove),
                    &TVesselsPage::btVesselOrServantRemoveClick);
 }

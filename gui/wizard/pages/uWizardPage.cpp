@@ -12,7 +12,7 @@ TWizardPage::TWizardPage(int step, TCreationRules& rules, IPageHost& host, QWidg
 }
 
 QGroupBox* TWizardPage::MakeResourcesBox(const char* name) {
-    resourcesBox_ = Group(this, name, QStringLiteral("Resources"), 5, 5, 455, 236);
+    resourcesBox_ = Group(this, name, tr("Resources"), 5, 5, 455, 236);
     return resourcesBox_;
 }
 
