@@ -1,5 +1,6 @@
 #include "gui/sheet/uFrmCharacterSheet.h"
 
+#include "core/rules/uTranslation.h"
 #include "core/store/uHalvaneExportFiles.h"
 #include "gui/sheet/uArtwork.h"
 #include "gui/sheet/uPdfPictures.h"
@@ -41,14 +42,15 @@ TfrmCharacterSheet::TElement Pic(const char* name, double l, double t, double w,
     return e;
 }
 
-TfrmCharacterSheet::TElement Lbl(const char* name, double l, double t, int points, bool bold, const char* text = "") {
+TfrmCharacterSheet::TElement Lbl(const char* name, double l, double t, int points, bool bold,
+                                 const QString& text = QString()) {
     TfrmCharacterSheet::TElement e;
     e.Name = QString::fromLatin1(name);
     e.Kind = Kind::Label;
     e.Left = l, e.Top = t;
     e.FontPoints = points;
     e.Bold = bold;
-    e.Text = QString::fromUtf8(text);
+    e.Text = text;
     return e;
 }
 
@@ -216,7 +218,7 @@ std::shared_ptr<QTextLayout> LayOutEntry(const TSheetEntry& entry, const QFont& 
 
 TfrmCharacterSheet::TfrmCharacterSheet(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmCharacterSheet"));
-    setWindowTitle(QStringLiteral("Halvane Character Sheet"));
+    setWindowTitle(tr("Halvane Character Sheet"));
     setGeometry(120, 127, 863, 628);
     setVisible(false);
 
@@ -227,20 +229,22 @@ TfrmCharacterSheet::TfrmCharacterSheet(QWidget* parent) : QWidget(parent) {
     elements_ = {
         Pic("qriUpperBorder", 0.5, 0.0, 205.6, 17.2, artwork::UpperBorder),
         Pic("qriLogo", 12.7, 21.2, 59.5, 15.1, artwork::Logo),
-        Lbl("qrlName", 78.3, 21.2, 10, true, "Name:"),
+        // The captions follow the user's language; the characteristics are
+        // the game's own names and stay as the rulebook has them.
+        Lbl("qrlName", 78.3, 21.2, 10, true, tr("Name:")),
         Lbl("qrlNameField", 91.0, 21.2, 10, false),
-        Lbl("qrlSuperior", 78.3, 29.6, 10, true, "Superior:"),
+        Lbl("qrlSuperior", 78.3, 29.6, 10, true, tr("Superior:")),
         Lbl("qrlSuperiorField", 95.2, 29.6, 10, false),
-        Lbl("qrlCelestialGroup", 135.5, 21.2, 10, true, "Kind:"),
+        Lbl("qrlCelestialGroup", 135.5, 21.2, 10, true, tr("Kind:")),
         Lbl("qrlCelestialKindField", 148.2, 21.2, 10, false),
-        Lbl("qrlWord", 135.5, 29.6, 10, true, "Word:"),
+        Lbl("qrlWord", 135.5, 29.6, 10, true, tr("Word:")),
         Lbl("qrlWordField", 147.4, 29.6, 10, false),
         Pic("qriEssence", 182.0, 19.1, 21.4, 15.1, artwork::Essence),
         Lbl("qrlEssencePointsField", 191.3, 24.3, 10, false),
         Pic("qriCorporealForcesTitle", 38.1, 40.2, 27.8, 6.6, artwork::CorporealForcesTitle),
         Pic("qriEtherealForcesTitle", 83.9, 40.2, 23.5, 6.6, artwork::EtherealForcesTitle),
         Pic("qriCelestialForcesTitle", 129.1, 40.2, 25.7, 6.6, artwork::CelestialForcesTitle),
-        Lbl("qrlAttunementsAndDistinctions", 163.0, 40.2, 8, true, "Attunements & Distinctions"),
+        Lbl("qrlAttunementsAndDistinctions", 163.0, 40.2, 8, true, tr("Attunements & Distinctions")),
         Memo("qrmAttunementsAndDistinctions", 167.2, 46.6, 34.4, 44.7, 10),
         Pic("qriCorporealForcesCircle", 36.0, 48.7, 29.9, 29.9),
         Pic("qriEtherealForcesCircle", 81.8, 48.7, 29.9, 29.9),
@@ -262,7 +266,7 @@ TfrmCharacterSheet::TfrmCharacterSheet(QWidget* parent) : QWidget(parent) {
         Memo("qrmCorporealTraits", 25.4, 80.4, 47.6, 37.0, 8),
         Memo("qrmEtherealTraits", 76.2, 80.4, 42.3, 37.0, 8),
         Memo("qrmCelestialTraits", 122.8, 80.4, 42.3, 37.0, 8),
-        Lbl("qrlDiscord", 177.5, 91.0, 10, true, "Discords"),
+        Lbl("qrlDiscord", 177.5, 91.0, 10, true, tr("Discords")),
         Memo("qrmDiscords", 167.2, 97.4, 34.4, 20.1, 10),
         Pic("qriLowerBorder", 0.5, 118.5, 205.6, 19.3, artwork::LowerBorder),
     };
@@ -437,8 +441,11 @@ TfrmCharacterSheet::TMemoLayout TfrmCharacterSheet::LayOutMemo(const TElement& m
         out.EntriesShortened += entry.Shortened ? 1 : 0;
     }
     out.EntriesLeftOut = static_cast<qsizetype>(entries.size()) - out.EntriesShown;
-    if (out.EntriesLeftOut > 0 && maxLines > 0)
-        out.Lines.push_back({QStringLiteral("+%1 more").arg(out.EntriesLeftOut), false});
+    if (out.EntriesLeftOut > 0 && maxLines > 0) {
+        const int more = static_cast<int>(out.EntriesLeftOut);
+        out.Lines.push_back(
+            {Q(Tr("halvane::TfrmCharacterSheet", "+%n more", "entries left out of a memo", more)), false});
+    }
     return out;
 }
 
@@ -597,7 +604,7 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
 
 void TfrmCharacterSheet::Print(QPrinter* printer) const {
     QPainter painter;
-    if (!painter.begin(printer)) throw std::runtime_error("The printer could not be started.");
+    if (!painter.begin(printer)) throw std::runtime_error(tr("The printer could not be started.").toStdString());
     PaintSheet(painter, printer->logicalDpiX(), printer->logicalDpiY());
     painter.end();
 }
@@ -619,35 +626,38 @@ void SetUpPdfWriter(QPdfWriter& writer, const QString& title) {
 QByteArray TfrmCharacterSheet::PdfDocument() const {
     QByteArray pdf;
     QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Cannot make the PDF of the character sheet.");
+    const std::string cannotMake = tr("Cannot make the PDF of the character sheet.").toStdString();
+    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error(cannotMake);
     QPdfWriter writer(&buffer);
-    SetUpPdfWriter(writer, content_.NameField.empty() ? QStringLiteral("Halvane character") : Q(content_.NameField));
+    SetUpPdfWriter(writer, content_.NameField.empty() ? tr("Halvane character") : Q(content_.NameField));
     TPdfPictureStandIns standIns;
     QPainter painter;
-    if (!painter.begin(&writer)) throw std::runtime_error("Cannot make the PDF of the character sheet.");
+    if (!painter.begin(&writer)) throw std::runtime_error(cannotMake);
     PaintBand(painter, writer.logicalDpiX(), writer.logicalDpiY(), &standIns);
     // Ending the painter writes the rest of the document into the buffer.
-    if (!painter.end()) throw std::runtime_error("Cannot finish the PDF of the character sheet.");
+    if (!painter.end()) throw std::runtime_error(tr("Cannot finish the PDF of the character sheet.").toStdString());
     buffer.close();
-    return standIns.Finish(pdf, QStringLiteral("Halvane character sheet"));
+    return standIns.Finish(pdf, tr("Halvane character sheet"));
 }
 
 QByteArray TfrmCharacterSheet::RosterPdfDocument(const std::vector<const THalvaneCharacter*>& characters) {
-    if (characters.empty()) throw std::invalid_argument("A roster needs at least one character.");
+    if (characters.empty()) throw std::invalid_argument(tr("A roster needs at least one character.").toStdString());
     QByteArray pdf;
     QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Cannot make the PDF of the roster.");
+    const std::string cannotMake = tr("Cannot make the PDF of the roster.").toStdString();
+    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error(cannotMake);
     QPdfWriter writer(&buffer);
-    SetUpPdfWriter(writer, QStringLiteral("Halvane roster"));
+    SetUpPdfWriter(writer, tr("Halvane roster"));
     QPainter painter;
-    if (!painter.begin(&writer)) throw std::runtime_error("Cannot make the PDF of the roster.");
+    if (!painter.begin(&writer)) throw std::runtime_error(cannotMake);
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (i > 0 && !writer.newPage()) throw std::runtime_error("Cannot add a page to the PDF of the roster.");
+        if (i > 0 && !writer.newPage())
+            throw std::runtime_error(tr("Cannot add a page to the PDF of the roster.").toStdString());
         TfrmCharacterSheet sheet;
         sheet.FillCharacterSheet(*characters[i]);
         sheet.PaintSheet(painter, writer.logicalDpiX(), writer.logicalDpiY());
     }
-    if (!painter.end()) throw std::runtime_error("Cannot finish the PDF of the roster.");
+    if (!painter.end()) throw std::runtime_error(tr("Cannot finish the PDF of the roster.").toStdString());
     return pdf;
 }
 

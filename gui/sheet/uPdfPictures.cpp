@@ -2,6 +2,7 @@
 
 #include "gui/sheet/uArtwork.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -126,7 +127,10 @@ QByteArray TPdfPictureStandIns::Finish(const QByteArray& pdf, const QString& sub
     } catch (const std::runtime_error&) {
         throw;
     } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("Cannot make the PDF of the character sheet: ") + e.what());
+        throw std::runtime_error(
+            QCoreApplication::translate("TPdfPictureStandIns", "Cannot make the PDF of the character sheet: %1")
+                .arg(QString::fromUtf8(e.what()))
+                .toStdString());
     }
 }
 
