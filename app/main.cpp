@@ -7,6 +7,7 @@
 #include "gui/wizard/uDialogs.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
 #include "gui/wizard/uUserSettings.h"
+#include "gui/wizard/uWizardStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -140,6 +141,10 @@ int main(int argc, char* argv[]) {
     if (std::holds_alternative<int>(read)) return std::get<int>(read);
     const TRequest& request = std::get<TRequest>(read);
 
+    // The desktop's palette (light or dark, through the platform theme), with
+    // its selection made readable where it is not.
+    if (const QPalette readable = halvane::ReadablePalette(QApplication::palette()); readable != QApplication::palette())
+        QApplication::setPalette(readable);
     halvane::BuildCatalogues();
     halvane::QuietenFontFallbackWarnings();
     QApplication::setApplicationName(QStringLiteral("Halvane Character Generator"));

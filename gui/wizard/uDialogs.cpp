@@ -41,6 +41,9 @@ QString RunFileDialog(QWidget* parent, const TFileDialogRequest& request, QFileD
     // The store reports a missing file itself; Save replaces without asking.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
     if (!request.ProposedName.isEmpty()) dialog.selectFile(request.ProposedName);
+    // Centred over the window, as the others, and no larger than the screen
+    // (at a high scale its usual size is nearly the screen's width).
+    PlaceWindow(&dialog, dialog.sizeHint(), parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
 }

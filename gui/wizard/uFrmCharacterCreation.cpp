@@ -350,11 +350,13 @@ void TfrmCharacterCreation::FormCreate() {
     const int stripHeight = stStillToDo->sizeHint().height();
     client->setFixedSize(482, 335 + stripHeight);
     stStillToDo->setGeometry(5, 331, 473, stripHeight);
-    // Frames and choices get the metrics the pages' places were made for.
+    // Frames and choices get the metrics the pages' places were made for,
+    // and every control a focus the keyboard's user sees (a control with a
+    // style of its own builds on this one).
     auto* style = new TWizardStyle;
     style->setParent(this);
-    for (QGroupBox* box : findChildren<QGroupBox*>()) box->setStyle(style);
-    for (QRadioButton* choice : findChildren<QRadioButton*>()) choice->setStyle(style);
+    for (QWidget* control : findChildren<QWidget*>())
+        if (!control->testAttribute(Qt::WA_SetStyle)) control->setStyle(style);
     pcCharacterCreationSteps->Changing = [this](int from, int to) { return pcCharacterCreationStepsChanging(from, to); };
     connect(pcCharacterCreationSteps, &TPageControl::CurrentChanged, this, &TfrmCharacterCreation::PageShown);
 

@@ -1,10 +1,82 @@
 #include "gui/wizard/uWizardStyle.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
+#include <cmath>
+
 namespace halvane {
+
+namespace {
+
+double Luminance(const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ratios the guidelines ask of text and of a line that must be seen
+// against their backgrounds. Text asks 4.5 of its full strokes; small
+// letters drawn smooth have few of those, and their blended edges read
+// below the colours' own ratio, so the colours are given the ratio the
+// guidelines ask of small text at their strictest.
+constexpr double ReadableContrast = 7.0;
+constexpr double VisibleContrast = 3.0;
+
+// colour in its own hue, made lighter or darker (away from against) until it
+// stands out from against by ratio.
+QColor AwayFrom(QColor colour, const QColor& against, double ratio) {
+    const bool darken = Luminance(against) > Luminance(colour);
+    for (int step = 0; step < 50 && Contrast(colour, against) < ratio; ++step) {
+        float hue = 0, saturation = 0, lightness = 0, alpha = 0;
+        colour.getHslF(&hue, &saturation, &lightness, &alpha);
+        lightness = std::clamp(lightness + (darken ? -0.02F : 0.02F), 0.0F, 1.0F);
+        colour.setHslF(hue, saturation, lightness, alpha);
+    }
+    return colour;
+}
+
+bool KeyboardFocus(const QStyleOption* option) {
+    return option != nullptr && (option->state & QStyle::State_HasFocus) &&
+           (option->state & QStyle::State_KeyboardFocusChange);
+}
+
+// A line of width pixels inside rect, in the focus colour.
+void DrawFocusLine(QPainter* painter, const QStyleOption* option, const QRect& rect, int width) {
+    const QPalette& palette = option->palette;
+    // Seen on the window, in a field and on a button or tab, whose grounds
+    // are shaded a little lighter or darker: hence a margin over the ratio.
+    QColor colour = palette.color(QPalette::Highlight);
+    for (const QPalette::ColorRole ground : {QPalette::Window, QPalette::Base, QPalette::Button})
+        colour = AwayFrom(colour, palette.color(ground), VisibleContrast + 0.5);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal half = width / 2.0;
+    painter->drawRect(QRectF(rect).adjusted(half, half, -half, -half));
+    painter->restore();
+}
+
+} // namespace
+
+QPalette ReadablePalette(QPalette palette) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        const QColor back = palette.color(group, QPalette::Highlight);
+        if (Contrast(text, back) < ReadableContrast)
+            palette.setColor(group, QPalette::Highlight, AwayFrom(back, text, ReadableContrast));
+    }
+    return palette;
+}
 
 TWizardStyle::TWizardStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
@@ -24,7 +96,12 @@ QRect TWizardStyle::subControlRect(ComplexControl control, const QStyleOptionCom
 void TWizardStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                       const QWidget* widget) const {
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control != CC_GroupBox || box == nullptr) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_GroupBox || box == nullptr) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if ((control == CC_ComboBox || control == CC_SpinBox) && KeyboardFocus(option))
+            DrawFocusLine(painter, option, option->rect, 2);
+        return;
+    }
     if (box->subControls & SC_GroupBoxFrame) {
         const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget);
         painter->save();
@@ -43,6 +120,30 @@ void TWizardStyle::drawComplexControl(ComplexControl control, const QStyleOption
     QStyleOptionGroupBox rest(*box);
     rest.subControls &= ~SC_GroupBoxFrame;
     QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+}
+
+void TWizardStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+    if (element == PE_FrameFocusRect) {
+        // Round a radio button's caption, a list's current entry, a tab's caption.
+        if (option->state & State_KeyboardFocusChange)
+            DrawFocusLine(painter, option, option->rect.adjusted(-1, -1, 1, 1), 2);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_PanelLineEdit && KeyboardFocus(option)) DrawFocusLine(painter, option, option->rect, 2);
+}
+
+void TWizardStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (!KeyboardFocus(option)) return;
+    // A button's bevel and a list's frame carry the line all round; a tab,
+    // round its caption (the platform's own line there is its faintest).
+    if (element == CE_PushButtonBevel || element == CE_ShapedFrame)
+        DrawFocusLine(painter, option, option->rect, 2);
+    else if (element == CE_TabBarTabLabel)
+        DrawFocusLine(painter, option, option->rect.adjusted(3, 3, -3, -2), 2);
 }
 
 int TWizardStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {

@@ -2,9 +2,9 @@
 
 #include "gui/wizard/pages/uPageKit.h"
 #include "gui/wizard/uChoiceBox.h"
+#include "gui/wizard/uWizardStyle.h"
 
 #include <QCheckBox>
-#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,11 +16,13 @@ using namespace wizard_kit;
 namespace {
 
 // The realm tabs of the artifact editor with less padding around their captions.
-class TCompactTabStyle : public QProxyStyle {
+// (The wizard's style itself, not a style over it: the platform's code asks
+// the outermost style alone for its metrics.)
+class TCompactTabStyle : public TWizardStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_TabBarTabHSpace) return 10;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        return TWizardStyle::pixelMetric(metric, option, widget);
     }
 };
 
