@@ -56,25 +56,137 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>text that is not valid %1 was replaced</source>
-        <comment>an encoding&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a character that XML does not allow was replaced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>characters that XML does not allow were replaced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot load %1, %2: %3.</source>
         <comment>the file, where in it (line 3, column 7), what is wrong</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it declares the encoding &quot;%1&quot;, which this program does not know</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the character reference %1 names no character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the character reference %1 stands for a NUL character, which XML does not allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entity %1 is not declared; a character file knows only &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; and character references</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an &quot;&amp;&quot; starts no reference; the character itself is written &quot;&amp;amp;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a second element &lt;%1&gt; follows the root element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text stands outside the root element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the XML declaration is not at the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>element &lt;%1&gt; has the attribute &quot;%2&quot; twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;&lt;&quot; starts nothing XML knows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the XML declaration or a processing instruction is malformed or not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comment is malformed or not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a CDATA section is malformed or not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document type declaration is malformed or not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text between the tags is malformed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a start tag is cut off or malformed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an attribute is cut off or malformed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an end tag is cut off or malformed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends before every element is closed; it may be cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an end tag does not match the element it closes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read as XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a NUL byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <comment>something left out, how often</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text that is not valid %1 was replaced by &quot;�&quot; at %2</source>
+        <comment>an encoding&apos;s name, where in the file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text that is not valid %1 was replaced by &quot;�&quot; in %2 places, the first at %3</source>
+        <comment>an encoding&apos;s name, how many places, where in the file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character that XML does not allow was replaced by &quot;�&quot; at %1</source>
+        <comment>where in the file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>characters that XML does not allow were replaced by &quot;�&quot; in %1 places, the first at %2</source>
+        <comment>how many places, where in the file</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -389,18 +389,26 @@ TReadResult ReadCharacterXml(std::string_view data, const std::string& subject) 
         // What was replaced comes first: it concerns the whole file.
         if (decoded.Invalid.Count > 0)
             result.Skipped.push_back(
-                ReplacedEntry(Arg(Tr("CharacterFiles", "text that is not valid %1 was replaced", "an encoding's name"),
-                                  {decoded.Encoding}),
-                              Arg(Tr("CharacterFiles", "text that is not valid %1 was replaced", "an encoding's name"),
-                                  {decoded.Encoding}),
+                ReplacedEntry(Arg(Tr("CharacterFiles", "text that is not valid %1 was replaced by \"\xEF\xBF\xBD\" at %2",
+                                     "an encoding's name, where in the file"),
+                                  {decoded.Encoding, "%1"}),
+                              Arg(Tr("CharacterFiles",
+                                     "text that is not valid %1 was replaced by \"\xEF\xBF\xBD\" in %2 places, the first "
+                                     "at %3",
+                                     "an encoding's name, how many places, where in the file"),
+                                  {decoded.Encoding, "%1", "%2"}),
                               decoded.Invalid, text));
         if (decoded.Disallowed.Count > 0 && (disallowed.Count == 0 || decoded.Disallowed.First < disallowed.First))
             disallowed.First = decoded.Disallowed.First;
         disallowed.Count += decoded.Disallowed.Count;
         if (disallowed.Count > 0)
-            result.Skipped.push_back(ReplacedEntry(Tr("CharacterFiles", "a character that XML does not allow was replaced"),
-                                                   Tr("CharacterFiles", "characters that XML does not allow were replaced"),
-                                                   disallowed, text));
+            result.Skipped.push_back(ReplacedEntry(
+                Tr("CharacterFiles", "a character that XML does not allow was replaced by \"\xEF\xBF\xBD\" at %1",
+                   "where in the file"),
+                Tr("CharacterFiles",
+                   "characters that XML does not allow were replaced by \"\xEF\xBF\xBD\" in %1 places, the first at %2",
+                   "how many places, where in the file"),
+                disallowed, text));
         skipped.MoveTo(result.Skipped);
         return result;
     } catch (const EXMLNodeError& e) {
