@@ -189,6 +189,43 @@
         <comment>how many places, where in the file</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot save %1: %2; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the character has no concept yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the character&apos;s concept is row %1, which is not a concept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a celestial character needs its celestial kind before it can be saved; choose one on the Concept step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mortal character needs its vessel, and this one has none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the character&apos;s celestial kind is row %1, which is not a celestial kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the servant &quot;%1&quot; has class row %2, which is not a servant class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the artifact &quot;%1&quot; has reliquary type %2, which is not 0, 1 or 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its file would be %2, larger than the %3 MiB a character file may hold: %4; nothing was written.</source>
+        <comment>the file, its size, the largest size, what makes it large</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
