@@ -1,6 +1,7 @@
 // Program entry: reads the command line (before there is a display, so that
 // help, version and usage errors need none), builds the catalogues, then runs
 // the creation wizard, with the character file named on the command line if any.
+#include "app/uTranslations.h"
 #include "core/rules/uHalvaneSystem.h"
 #include "core/store/uRecoveryFiles.h"
 #include "gui/sheet/uFontWarnings.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 
@@ -24,19 +26,24 @@
 
 namespace {
 
+// The command line's texts, in the user's language once an application
+// object with the translations exists.
+QString Said(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+
 struct TCommandLine {
     QCommandLineParser Parser;
-    QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")};
-    QCommandLineOption HelpAll{QStringLiteral("help-all"), QStringLiteral("Displays this help.")};
+    QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}, Said(QT_TRANSLATE_NOOP("CommandLine", "Displays this help."))};
+    QCommandLineOption HelpAll{QStringLiteral("help-all"), Said(QT_TRANSLATE_NOOP("CommandLine", "Displays this help."))};
     QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Displays version information.")};
-    QCommandLineOption NoRecovery{QStringLiteral("no-recovery"),
-                                  QStringLiteral("Keeps no recovery copy of unsaved work and offers none.")};
+                               Said(QT_TRANSLATE_NOOP("CommandLine", "Displays version information."))};
+    QCommandLineOption NoRecovery{
+        QStringLiteral("no-recovery"),
+        Said(QT_TRANSLATE_NOOP("CommandLine", "Keeps no recovery copy of unsaved work and offers none."))};
 
     TCommandLine() {
         Parser.setApplicationDescription(
-            QStringLiteral("Creates player characters for the Halvane role-playing game, saves them as character "
-                           "files (*.hcs) and prints their character sheets."));
+            Said(QT_TRANSLATE_NOOP("CommandLine", "Creates player characters for the Halvane role-playing game, saves them "
+                                                "as character files (*.hcs) and prints their character sheets.")));
         HelpAll.setFlags(QCommandLineOption::HiddenFromHelp);
         // "-reverse" is no bundle of -r, -e, -v...: a word after one dash is one option.
         Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -44,17 +51,19 @@ struct TCommandLine {
         Parser.addOption(HelpAll);
         Parser.addOption(Version);
         Parser.addOption(NoRecovery);
-        Parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A character file to open."),
+        Parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     Said(QT_TRANSLATE_NOOP("CommandLine", "A character file to open.")),
                                      QStringLiteral("[FILE]"));
     }
 };
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
-int UsageError(const QString& error) {
+int UsageError(const QString& error, bool speak) {
+    if (!speak) return 2;
     Print(stderr, QStringLiteral("HalvaneCharacterSheet: %1\n").arg(error));
-    Print(stderr, QStringLiteral("Usage: HalvaneCharacterSheet [options] [FILE]\n"
-                                 "Try 'HalvaneCharacterSheet --help' for more information.\n"));
+    Print(stderr, Said(QT_TRANSLATE_NOOP("CommandLine", "Usage: HalvaneCharacterSheet [options] [FILE]\n"
+                                                      "Try 'HalvaneCharacterSheet --help' for more information.\n")));
     return 2;
 }
 
@@ -106,10 +115,13 @@ struct TRequest {
 
 // What to open, or the exit code when the command line is answered at
 // once (help, version) or refused: all without a display, which the window
-// only needs once the command line is known to be right.
-std::variant<TRequest, int> ReadCommandLine(const QStringList& arguments) {
+// only needs once the command line is known to be right. Says nothing
+// unless speak.
+std::variant<TRequest, int> ReadCommandLine(const QStringList& arguments, bool speak = true) {
     TCommandLine line;
-    if (!line.Parser.parse(arguments)) return UsageError(line.Parser.errorText());
+    if (!line.Parser.parse(arguments)) return UsageError(line.Parser.errorText(), speak);
+    if (!speak && (line.Parser.isSet(line.Help) || line.Parser.isSet(line.HelpAll) || line.Parser.isSet(line.Version)))
+        return 0;
     if (line.Parser.isSet(line.Help) || line.Parser.isSet(line.HelpAll)) {
         // Without the application object the parser cannot know the program's name.
         QString help = line.Parser.helpText();
@@ -122,7 +134,8 @@ std::variant<TRequest, int> ReadCommandLine(const QStringList& arguments) {
         return 0;
     }
     const QStringList files = line.Parser.positionalArguments();
-    if (files.size() > 1) return UsageError(QStringLiteral("only one character file can be opened"));
+    if (files.size() > 1)
+        return UsageError(Said(QT_TRANSLATE_NOOP("CommandLine", "only one character file can be opened")), speak);
     return TRequest{files, !line.Parser.isSet(line.NoRecovery)};
 }
 
@@ -131,10 +144,23 @@ std::variant<TRequest, int> ReadCommandLine(const QStringList& arguments) {
 int main(int argc, char* argv[]) {
     // A file-size limit must fail a save with a message, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (const auto read = ReadCommandLine(OwnArguments(argc, argv)); std::holds_alternative<int>(read))
-        return std::get<int>(read);
+    // The user's language, loaded before anything is said.
+    halvane::LoadTranslationsForEnvironment();
+    const QStringList own = OwnArguments(argc, argv);
+    if (std::holds_alternative<int>(ReadCommandLine(own, false))) {
+        // Help, version or a usage error, answered at once and without a
+        // display. Qt translates (our texts and the parser's own words) only
+        // through an application object; a plain one needs no display.
+        int earlyCount = 1;
+        char earlyName[] = "HalvaneCharacterSheet";
+        char* earlyArguments[] = {earlyName, nullptr};
+        QCoreApplication early(earlyCount, earlyArguments);
+        halvane::InstallTranslationsIntoApplication();
+        return std::get<int>(ReadCommandLine(own));
+    }
 
     QApplication app(argc, argv);
+    halvane::InstallTranslationsIntoApplication();
     // QApplication has taken its own options; what it left is read again, so
     // that one only a platform we did not foresee takes is no file name.
     const auto read = ReadCommandLine(QApplication::arguments());

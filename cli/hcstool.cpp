@@ -20,11 +20,15 @@
 #include "cli/uCharacterJson.h"
 #include "core/creation/uCreationRules.h"
 #include "core/creation/uRandomCharacter.h"
+#include "core/rules/uTranslation.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uPathForMessage.h"
 #ifdef HALVANE_HCSTOOL_PDF
 #include "cli/uSheetPdf.h"
 #include "core/store/uPathForMessage.h"
+#endif
+#ifdef HALVANE_HCSTOOL_TRANSLATIONS
+#include "app/uTranslations.h"
 #endif
 
 #include <algorithm>
@@ -48,7 +52,9 @@
 
 namespace {
 
+using halvane::Arg;
 using halvane::THalvaneXMLDAO;
+using halvane::Tr;
 
 constexpr int ExitOk = 0;
 constexpr int ExitFailure = 1;
@@ -99,8 +105,10 @@ int Pdf(std::span<char*> args) {
     // that the file held. The sheet is written all the same, as the window
     // prints after a load that left things out, so the status stays 0.
     if (!in.Skipped().empty()) {
-        std::cerr << "hcstool: the sheet leaves out what " << halvane::PathForMessage(args[0])
-                  << " holds that is unknown to this program or could not be read:\n";
+        std::cerr << Arg(Tr("hcstool", "hcstool: the sheet leaves out what %1 holds that is unknown to this program "
+                                       "or could not be read:"),
+                         {halvane::PathForMessage(args[0])})
+                  << '\n';
         for (const std::string& entry : in.Skipped()) std::cerr << "    " << halvane::PathForMessage(entry) << '\n';
     }
     return ExitOk;
@@ -147,12 +155,14 @@ int Check(std::span<char*> args) {
         }
         std::cout << halvane::PathForMessage(file) << ": ";
         if (items.empty()) {
-            std::cout << "complete\n";
+            std::cout << Tr("hcstool", "complete") << '\n';
             continue;
         }
-        std::cout << "still to do (" << items.size() << ")\n";
+        std::cout << Arg(Tr("hcstool", "still to do (%1)"), {std::to_string(items.size())}) << '\n';
         for (const halvane::TToDoItem& item : items)
-            std::cout << "  " << halvane::Steps[static_cast<std::size_t>(item.Step)].Caption << ": " << item.Text
+            std::cout << "  "
+                      << Arg(Tr("hcstool", "%1: %2", "a step and what it still lacks"),
+                             {halvane::StepCaption(static_cast<std::size_t>(item.Step)), item.Text})
                       << '\n';
     }
     if (json)
@@ -182,7 +192,7 @@ std::uint64_t WholeNumber(std::string_view option, std::string_view text) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw EUsage{std::string(option) + " takes a whole number, not \"" + std::string(text) + "\""};
+        throw EUsage{Arg(Tr("hcstool", "%1 takes a whole number, not \"%2\""), {option, text})};
     return value;
 }
 
@@ -191,7 +201,9 @@ std::uint8_t RowOf(std::string_view option, std::string_view name,
     if (const auto row = find(name)) return *row;
     std::string known;
     for (const std::string_view each : names) known += (known.empty() ? "" : ", ") + std::string(each);
-    throw EUsage{"unknown " + std::string(option.substr(2)) + " \"" + std::string(name) + "\" (one of: " + known + ")"};
+    throw EUsage{Arg(Tr("hcstool", "unknown %1 \"%2\" (one of: %3)", "an option's name without its dashes, "
+                                   "the value given, the values known"),
+                     {option.substr(2), name, known})};
 }
 
 TRandomOptions ReadRandomOptions(std::span<char*> args) {
@@ -199,7 +211,7 @@ TRandomOptions ReadRandomOptions(std::span<char*> args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         if (!arg.starts_with("--")) {
-            if (!options.Out.empty()) throw EUsage{"random takes one OUT, not \"" + std::string(arg) + "\" too"};
+            if (!options.Out.empty()) throw EUsage{Arg(Tr("hcstool", "random takes one OUT, not \"%1\" too"), {arg})};
             options.Out = arg;
             continue;
         }
@@ -208,7 +220,7 @@ TRandomOptions ReadRandomOptions(std::span<char*> args) {
             options.Pdf = true;
             continue;
 #else
-            throw EUsage{"this hcstool was built without the sheet's painter: no --pdf"};
+            throw EUsage{Tr("hcstool", "this hcstool was built without the sheet's painter: no --pdf")};
 #endif
         }
         // Every other option takes a value, as the next argument or after "=".
@@ -219,14 +231,14 @@ TRandomOptions ReadRandomOptions(std::span<char*> args) {
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            throw EUsage{std::string(arg) + " takes a value"};
+            throw EUsage{Arg(Tr("hcstool", "%1 takes a value"), {arg})};
         }
         if (arg == "--seed") {
             options.Seed = WholeNumber(arg, value);
         } else if (arg == "--count") {
             options.Count = WholeNumber(arg, value);
             if (*options.Count < 1 || *options.Count > MaxRandomCount)
-                throw EUsage{"--count takes 1 to " + std::to_string(MaxRandomCount)};
+                throw EUsage{Arg(Tr("hcstool", "--count takes 1 to %1"), {std::to_string(MaxRandomCount)})};
         } else if (arg == "--concept") {
             options.Request.Concept = RowOf(arg, value, halvane::ConceptRowByName, halvane::Concepts);
         } else if (arg == "--kind") {
@@ -237,16 +249,17 @@ TRandomOptions ReadRandomOptions(std::span<char*> args) {
             options.Request.Name = std::string(value);
         } else if (arg == "--roster") {
 #ifdef HALVANE_HCSTOOL_PDF
-            if (value.empty()) throw EUsage{"--roster takes a file name"};
+            if (value.empty()) throw EUsage{Tr("hcstool", "--roster takes a file name")};
             options.Roster = std::string(value);
 #else
-            throw EUsage{"this hcstool was built without the sheet's painter: no --roster"};
+            throw EUsage{Tr("hcstool", "this hcstool was built without the sheet's painter: no --roster")};
 #endif
         } else {
-            throw EUsage{"unknown option " + std::string(arg) + " for random"};
+            throw EUsage{Arg(Tr("hcstool", "unknown option %1 for random"), {arg})};
         }
     }
-    if (options.Out.empty()) throw EUsage{"random takes OUT, the file (or with --count the folder) to write"};
+    if (options.Out.empty())
+        throw EUsage{Tr("hcstool", "random takes OUT, the file (or with --count the folder) to write")};
     return options;
 }
 
@@ -330,8 +343,9 @@ int Random(std::span<char*> args) {
         std::error_code error;
         std::filesystem::create_directories(options.Out, error);
         if (error || !std::filesystem::is_directory(options.Out))
-            throw std::runtime_error("Cannot make the folder \"" + halvane::PathForMessage(options.Out) +
-                                     "\": " + (error ? error.message() : "a file of that name is in the way"));
+            throw std::runtime_error(Arg(Tr("hcstool", "Cannot make the folder \"%1\": %2"),
+                                         {halvane::PathForMessage(options.Out),
+                                          error ? error.message() : Tr("hcstool", "a file of that name is in the way")}));
     }
     std::set<std::filesystem::path> taken;
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -342,15 +356,18 @@ int Random(std::span<char*> args) {
 #ifdef HALVANE_HCSTOOL_PDF
         if (options.Pdf) halvane::WriteSheetPdf(character, PdfPathFor(file), file);
 #endif
-        std::cout << "seed " << seed + i << ": " << halvane::PathForMessage(file) << " (" << character.Name
-                  << ", " << halvane::Concepts[*character.Concept] << ")\n";
+        std::cout << Arg(Tr("hcstool", "seed %1: %2 (%3, %4)", "a seed, the file written, the character's name and "
+                                                                "concept"),
+                         {std::to_string(seed + i), halvane::PathForMessage(file), character.Name,
+                          halvane::Concepts[*character.Concept]})
+                  << '\n';
     }
 #ifdef HALVANE_HCSTOOL_PDF
     if (options.Roster) {
         std::vector<const halvane::THalvaneCharacter*> roster;
         for (const auto& character : characters) roster.push_back(character.get());
         halvane::WriteRosterPdf(roster, *options.Roster);
-        std::cout << "roster: " << halvane::PathForMessage(*options.Roster) << '\n';
+        std::cout << Arg(Tr("hcstool", "roster: %1"), {halvane::PathForMessage(*options.Roster)}) << '\n';
     }
 #endif
     return ExitOk;
@@ -366,21 +383,22 @@ struct TCommand {
     std::string_view Arguments;
     std::size_t ArgumentCount;  // the least, and the most unless MoreAllowed
     bool MoreAllowed;
-    std::string_view Summary;
+    std::string_view Summary;  // shown translated
     int (*Run)(std::span<char*> args);
 };
 
 // One row per command; a new command is a new row and its function.
 constexpr TCommand Commands[] = {
-    {"info", "FILE", 1, false, "print the character in FILE as one JSON object", Info},
-    {"resave", "IN OUT", 2, false, "load IN and save it to OUT", Resave},
+    {"info", "FILE", 1, false, halvane::TrNoop("hcstool", "print the character in FILE as one JSON object"), Info},
+    {"resave", "IN OUT", 2, false, halvane::TrNoop("hcstool", "load IN and save it to OUT"), Resave},
 #ifdef HALVANE_HCSTOOL_PDF
-    {"pdf", "IN OUT.pdf", 2, false, "paint IN's character sheet into OUT.pdf", Pdf},
+    {"pdf", "IN OUT.pdf", 2, false, halvane::TrNoop("hcstool", "paint IN's character sheet into OUT.pdf"), Pdf},
 #endif
-    {"check", "FILE... [--json]", 1, true, "tell whether each FILE is complete, or what it lacks",
-     Check},
+    {"check", "FILE... [--json]", 1, true,
+     halvane::TrNoop("hcstool", "tell whether each FILE is complete, or what it lacks"), Check},
     {"random", "[OPTIONS] OUT", OwnOptions, false,
-     "make a random character into the file OUT (with --count, K of them into the folder OUT)", Random},
+     halvane::TrNoop("hcstool", "make a random character into the file OUT (with --count, K of them into the folder OUT)"),
+     Random},
 };
 
 void PrintCommandLines(std::ostream& out) {
@@ -391,44 +409,47 @@ void PrintCommandLines(std::ostream& out) {
 
 // Wrong usage: what was wrong, then the short usage.
 int Usage(const std::string& problem) {
-    std::cerr << "hcstool: " << problem << "\nusage:\n";
+    std::cerr << Arg(Tr("hcstool", "hcstool: %1"), {problem}) << '\n' << Tr("hcstool", "usage:") << '\n';
     PrintCommandLines(std::cerr);
     return ExitUsage;
 }
 
 int Help() {
-    std::cout << "Usage: hcstool COMMAND ARGUMENTS...\n"
-                 "Check and convert Halvane character files (*.hcs) without the window.\n\n"
-                 "Commands:\n";
+    std::cout << Tr("hcstool", "Usage: hcstool COMMAND ARGUMENTS...\n"
+                               "Check and convert Halvane character files (*.hcs) without the window.\n\n"
+                               "Commands:\n");
     for (const TCommand& command : Commands) {
         std::string line = "  " + std::string(command.Name) + ' ' + std::string(command.Arguments);
         line.resize(std::max<std::size_t>(line.size() + 2, 20), ' ');
-        std::cout << line << command.Summary << '\n';
+        std::cout << line << Tr("hcstool", command.Summary.data()) << '\n';
     }
-    std::cout << "\nOptions of random (it prints the seed of each character it makes):\n"
+    std::cout << Tr("hcstool",
+                    "\nOptions of random (it prints the seed of each character it makes):\n"
                  "  --concept NAME    one of the nine concepts (\"Soldier of God\"...); else any\n"
                  "  --kind NAME       the celestial kind, where the concept has one\n"
                  "  --superior NAME   the superior, where the concept serves one\n"
                  "  --name NAME       the character's name; else one made up for its side\n"
                  "  --seed N          the first seed (0 to 18446744073709551615); else drawn\n"
                  "  --count K         K characters (1 to 10000), seeds N to N+K-1, into the\n"
-                 "                    folder OUT, each file named after its character\n"
+                 "                    folder OUT, each file named after its character\n");
 #ifdef HALVANE_HCSTOOL_PDF
-                 "  --pdf             also paint each character's sheet, next to its file\n"
-                 "  --roster FILE.pdf every character's sheet in one PDF, one to a page\n"
+    std::cout << Tr("hcstool",
+                    "  --pdf             also paint each character's sheet, next to its file\n"
+                    "  --roster FILE.pdf every character's sheet in one PDF, one to a page\n");
 #endif
+    std::cout << Tr("hcstool",
                  "\nOptions:\n"
                  "  -h, --help        show this help and exit\n"
                  "  -v, --version     show the version and exit\n\n"
                  "Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one\n"
                  "may not be safe on disk yet (the reason is on stderr), 2 wrong usage.\n"
                  "check: 0 every character is complete, 1 one lacks something, 2 a file\n"
-                 "cannot be read (the reason is on stderr) or wrong usage.\n";
+                 "cannot be read (the reason is on stderr) or wrong usage.\n");
     return ExitOk;
 }
 
 int Version() {
-    std::cout << "hcstool (Halvane Character Sheet) " HALVANE_VERSION "\n";
+    std::cout << Arg(Tr("hcstool", "hcstool (Halvane Character Sheet) %1"), {HALVANE_VERSION}) << '\n';
     return ExitOk;
 }
 
@@ -438,15 +459,19 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write then fails with a message instead of
     // the signal ending the program with nothing said.
     std::signal(SIGXFSZ, SIG_IGN);
+#ifdef HALVANE_HCSTOOL_TRANSLATIONS
+    // The user's language, for every message; the toolkit-free build speaks English.
+    halvane::LoadTranslationsForEnvironment();
+#endif
     const std::span<char*> args(argv, static_cast<std::size_t>(argc));
-    if (args.size() < 2) return Usage("no command given");
+    if (args.size() < 2) return Usage(Tr("hcstool", "no command given"));
     const std::string_view first = args[1];
     if (first == "-h" || first == "--help" || first == "-v" || first == "--version") {
-        if (args.size() != 2) return Usage(std::string(first) + " takes no arguments");
+        if (args.size() != 2) return Usage(Arg(Tr("hcstool", "%1 takes no arguments"), {first}));
         const int status = first == "-h" || first == "--help" ? Help() : Version();
         std::cout.flush();
         if (!std::cout) {
-            std::cerr << "hcstool: cannot write the output\n";
+            std::cerr << Tr("hcstool", "hcstool: cannot write the output") << '\n';
             return ExitFailure;
         }
         return status;
@@ -456,22 +481,22 @@ int main(int argc, char** argv) {
         const std::size_t given = args.size() - 2;
         if (command.ArgumentCount != OwnOptions &&
             (command.MoreAllowed ? given < command.ArgumentCount : given != command.ArgumentCount))
-            return Usage(std::string(command.Name) + " takes " + std::string(command.Arguments));
+            return Usage(Arg(Tr("hcstool", "%1 takes %2", "a command and its arguments"),
+                             {command.Name, command.Arguments}));
         if (command.Run == Check) {
             std::size_t files = 0;
             for (const std::string_view arg : args.subspan(2)) {
                 if (arg != "--json" && arg.size() > 1 && arg.starts_with('-'))
-                    return Usage("unknown option " + std::string(arg) + " (a file of that name: ./" +
-                                 std::string(arg) + ")");
+                    return Usage(Arg(Tr("hcstool", "unknown option %1 (a file of that name: ./%1)"), {arg}));
                 if (arg != "--json") ++files;
             }
-            if (files == 0) return Usage("check takes FILE... [--json]");
+            if (files == 0) return Usage(Tr("hcstool", "check takes FILE... [--json]"));
         }
         try {
             const int status = command.Run(args.subspan(2));
             std::cout.flush();
             if (!std::cout) {
-                std::cerr << "hcstool: cannot write the output\n";
+                std::cerr << Tr("hcstool", "hcstool: cannot write the output") << '\n';
                 return ExitFailure;
             }
             return status;
@@ -482,5 +507,6 @@ int main(int argc, char** argv) {
             return ExitFailure;
         }
     }
-    return Usage((first.starts_with('-') ? "unknown option " : "unknown command ") + std::string(first));
+    return Usage(Arg(first.starts_with('-') ? Tr("hcstool", "unknown option %1") : Tr("hcstool", "unknown command %1"),
+                     {first}));
 }

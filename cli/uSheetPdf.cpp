@@ -1,5 +1,6 @@
 #include "cli/uSheetPdf.h"
 
+#include "app/uTranslations.h"
 #include "core/store/uHalvaneExportFiles.h"
 #include "gui/sheet/uFontWarnings.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
@@ -31,6 +32,8 @@ public:
             static char name[] = "hcstool";
             static char* argv[] = {name, nullptr};
             app_ = std::make_unique<QApplication>(argc, argv);
+            // Whatever the painter says through Qt speaks the user's language too.
+            InstallTranslationsIntoApplication();
         }
         QuietenFontFallbackWarnings();
     }

@@ -1,5 +1,7 @@
 #include "core/creation/uCreationRules.h"
 
+#include "core/rules/uTranslation.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -25,21 +27,25 @@ std::string RealmName(std::uint8_t realm) {
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
-// "1 force point", "3 force points".
-std::string Counted(std::int64_t count, const std::string& thing) {
-    return Decimal(count) + " " + thing + (count == 1 ? "" : "s");
-}
-
-// A held skill's or discord's line: the detail in brackets shows only where one is required.
-std::string SpecifiedLine(const std::string& name, bool specificationRequired, const std::string& specification,
-                          std::int32_t level) {
-    return specificationRequired ? name + " (" + specification + ") - Lvl: " + Decimal(level)
-                                 : name + " - Lvl: " + Decimal(level);
+// "Corporeal Song of Healing": the realm and the song keep the game's names.
+std::string SongOf(std::uint8_t realm, const std::string& name) {
+    return Arg(Tr("TCreationRules", "%1 Song of %2", "a realm and a song, both the game's names"),
+               {RealmName(realm), name});
 }
 
 std::int32_t ClampTo32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// A held skill's or discord's line: the detail in brackets shows only where one is required.
+std::string SpecifiedLine(const std::string& name, bool specificationRequired, const std::string& specification,
+                          std::int32_t level) {
+    return specificationRequired
+               ? Arg(Tr("TCreationRules", "%1 (%2) - Lvl: %3", "a skill or discord, its specification, its level"),
+                     {name, specification, Decimal(level)})
+               : Arg(Tr("TCreationRules", "%1 - Lvl: %2", "a skill or discord and its level"),
+                     {name, Decimal(level)});
 }
 
 const TSong* CatalogueSong(const std::string& name, std::uint8_t realm) {
@@ -63,6 +69,10 @@ DiscordRealmRows DiscordRows(std::uint8_t realm) {
 }
 
 } // namespace
+
+std::string StepCaption(std::size_t step) {
+    return step < Steps.size() ? Tr("Steps", Steps[step].Caption.data()) : std::string();
+}
 
 std::string HitsText(THitsValue value) {
     if (value == 0) return "0";
@@ -126,24 +136,33 @@ std::vector<TStepProblem> TCreationRules::StepProblems(std::int32_t step) const 
     const THalvaneCharacter& c = *character_;
     switch (step) {
     case StepConcept:
-        if (!c.Concept) return {{"You must choose a character concept!", false, "choose a character concept"}};
+        if (!c.Concept) return {{Tr("TCreationRules", "You must choose a character concept!"), false,
+                                     Tr("TCreationRules", "choose a character concept")}};
         if (IsMortalConcept(*c.Concept)) return {};
         if (!c.CelestialKind)
-            return {{"You must choose a character celestial kind!", false, "choose a celestial kind"}};
-        if (c.Superior() == nullptr) return {{"You must choose a superior!", false, "choose a superior"}};
+            return {{Tr("TCreationRules", "You must choose a character celestial kind!"), false,
+                     Tr("TCreationRules", "choose a celestial kind")}};
+        if (c.Superior() == nullptr) return {{Tr("TCreationRules", "You must choose a superior!"), false,
+                                                      Tr("TCreationRules", "choose a superior")}};
         return {};
     case StepForces: {
         std::vector<TStepProblem> problems;
-        if (c.Concept && *c.Concept < StartingForces.size() && c.TotalForces() < StartingForces[*c.Concept])
-            problems.push_back({"You didn't spend all your force points. Do you want to proceed anyway?", true,
-                                "spend " + Counted(StartingForces[*c.Concept] - c.TotalForces(), "force point")});
+        if (c.Concept && *c.Concept < StartingForces.size() && c.TotalForces() < StartingForces[*c.Concept]) {
+            const std::int32_t left = ClampTo32(StartingForces[*c.Concept] - c.TotalForces());
+            problems.push_back(
+                {Tr("TCreationRules", "You didn't spend all your force points. Do you want to proceed anyway?"), true,
+                 Tr("TCreationRules", "spend %n force point(s)", nullptr, left)});
+        }
         std::string groupsLeft;
         for (std::int32_t g = 0; g < 3; ++g)
             if (const std::int64_t left = RemainingCharacteristicPoints(g); left > 0)
-                groupsLeft += (groupsLeft.empty() ? "" : ", ") + Decimal(left) + " " + RealmName(static_cast<std::uint8_t>(g));
+                groupsLeft += (groupsLeft.empty() ? "" : ", ") +
+                              Arg(Tr("TCreationRules", "%1 %2", "points left and their realm: 3 Corporeal"),
+                                  {Decimal(left), RealmName(static_cast<std::uint8_t>(g))});
         if (!groupsLeft.empty())
-            problems.push_back({"You didn't spend all your characteristics points. Do you want to proceed anyway?",
-                                true, "spend the characteristic points left: " + groupsLeft});
+            problems.push_back(
+                {Tr("TCreationRules", "You didn't spend all your characteristics points. Do you want to proceed anyway?"),
+                 true, Arg(Tr("TCreationRules", "spend the characteristic points left: %1"), {groupsLeft})});
         return problems;
     }
     default:
@@ -176,15 +195,18 @@ std::vector<TToDoItem> TCreationRules::StillToDo() const {
         const TConceptLayout layout = ConceptLayout();
         if (step == StepForces) {
             if (const std::int64_t left = *c.Concept < StartingForces.size() ? RemainingForces() : 0; left < 0)
-                add(step, Counted(-left, "force point") + " over budget: lower a force", TToDoKind::OverBudget);
+                add(step, Tr("TCreationRules", "%n force point(s) over budget: lower a force", nullptr, ClampTo32(-left)),
+                    TToDoKind::OverBudget);
             for (std::int32_t g = 0; g < 3; ++g)
                 if (const std::int64_t left = RemainingCharacteristicPoints(g); left < 0)
                     add(step,
-                        Counted(-left, "characteristic point") + " over budget in " +
-                            RealmName(static_cast<std::uint8_t>(g)) + ": lower a characteristic",
+                        Arg(Tr("TCreationRules", "%n characteristic point(s) over budget in %1: lower a characteristic",
+                               nullptr, ClampTo32(-left)),
+                            {RealmName(static_cast<std::uint8_t>(g))}),
                         TToDoKind::OverBudget);
             if (!ResourcePointsSettled())
-                add(step, "leave Forces and Characteristics to settle the resource points", TToDoKind::Missing);
+                add(step, Tr("TCreationRules", "leave Forces and Characteristics to settle the resource points"),
+                    TToDoKind::Missing);
         } else if (step > StepForces && layout.TabVisible(step) && ResourcePointsSettled()) {
             // Points are spent on any step after the forces; the list names
             // the first one the concept shows, and the discords, which give
@@ -196,9 +218,12 @@ std::vector<TToDoItem> TCreationRules::StillToDo() const {
                 return true;
             }();
             if (left > 0 && firstSpendingStep)
-                add(step, "spend " + Counted(left, "resource point"), TToDoKind::Missing);
+                add(step, Tr("TCreationRules", "spend %n resource point(s)", nullptr, ClampTo32(left)),
+                    TToDoKind::Missing);
             if (left < 0 && step == StepDiscords)
-                add(step, Counted(-left, "resource point") + " over budget: remove something or take a discord",
+                add(step,
+                    Tr("TCreationRules", "%n resource point(s) over budget: remove something or take a discord",
+                       nullptr, ClampTo32(-left)),
                     TToDoKind::OverBudget);
         }
     }
@@ -438,7 +463,7 @@ TRuleResult TCreationRules::BuyChoirAttunement(std::optional<std::int32_t> posit
     const THalvaneCharacter& c = *character_;
     if (!c.CelestialKind || c.Superior() == nullptr || !position) return TRuleResult::MakeNothing();
     auto copy = TChoirAttunement::CreateCopy(*At(ChoirAttunementChoices(), *position));
-    if (HasAttunement(copy->Name)) return TRuleResult::MakeRefused("You already have this choir attunement.");
+    if (HasAttunement(copy->Name)) return TRuleResult::MakeRefused(Tr("TCreationRules", "You already have this choir attunement."));
     character_->Resources.Add(std::move(copy));
     return TRuleResult::MakeDone();
 }
@@ -448,7 +473,7 @@ TRuleResult TCreationRules::BuyServitorAttunement(const std::string& name) {
     const TServitorAttunement* found = FindServitorAttunement(name);
     if (found == nullptr) return TRuleResult::MakeNothing();
     auto copy = TServitorAttunement::CreateCopy(*found);
-    if (HasAttunement(copy->Name)) return TRuleResult::MakeRefused("You already have this servitor attunement.");
+    if (HasAttunement(copy->Name)) return TRuleResult::MakeRefused(Tr("TCreationRules", "You already have this servitor attunement."));
     character_->Resources.Add(std::move(copy));
     return TRuleResult::MakeDone();
 }
@@ -458,7 +483,7 @@ TRuleResult TCreationRules::RemoveAttunement(const TAttunement* attunement) {
     const auto* choir = dynamic_cast<const TChoirAttunement*>(attunement);
     const bool mayRemove = choir == nullptr || choir->Superior != character_->Superior() ||
                            choir->CelestialKind != character_->CelestialKind;
-    if (!mayRemove) return TRuleResult::MakeRefused("You cannot remove this attunement.");
+    if (!mayRemove) return TRuleResult::MakeRefused(Tr("TCreationRules", "You cannot remove this attunement."));
     character_->Resources.Remove(attunement);
     return TRuleResult::MakeDone();
 }
@@ -481,7 +506,7 @@ std::vector<std::string> TCreationRules::SongChoices(std::uint8_t realm) const {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < 42; ++i) {
         const TSong* song = Songs()[i];
-        if (song->Realm == realm) out.push_back(RealmName(song->Realm) + " Song of " + song->Name);
+        if (song->Realm == realm) out.push_back(SongOf(song->Realm, song->Name));
     }
     if (realm == 0)
         for (std::size_t i = 42; i < SongCount; ++i) out.push_back(Songs()[i]->Name);
@@ -494,7 +519,7 @@ std::string TCreationRules::BuySong(std::int32_t position, std::uint8_t realm, c
     if (source == nullptr) throw EListError(position);
     auto copy = TSong::CreateCopy(*source);
     copy->Level = ReadWholeNumber(levelText);
-    if (copy->Level < 1) return "The song level must be greater than 0.";
+    if (copy->Level < 1) return Tr("TCreationRules", "The song level must be greater than 0.");
     if (TSong* held = FindSong(copy->Name, copy->Realm))
         held->Level = copy->Level;
     else
@@ -511,7 +536,9 @@ TSong* TCreationRules::FindSong(const std::string& name, std::uint8_t realm) con
 std::vector<TOwnedLine<TSong>> TCreationRules::OwnedSongs() const {
     std::vector<TOwnedLine<TSong>> lines;
     for (TSong* song : ResourcesOf<TSong>())
-        lines.push_back({RealmName(song->Realm) + " Song of " + song->Name + " - Lvl: " + Decimal(song->Level), song});
+        lines.push_back({Arg(Tr("TCreationRules", "%1 - Lvl: %2", "a skill or discord and its level"),
+                             {SongOf(song->Realm, song->Name), Decimal(song->Level)}),
+                         song});
     return lines;
 }
 
@@ -552,9 +579,9 @@ std::string TCreationRules::BuySkill(std::int32_t position, const std::string& l
     auto copy = TSkill::CreateCopy(*Skills()[static_cast<std::size_t>(position)]);
     copy->Level = ReadWholeNumber(levelText);
     copy->Specification = TrimText(specificationText);
-    if (copy->Level <= 0) return "The skill level must be greater than 0.";
+    if (copy->Level <= 0) return Tr("TCreationRules", "The skill level must be greater than 0.");
     if (copy->SpecificationRequired && copy->Specification.empty())
-        return "You must detail a specification for this skill.";
+        return Tr("TCreationRules", "You must detail a specification for this skill.");
     if (TSkill* held = FindSkill(copy->Name, copy->Specification))
         held->Level = copy->Level;
     else
@@ -597,14 +624,14 @@ std::string TCreationRules::BuyVessel(const std::string& description, const std:
     auto vessel = std::make_unique<TVessel>();
     vessel->Name = description;
     vessel->Level = ReadWholeNumber(levelText);
-    if (vessel->Level < 1) return "You must take at least 1 level on each vessel.";
+    if (vessel->Level < 1) return Tr("TCreationRules", "You must take at least 1 level on each vessel.");
     vessel->Charisma->Level = ReadWholeNumber(charismaText);
     if (vessel->Charisma->Level > 3 || vessel->Charisma->Level < -2)
-        return "You cannot take more than 3 and less than -2 points on charisma.";
+        return Tr("TCreationRules", "You cannot take more than 3 and less than -2 points on charisma.");
     vessel->Role->Level = ReadWholeNumber(roleLevelText);
-    if (vessel->Role->Level < 0) return "You cannot take a role level lesser than 0.";
+    if (vessel->Role->Level < 0) return Tr("TCreationRules", "You cannot take a role level lesser than 0.");
     vessel->Role->Status = ReadWholeNumber(statusText);
-    if (vessel->Role->Status > vessel->Role->Level) return "You cannot take a status greater than your role level.";
+    if (vessel->Role->Status > vessel->Role->Level) return Tr("TCreationRules", "You cannot take a status greater than your role level.");
     if (TVessel* held = FindVessel(description)) {
         held->Level = vessel->Level;
         held->Charisma->Level = vessel->Charisma->Level;
@@ -619,9 +646,9 @@ std::string TCreationRules::BuyVessel(const std::string& description, const std:
 std::string TCreationRules::AlterMortalVessel(const std::string& charismaText, const std::string& statusText) {
     TVessel* body = FindMortalVessel();
     // Only a hand-edited file leaves a mortal without its body.
-    if (body == nullptr) return "Your character has no body to alter: its file holds no vessel for it.";
+    if (body == nullptr) return Tr("TCreationRules", "Your character has no body to alter: its file holds no vessel for it.");
     const std::int32_t charisma = ReadWholeNumber(charismaText);
-    if (charisma > 3 || charisma < -2) return "You cannot take more than 3 and less than -2 points on charisma.";
+    if (charisma > 3 || charisma < -2) return Tr("TCreationRules", "You cannot take more than 3 and less than -2 points on charisma.");
     body->Charisma->Level = charisma;
     body->Role->Status = ReadWholeNumber(statusText);
     return {};
@@ -629,13 +656,13 @@ std::string TCreationRules::AlterMortalVessel(const std::string& charismaText, c
 
 std::string TCreationRules::BuyServant(std::optional<std::int32_t> classRow, const std::string& description,
                                        const std::string& levelText) {
-    if (!classRow) return "You must choose a servant class!";
+    if (!classRow) return Tr("TCreationRules", "You must choose a servant class!");
     if (*classRow < 0 || *classRow >= static_cast<std::int32_t>(ServantClasses.size())) throw EListError(*classRow);
     auto servant = std::make_unique<TServant>();
     servant->ServantClass = static_cast<std::uint8_t>(*classRow);
     servant->Name = description;
     servant->Level = ReadWholeNumber(levelText);
-    if (servant->Level < 1) return "You must take at least 1 level on each servant.";
+    if (servant->Level < 1) return Tr("TCreationRules", "You must take at least 1 level on each servant.");
     if (TServant* held = FindServant(description, servant->ServantClass))
         held->Level = servant->Level;
     else
@@ -658,8 +685,10 @@ TServant* TCreationRules::FindServant(const std::string& description, std::uint8
 std::vector<TOwnedLine<TVessel>> TCreationRules::OwnedVessels() const {
     std::vector<TOwnedLine<TVessel>> lines;
     for (TVessel* v : ResourcesOf<TVessel>())
-        lines.push_back({v->Name + " - Lvl: " + Decimal(v->Level) + " / Cha: " + Decimal(v->Charisma->Level) +
-                             " / Role: " + Decimal(v->Role->Level) + " / Status: " + Decimal(v->Role->Status),
+        lines.push_back({Arg(Tr("TCreationRules", "%1 - Lvl: %2 / Cha: %3 / Role: %4 / Status: %5",
+                                "a vessel: its name, level, charisma, role level and status"),
+                             {v->Name, Decimal(v->Level), Decimal(v->Charisma->Level), Decimal(v->Role->Level),
+                              Decimal(v->Role->Status)}),
                          v});
     return lines;
 }
@@ -667,7 +696,9 @@ std::vector<TOwnedLine<TVessel>> TCreationRules::OwnedVessels() const {
 std::vector<TOwnedLine<TServant>> TCreationRules::OwnedServants() const {
     std::vector<TOwnedLine<TServant>> lines;
     for (TServant* s : ResourcesOf<TServant>())
-        lines.push_back({s->Name + " - Lvl: " + Decimal(s->Level) + " / Cls: " + Decimal(s->ServantClass + 1), s});
+        lines.push_back({Arg(Tr("TCreationRules", "%1 - Lvl: %2 / Cls: %3", "a servant: its name, level and class"),
+                             {s->Name, Decimal(s->Level), Decimal(s->ServantClass + 1)}),
+                         s});
     return lines;
 }
 
@@ -678,19 +709,19 @@ std::optional<TVesselEditorLayout> TCreationRules::VesselEditorLayout(TVesselMod
     if (mode == TVesselMode::Servant) {
         layout.CharismaShown = layout.RoleLevelShown = layout.StatusShown = false;
         layout.ClassShown = true;
-        layout.BuyCaption = "Buy Servant";
-        layout.RemoveCaption = "Remove Servant";
+        layout.BuyCaption = Tr("TCreationRules", "Buy Servant");
+        layout.RemoveCaption = Tr("TCreationRules", "Remove Servant");
     } else if (IsMortalConcept(*concept_)) {
         layout.DescriptionEditable = false;
         const TVessel* body = FindMortalVessel();
         layout.Description = body != nullptr ? body->Name : MortalVesselName;
         layout.LevelShown = layout.RoleLevelShown = false;
-        layout.BuyCaption = "Alter Vessel";
+        layout.BuyCaption = Tr("TCreationRules", "Alter Vessel");
         layout.RemoveShown = false;
-        layout.RemoveCaption = "Remove Vessel";
+        layout.RemoveCaption = Tr("TCreationRules", "Remove Vessel");
     } else {
-        layout.BuyCaption = "Buy Vessel";
-        layout.RemoveCaption = "Remove Vessel";
+        layout.BuyCaption = Tr("TCreationRules", "Buy Vessel");
+        layout.RemoveCaption = Tr("TCreationRules", "Remove Vessel");
     }
     return layout;
 }
@@ -710,7 +741,7 @@ std::vector<std::string> TCreationRules::ArtifactSongChoices() const {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < SongCount; ++i) {
         const TSong* song = Songs()[i];
-        out.push_back(i < 42 ? RealmName(song->Realm) + " Song of " + song->Name : song->Name);
+        out.push_back(i < 42 ? SongOf(song->Realm, song->Name) : song->Name);
     }
     return out;
 }
@@ -720,14 +751,14 @@ std::string TCreationRules::BuyArtifact(const TArtifactPurchase& purchase) {
     auto artifact = std::make_unique<TArtifact>();
     artifact->Name = purchase.Description;
     artifact->Level = ReadWholeNumber(purchase.Level);
-    if (artifact->Level < 1) return "You must take at least 1 level on an artifact.";
+    if (artifact->Level < 1) return Tr("TCreationRules", "You must take at least 1 level on an artifact.");
     if (purchase.Realm == 1) {
-        if (!purchase.SkillPosition) return "You must choose a skill.";
+        if (!purchase.SkillPosition) return Tr("TCreationRules", "You must choose a skill.");
         if (*purchase.SkillPosition < 0 || *purchase.SkillPosition >= static_cast<std::int32_t>(SkillCount))
             throw EListError(*purchase.SkillPosition);
         artifact->Skill = Skills()[static_cast<std::size_t>(*purchase.SkillPosition)];
     } else if (purchase.Realm == 2) {
-        if (!purchase.SongPosition) return "You must choose a song.";
+        if (!purchase.SongPosition) return Tr("TCreationRules", "You must choose a song.");
         if (*purchase.SongPosition < 0 || *purchase.SongPosition >= static_cast<std::int32_t>(SongCount))
             throw EListError(*purchase.SongPosition);
         artifact->Song = Songs()[static_cast<std::size_t>(*purchase.SongPosition)];
@@ -755,7 +786,9 @@ TArtifact* TCreationRules::FindArtifact(const std::string& description) const {
 std::vector<TOwnedLine<TArtifact>> TCreationRules::OwnedArtifacts() const {
     std::vector<TOwnedLine<TArtifact>> lines;
     for (TArtifact* a : ResourcesOf<TArtifact>())
-        lines.push_back({a->Name + " (" + RealmName(a->Realm) + " Artifact) - Lvl: " + Decimal(a->Level), a});
+        lines.push_back({Arg(Tr("TCreationRules", "%1 (%2 Artifact) - Lvl: %3", "an artifact: its name, realm and level"),
+                             {a->Name, RealmName(a->Realm), Decimal(a->Level)}),
+                         a});
     return lines;
 }
 
@@ -817,9 +850,9 @@ std::string TCreationRules::BuyDiscord(std::uint8_t realm, std::int32_t position
     copy->Level = ReadWholeNumber(levelText);
     copy->Specification = specificationText;
     if (copy->Level < 1 || copy->Level > 6)
-        return "The discord level must be greater than 0 and lesser than 6 (included).";
+        return Tr("TCreationRules", "The discord level must be greater than 0 and lesser than 6 (included).");
     if (copy->SpecificationRequired && copy->Specification.empty())
-        return "You must detail a specification for this discord.";
+        return Tr("TCreationRules", "You must detail a specification for this discord.");
     if (TDiscord* held = FindDiscord(copy->Name, copy->Specification))
         held->Level = copy->Level;
     else

@@ -4,6 +4,7 @@
 // operation. A refusal is returned as the message to show; the window only
 // moves text between its controls and these operations.
 
+#include "core/rules/uTranslation.h"
 #include "core/model/uHalvaneCharacter.h"
 #include "core/rules/uHalvaneSystem.h"
 
@@ -48,16 +49,20 @@ struct TStepInfo {
     std::string_view NextButton;  // empty for the last step
 };
 
+// The captions are shown through StepCaption, in the user's language.
 inline constexpr std::array<TStepInfo, 8> Steps = {{
-    {"tsConcept", "Concept", "btNext1"},
-    {"tsForcesAndCharacteristics", "Forces and Characteristics", "btNext2"},
-    {"tsAttunements", "Attunements", "btNext3"},
-    {"tsSongs", "Songs", "btNext4"},
-    {"tsSkills", "Skills", "btNext5"},
-    {"tbVesselAndServant", "Vessels and Servants", "btNext6"},
-    {"tsArtifacts", "Artifacts", "btNext7"},
-    {"tsDiscords", "Discords", ""},
+    {"tsConcept", TrNoop("Steps", "Concept"), "btNext1"},
+    {"tsForcesAndCharacteristics", TrNoop("Steps", "Forces and Characteristics"), "btNext2"},
+    {"tsAttunements", TrNoop("Steps", "Attunements"), "btNext3"},
+    {"tsSongs", TrNoop("Steps", "Songs"), "btNext4"},
+    {"tsSkills", TrNoop("Steps", "Skills"), "btNext5"},
+    {"tbVesselAndServant", TrNoop("Steps", "Vessels and Servants"), "btNext6"},
+    {"tsArtifacts", TrNoop("Steps", "Artifacts"), "btNext7"},
+    {"tsDiscords", TrNoop("Steps", "Discords"), ""},
 }};
+
+// A step's caption in the user's language; empty for a step that does not exist.
+std::string StepCaption(std::size_t step);
 
 // Asks the user a yes-or-no question; true means Yes.
 using TAskUser = std::function<bool(const std::string& question)>;

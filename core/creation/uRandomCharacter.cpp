@@ -1,5 +1,7 @@
 #include "core/creation/uRandomCharacter.h"
 
+#include "core/rules/uTranslation.h"
+
 #include "core/creation/uCharacterHistory.h"
 
 #include <algorithm>
@@ -316,36 +318,41 @@ private:
         const std::uint8_t concept_ =
             request_.Concept ? *request_.Concept
                              : static_cast<std::uint8_t>(dice_.Between(0, static_cast<std::int64_t>(Concepts.size()) - 1));
-        if (concept_ >= Concepts.size()) throw std::invalid_argument("there is no concept " + std::to_string(concept_));
+        if (concept_ >= Concepts.size()) throw std::invalid_argument(
+                Arg(Tr("TRandomCharacter", "there is no concept %1"), {std::to_string(concept_)}));
         rules_.SelectConcept(concept_);
         if (IsCelestialConcept(concept_)) {
-            rules_.SelectKind(ChoicePosition(rules_.KindChoices(), request_.Kind, CelestialKinds, "kind"));
-            rules_.SelectSuperior(ChoicePosition(rules_.SuperiorChoices(), request_.Superior, SuperiorNames, "superior"));
+            rules_.SelectKind(ChoicePosition(rules_.KindChoices(), request_.Kind, CelestialKinds, false));
+            rules_.SelectSuperior(ChoicePosition(rules_.SuperiorChoices(), request_.Superior, SuperiorNames, true));
         } else {
             if (request_.Kind)
-                throw std::invalid_argument("a " + std::string(Concepts[concept_]) + " has no celestial kind");
+                throw std::invalid_argument(
+                    Arg(Tr("TRandomCharacter", "a %1 has no celestial kind"), {Concepts[concept_]}));
             // A soldier or an undead serves a superior of its side by name; a
             // mundane knows none.
             const std::vector<std::uint8_t> superiors = SuperiorRowsOf(SideOf(concept_, std::nullopt));
             if (!superiors.empty())
                 rules_.SetMortalSuperior(std::string(
                     SuperiorNames[superiors[static_cast<std::size_t>(
-                        ChoicePosition(superiors, request_.Superior, SuperiorNames, "superior"))]]));
+                        ChoicePosition(superiors, request_.Superior, SuperiorNames, true))]]));
             else if (request_.Superior)
-                throw std::invalid_argument("a " + std::string(Concepts[concept_]) + " serves no superior");
+                throw std::invalid_argument(
+                    Arg(Tr("TRandomCharacter", "a %1 serves no superior"), {Concepts[concept_]}));
         }
         rules_.SetCharacterName(request_.Name ? *request_.Name : NameOf(Style(), dice_));
         if (rules_.ConceptLayout().WordShown) rules_.SetCharacterWord(WordOf(Style(), dice_));
     }
 
     std::int32_t ChoicePosition(const std::vector<std::uint8_t>& choices, std::optional<std::uint8_t> wanted,
-                                const auto& names, const std::string& what) {
+                                const auto& names, bool superior) {
         if (!wanted) return static_cast<std::int32_t>(dice_.Between(0, static_cast<std::int64_t>(choices.size()) - 1));
         const auto found = std::find(choices.begin(), choices.end(), *wanted);
         if (found == choices.end()) {
             const std::string name = *wanted < names.size() ? std::string(names[*wanted]) : std::to_string(*wanted);
-            throw std::invalid_argument("a " + std::string(Concepts[*Record().Concept]) + " cannot have the " + what +
-                                        " " + name);
+            throw std::invalid_argument(
+                Arg(superior ? Tr("TRandomCharacter", "a %1 cannot have the superior %2")
+                             : Tr("TRandomCharacter", "a %1 cannot have the kind %2"),
+                    {Concepts[*Record().Concept], name}));
         }
         return static_cast<std::int32_t>(found - choices.begin());
     }

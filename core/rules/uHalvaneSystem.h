@@ -7,6 +7,7 @@
 // rows keep their order for ever: character files store those numbers.
 
 #include "core/rules/uHalvaneLists.h"
+#include "core/rules/uTranslation.h"
 
 #include <array>
 #include <cstdint>
@@ -19,35 +20,47 @@
 namespace halvane {
 
 // ---------------------------------------------------------------- vocabulary
+// The game's names stay as the rulebook has them in every language: files
+// store them and the rules compare them. The descriptions and the servant
+// classes' lines are shown, and translated where shown, with Tr and the
+// context each is marked with here.
 
 inline constexpr std::array<std::string_view, 9> Concepts = {
     "Angel", "Demon", "Outcast", "Renegade", "Remnant",
     "Soldier of God", "Soldier of Hell", "Undead", "Mundane"};
 
 inline constexpr std::string_view SoldierDescription =
+    TrNoop("ConceptDescriptions",
     "Soldiers in the war are supernaturally-enhanced humans. They may look and act like ordinary "
     "mortals, but they've been deeply touched by the Symphony and are aware of realities beyond "
-    "the world they knew before.";
+    "the world they knew before.");
 
 inline constexpr std::array<std::string_view, 9> ConceptDescriptions = {
-    "Angels are the celestial beings that work on the side of good.",
-    "Demons are the celestial beings that work on the side of evil.",
+    TrNoop("ConceptDescriptions",
+    "Angels are the celestial beings that work on the side of good."),
+    TrNoop("ConceptDescriptions",
+    "Demons are the celestial beings that work on the side of evil."),
+    TrNoop("ConceptDescriptions",
     "Outcasts are angels who have lost the favor of their Archangel after too many failed "
     "missions. They are not truly Fallen; they have not become demons. But their light no longer "
-    "shines as brightly as once it did.",
+    "shines as brightly as once it did."),
+    TrNoop("ConceptDescriptions",
     "A renegades are demons that have rebelled themselves against their Superiors. They all go to "
     "earth as fugitives of the hellish hordes, staying there doing whatever their sick minds "
-    "pleases.",
+    "pleases."),
+    TrNoop("ConceptDescriptions",
     "Remnants are what survives of angels and demons whose Celestial Forces are lost in battle. A "
     "being who had a physical vessel will manifest on Earth to live out the rest of his mundane "
-    "life, cut off from the brillance of Heaven or the comforting darkness of Hell.",
+    "life, cut off from the brillance of Heaven or the comforting darkness of Hell."),
     SoldierDescription,
     SoldierDescription,
+    TrNoop("ConceptDescriptions",
     "Undeads are humans that sold their souls to evil, the illusion of immortality ranks high on "
     "the list of things they want in return. Many Soldiers Of Hell, sooner or later ask to become "
-    "unaging, powerful undead. The demons are happy to comply. There's a catch, of course.",
+    "unaging, powerful undead. The demons are happy to comply. There's a catch, of course."),
+    TrNoop("ConceptDescriptions",
     "Mundane is the term used by celestials and their servants when refering to the unenlightened "
-    "mass of humanity - good, evil or confused."};
+    "mass of humanity - good, evil or confused.")};
 
 inline constexpr std::array<std::int32_t, 9> StartingForces = {9, 9, 9, 9, 5, 6, 6, 6, 5};
 
@@ -67,12 +80,12 @@ inline constexpr std::array<std::string_view, 6> AttributeShortNames = {
     "Str", "Int", "Will", "Agi", "Prec", "Perc"};
 
 inline constexpr std::array<std::string_view, 6> ServantClasses = {
-    "Zombi, Ordinary Animal - 4 Forces",
-    "Reliever, Imp, Gremlin - 4 Forces",
-    "Above but as familiar, Human - 4 Forces",
-    "Human, Vampire - 5 forces",
-    "Soldier, Undead - 6 forces, Human w/ extra points - 5 Forces",
-    "Experienced Soldier or Undead - 7 Forces"};
+    TrNoop("ServantClasses", "Zombi, Ordinary Animal - 4 Forces"),
+    TrNoop("ServantClasses", "Reliever, Imp, Gremlin - 4 Forces"),
+    TrNoop("ServantClasses", "Above but as familiar, Human - 4 Forces"),
+    TrNoop("ServantClasses", "Human, Vampire - 5 forces"),
+    TrNoop("ServantClasses", "Soldier, Undead - 6 forces, Human w/ extra points - 5 Forces"),
+    TrNoop("ServantClasses", "Experienced Soldier or Undead - 7 Forces")};
 
 inline constexpr std::array<std::string_view, 3> Realms = {"Corporeal", "Ethereal", "Celestial"};
 

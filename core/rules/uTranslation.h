@@ -32,6 +32,11 @@ void SetTranslator(TTranslator translator);
 // "1 point" and "3 points".
 std::string Tr(const char* context, const char* source, const char* comment = nullptr, int n = -1);
 
+// Marks a text kept in a table for translation where it is shown, with the
+// same context: Tr(context, row.Caption) then translates it. The translation
+// tools read it as Qt's QT_TRANSLATE_NOOP.
+constexpr const char* TrNoop(const char* /*context*/, const char* source) { return source; }
+
 // pattern with "%1" to "%9" replaced by the arguments, in one pass, so that
 // a "%2" inside an argument stays as it is. A number without an argument
 // stays too.

@@ -1,5 +1,7 @@
 #include "core/sheet/uSheetContent.h"
 
+#include "core/rules/uTranslation.h"
+
 namespace halvane {
 
 namespace {
@@ -27,7 +29,38 @@ TSheetPicture Figure(const THalvaneCharacter& c) {
 TSheetRun Sheet(std::string text) { return {TSheetRunKind::Sheet, std::move(text)}; }
 TSheetRun Name(const std::string& text) { return {TSheetRunKind::Name, PrintableText(text)}; }
 TSheetRun Kept(const std::string& text) { return {TSheetRunKind::Kept, PrintableText(text)}; }
-TSheetRun Level(std::int64_t level) { return Sheet(", lvl " + Decimal(level)); }
+TSheetRun Level(std::int64_t level) { return Sheet(Arg(Tr("SheetContent", ", lvl %1"), {Decimal(level)})); }
+
+// The runs of a translated pattern: its own words as the sheet's runs, each
+// "%1" to "%9" replaced by the run given for it. Words next to a run of the
+// sheet's own join it, so that a translation that moves the places keeps the
+// runs whole.
+std::vector<TSheetRun> Compose(std::string_view pattern, std::initializer_list<TSheetRun> arguments) {
+    std::vector<TSheetRun> runs;
+    const auto add = [&runs](TSheetRun run) {
+        if (run.Text.empty() && run.Kind == TSheetRunKind::Sheet) return;
+        if (run.Kind == TSheetRunKind::Sheet && !runs.empty() && runs.back().Kind == TSheetRunKind::Sheet)
+            runs.back().Text += run.Text;
+        else
+            runs.push_back(std::move(run));
+    };
+    std::string words;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto which = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (which < arguments.size()) {
+                add(Sheet(std::move(words)));
+                words.clear();
+                add(*(arguments.begin() + which));
+                ++i;
+                continue;
+            }
+        }
+        words += pattern[i];
+    }
+    add(Sheet(std::move(words)));
+    return runs;
+}
 
 // Each resource as the entries of the memo its kind belongs to.
 class TResourceLines : public IResourceVisitor {
@@ -44,7 +77,9 @@ public:
             s_.CelestialTraits.push_back(entry);
     }
     void Visit(const TSong& song) override {
-        const TSheetEntry entry{{Sheet(RealmName(song.Realm) + " Song of "), Name(song.Name), Level(song.Level)}};
+        TSheetEntry entry{Compose(Tr("SheetContent", "%1 Song of %2", "a realm and a song, both the game's names"),
+                                  {Sheet(RealmName(song.Realm)), Name(song.Name)})};
+        entry.Runs.push_back(Level(song.Level));
         (song.Realm == 0 ? s_.CorporealTraits : song.Realm == 1 ? s_.EtherealTraits : s_.CelestialTraits)
             .push_back(entry);
     }
@@ -54,27 +89,34 @@ public:
     void Visit(const TCharisma&) override {}
     void Visit(const TRole&) override {}
     void Visit(const TVessel& vessel) override {
-        s_.CorporealTraits.push_back(
-            {{Sheet("Vessel: "), Name(vessel.Name), Level(vessel.Level),
-              Sheet(", cha " + Decimal(vessel.Charisma->Level) + ", role " + Decimal(vessel.Role->Level) +
-                    ", status " + Decimal(vessel.Role->Status))}});
+        TSheetEntry entry{Compose(Tr("SheetContent", "Vessel: %1"), {Name(vessel.Name)})};
+        entry.Runs.push_back(Level(vessel.Level));
+        entry.Runs.push_back(Sheet(Arg(Tr("SheetContent", ", cha %1, role %2, status %3"),
+                                       {Decimal(vessel.Charisma->Level), Decimal(vessel.Role->Level),
+                                        Decimal(vessel.Role->Status)})));
+        s_.CorporealTraits.push_back(std::move(entry));
     }
     void Visit(const TArtifact& artifact) override {
         // A file may name a skill or song no catalogue holds: the entry then
         // shows no brackets for it.
         if (artifact.Realm == 0) {
-            s_.CorporealTraits.push_back({{Sheet("Artifact: "), Name(artifact.Name), Level(artifact.Level)}});
+            TSheetEntry entry{Compose(Tr("SheetContent", "Artifact: %1"), {Name(artifact.Name)})};
+            entry.Runs.push_back(Level(artifact.Level));
+            s_.CorporealTraits.push_back(std::move(entry));
         } else if (artifact.Realm == 1) {
-            TSheetEntry entry{{Sheet("Talisman: "), Name(artifact.Name)}};
+            TSheetEntry entry{Compose(Tr("SheetContent", "Talisman: %1"), {Name(artifact.Name)})};
             if (artifact.Skill && !PrintableText(artifact.Skill->Name).empty())
                 entry.Runs.insert(entry.Runs.end(), {Sheet(" ("), Kept(artifact.Skill->Name), Sheet(")")});
             entry.Runs.push_back(Level(artifact.Level));
             s_.EtherealTraits.push_back(std::move(entry));
         } else {
-            TSheetEntry entry{{Sheet("Relic: "), Name(artifact.Name)}};
-            if (artifact.Song && !PrintableText(artifact.Song->Name).empty())
-                entry.Runs.insert(entry.Runs.end(), {Sheet(" (" + RealmName(artifact.Song->Realm) + " Song of "),
-                                                     Kept(artifact.Song->Name), Sheet(")")});
+            TSheetEntry entry{Compose(Tr("SheetContent", "Relic: %1"), {Name(artifact.Name)})};
+            if (artifact.Song && !PrintableText(artifact.Song->Name).empty()) {
+                const std::vector<TSheetRun> song =
+                    Compose(Tr("SheetContent", " (%1 Song of %2)", "a relic's song: its realm and name"),
+                            {Sheet(RealmName(artifact.Song->Realm)), Kept(artifact.Song->Name)});
+                entry.Runs.insert(entry.Runs.end(), song.begin(), song.end());
+            }
             entry.Runs.push_back(Level(artifact.Level));
             s_.CelestialTraits.push_back(std::move(entry));
         }

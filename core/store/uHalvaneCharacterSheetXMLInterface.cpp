@@ -1,5 +1,7 @@
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 
+#include "core/rules/uTranslation.h"
+
 #include <charconv>
 #include <cstring>
 #include <system_error>
@@ -126,9 +128,12 @@ void TXMLNode::Fail(const std::string& what) const {
         if (offset >= 0) break;
         inText = false;
     }
-    std::string message = "element " + Path();
-    if (!inText && offset >= 0) message += " (absent)";
-    throw EXMLNodeError(message + ": " + what, offset);
+    const std::string message = !inText && offset >= 0
+                                    ? Arg(Tr("CharacterFiles", "element %1 (absent): %2", "an element's path, what is wrong"),
+                                          {Path(), what})
+                                    : Arg(Tr("CharacterFiles", "element %1: %2", "an element's path, what is wrong"),
+                                          {Path(), what});
+    throw EXMLNodeError(message, offset);
 }
 
 std::string TXMLNode::GetText(const char* attribute) const {
@@ -137,17 +142,18 @@ std::string TXMLNode::GetText(const char* attribute) const {
 
 std::int32_t TXMLNode::GetInteger(const char* attribute) const {
     const pugi::xml_attribute a = node_.attribute(attribute);
-    const std::string name = std::string("attribute \"") + attribute + "\"";
-    if (!a) Fail(name + " is missing");
+    if (!a) Fail(Arg(Tr("CharacterFiles", "attribute \"%1\" is missing"), {attribute}));
     const char* begin = a.value();
     const char* end = begin + std::strlen(begin);
-    if (begin == end) Fail(name + " is empty");
+    if (begin == end) Fail(Arg(Tr("CharacterFiles", "attribute \"%1\" is empty"), {attribute}));
     std::int32_t value = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, value, 10);
     if (ec == std::errc::result_out_of_range)
-        Fail(name + " holds " + Quoted(begin) + ", which is outside the 32-bit range");
+        Fail(Arg(Tr("CharacterFiles", "attribute \"%1\" holds %2, which is outside the 32-bit range"),
+                 {attribute, Quoted(begin)}));
     if (ec != std::errc() || ptr != end)
-        Fail(name + " holds " + Quoted(begin) + ", which is not a decimal integer");
+        Fail(Arg(Tr("CharacterFiles", "attribute \"%1\" holds %2, which is not a decimal integer"),
+                 {attribute, Quoted(begin)}));
     return value;
 }
 
@@ -177,8 +183,8 @@ TXMLCharacterType GetCharacter(pugi::xml_document& document) {
     pugi::xml_node root = document.document_element();
     if (!root) root = document.append_child(TXMLCharacterType::Tag);
     if (std::strcmp(root.name(), TXMLCharacterType::Tag) != 0)
-        throw EXMLNodeError(std::string("the root element is <") + root.name() +
-                                ">, not <" + TXMLCharacterType::Tag + ">",
+        throw EXMLNodeError(Arg(Tr("CharacterFiles", "the root element is <%1>, not <%2>"),
+                                {root.name(), TXMLCharacterType::Tag}),
                             root.offset_debug());
     return TXMLCharacterType(root);
 }

@@ -1,5 +1,7 @@
 #include "core/store/uHalvaneExportFiles.h"
 
+#include "core/rules/uTranslation.h"
+
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneFiles.h"
@@ -50,27 +52,27 @@ bool HoldsCharacter(const std::string& fileName) {
 }
 
 void WritePdfFile(const std::string& fileName, std::string_view pdf, const std::string& characterFile) {
-    if (fileName.empty()) throw std::runtime_error("Cannot write a PDF file: no file was named; nothing was written.");
-    const std::string subject = "Cannot write PDF file \"" + PathForMessage(fileName) + "\": ";
-    const auto refuse = [&subject](const std::string& why) {
-        throw std::runtime_error(subject + why + "; nothing was written.");
+    if (fileName.empty()) throw std::runtime_error(Tr("PdfFiles", "Cannot write a PDF file: no file was named; nothing was written."));
+    const std::string shown = PathForMessage(fileName);
+    const auto refuse = [&shown](const std::string& why) {
+        throw std::runtime_error(Arg(Tr("PdfFiles", "Cannot write PDF file \"%1\": %2; nothing was written."), {shown, why}));
     };
     if (!characterFile.empty() && SameExistingFile(fileName, characterFile))
-        refuse("it is the character file the sheet is made from");
+        refuse(Tr("PdfFiles", "it is the character file the sheet is made from"));
     bool character = false;
     try {
         character = HoldsCharacter(fileName);
     } catch (const std::runtime_error& e) {
-        refuse(std::string("it could not be read to make sure it holds no character (") + e.what() + ")");
+        refuse(Arg(Tr("PdfFiles", "it could not be read to make sure it holds no character (%1)"), {e.what()}));
     }
-    if (character) refuse("it holds a character, and a PDF never replaces a character file");
+    if (character) refuse(Tr("PdfFiles", "it holds a character, and a PDF never replaces a character file"));
     try {
         ReplaceFileSafely(fileName, pdf);
     } catch (const EReplacedNotFlushed& e) {
         // The PDF is in place; only its safety on disk is in doubt.
-        throw std::runtime_error("Wrote PDF file \"" + PathForMessage(fileName) + "\", but " + e.what() + ".");
+        throw std::runtime_error(Arg(Tr("PdfFiles", "Wrote PDF file \"%1\", but %2."), {shown, e.what()}));
     } catch (const std::runtime_error& e) {
-        throw EFileError(subject + e.what() + ".", ProblemOf(e));
+        throw EFileError(Arg(Tr("PdfFiles", "Cannot write PDF file \"%1\": %2."), {shown, e.what()}), ProblemOf(e));
     }
 }
 

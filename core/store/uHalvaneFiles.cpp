@@ -3,6 +3,7 @@
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneFileCalls.h"
 #include "core/store/uPathForMessage.h"
+#include "core/rules/uTranslation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -65,7 +66,7 @@ void WriteAll(int fd, std::string_view data) {
         const ssize_t written = FileCalls().Write(fd, data.data(), data.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            FailWithErrno("cannot write the temporary file", errno);
+            FailWithErrno(Tr("SafeFiles", "cannot write the temporary file"), errno);
         }
         data.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -73,15 +74,15 @@ void WriteAll(int fd, std::string_view data) {
 
 // What a file that is not a regular one is, in words a user knows.
 std::string KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "not a regular file";
+    if (S_ISDIR(mode)) return Tr("SafeFiles", "a folder");
+    if (S_ISFIFO(mode)) return Tr("SafeFiles", "a pipe");
+    if (S_ISSOCK(mode)) return Tr("SafeFiles", "a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return Tr("SafeFiles", "a device");
+    return Tr("SafeFiles", "not a regular file");
 }
 
 EFileError NotRegular(mode_t mode) {
-    return EFileError("it is " + KindOf(mode) + ", not a regular file, so it was not replaced",
+    return EFileError(Arg(Tr("SafeFiles", "it is %1, not a regular file, so it was not replaced"), {KindOf(mode)}),
                       {TFileProblem::NotARegularFile, {}, KindOf(mode)});
 }
 
@@ -93,15 +94,15 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0) {
             if (errno == ENOENT) return path;
-            FailWithErrno("cannot read the file's status", errno);
+            FailWithErrno(Tr("SafeFiles", "cannot read the file's status"), errno);
         }
         if (!S_ISLNK(status.st_mode)) return path;
         std::error_code error;
         const fs::path next = fs::read_symlink(path, error);
-        if (error) throw std::runtime_error("cannot read the symbolic link: " + error.message());
+        if (error) throw std::runtime_error(Arg(Tr("SafeFiles", "cannot read the symbolic link: %1"), {error.message()}));
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    FailWithErrno("cannot follow the symbolic link", ELOOP);
+    FailWithErrno(Tr("SafeFiles", "cannot follow the symbolic link"), ELOOP);
 }
 
 bool SameFile(int fd, const std::string& path) {
@@ -141,10 +142,10 @@ TFileDescriptor CreateTemporary(const std::string& temporary, const std::string&
             // Another save took it for a stale one and removes it.
             if (error == EWOULDBLOCK) continue;
             RemoveOwnTemporary(fd.Get(), temporary);
-            FailWithErrno("cannot lock the temporary file " + PathForMessage(temporary), error);
+            FailWithErrno(Arg(Tr("SafeFiles", "cannot lock the temporary file %1"), {PathForMessage(temporary)}), error);
         }
         if (const int error = errno; error != EEXIST) {
-            const std::string what = "cannot create a temporary file in " + PathForMessage(folder);
+            const std::string what = Arg(Tr("SafeFiles", "cannot create a temporary file in %1"), {PathForMessage(folder)});
             if (error == EACCES || error == EPERM || error == EROFS)
                 throw EFileError(what + ": " + std::strerror(error),
                                  {TFileProblem::FolderNotWritable, {}, PathForMessage(folder)});
@@ -157,23 +158,28 @@ TFileDescriptor CreateTemporary(const std::string& temporary, const std::string&
         TFileDescriptor stale(::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (stale.Get() < 0) {
             if (errno == ENOENT) continue;
-            FailWithErrno("cannot open the temporary file " + PathForMessage(temporary) + " left by an earlier save", errno);
+            FailWithErrno(Arg(Tr("SafeFiles", "cannot open the temporary file %1 left by an earlier save"), {PathForMessage(temporary)}),
+                          errno);
         }
         if (calls.Flock(stale.Get(), LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             if (error == EWOULDBLOCK)
-                throw std::runtime_error("another save of this file is running right now; try again");
+                throw std::runtime_error(Tr("SafeFiles", "another save of this file is running right now; try again"));
             if (CannotLock(error))
-                throw std::runtime_error("the temporary file " + PathForMessage(temporary) +
-                                         " is in the way: another save of this file is running, or one was stopped "
-                                         "part way, and this disk cannot lock files to tell which; if no save is "
-                                         "running, remove that file and save again");
-            FailWithErrno("cannot lock the temporary file " + PathForMessage(temporary), error);
+                throw std::runtime_error(
+                    Arg(Tr("SafeFiles", "the temporary file %1 is in the way: another save of this file is running, or "
+                                        "one was stopped part way, and this disk cannot lock files to tell which; if no "
+                                        "save is running, remove that file and save again"),
+                        {PathForMessage(temporary)}));
+            FailWithErrno(Arg(Tr("SafeFiles", "cannot lock the temporary file %1"), {PathForMessage(temporary)}), error);
         }
         if (SameFile(stale.Get(), temporary) && ::unlink(temporary.c_str()) != 0 && errno != ENOENT)
-            FailWithErrno("cannot remove the temporary file " + PathForMessage(temporary) + " left by an earlier save", errno);
+            FailWithErrno(Arg(Tr("SafeFiles", "cannot remove the temporary file %1 left by an earlier save"),
+                              {PathForMessage(temporary)}),
+                          errno);
     }
-    throw std::runtime_error("cannot create a temporary file in " + PathForMessage(folder) + ": other programs keep taking its name");
+    throw std::runtime_error(Arg(Tr("SafeFiles", "cannot create a temporary file in %1: other programs keep taking its name"),
+                                 {PathForMessage(folder)}));
 }
 
 std::size_t LongestName(const std::string& folder) {
@@ -193,13 +199,13 @@ std::optional<std::vector<std::string>> AttributeNames(List list) {
         const ssize_t size = list(nullptr, 0);
         if (size < 0) {
             if (NoAttributes(errno)) return std::nullopt;
-            FailWithErrno("cannot list the extended attributes of the file", errno);
+            FailWithErrno(Tr("SafeFiles", "cannot list the extended attributes of the file"), errno);
         }
         std::string buffer(static_cast<std::size_t>(size), '\0');
         const ssize_t got = list(buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == ERANGE) continue;  // one was added in between
-            FailWithErrno("cannot list the extended attributes of the file", errno);
+            FailWithErrno(Tr("SafeFiles", "cannot list the extended attributes of the file"), errno);
         }
         std::vector<std::string> names;
         for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
@@ -219,7 +225,7 @@ std::optional<std::string> AttributeValue(const std::string& path, const std::st
         const ssize_t size = ::getxattr(path.c_str(), name.c_str(), nullptr, 0);
         if (size < 0) {
             if (errno == ENODATA || NoAttributes(errno)) return std::nullopt;
-            FailWithErrno("cannot read the extended attribute " + PathForMessage(name) + " of the file", errno);
+            FailWithErrno(Arg(Tr("SafeFiles", "cannot read the extended attribute %1 of the file"), {PathForMessage(name)}), errno);
         }
         std::string value(static_cast<std::size_t>(size), '\0');
         const ssize_t got = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
@@ -228,7 +234,7 @@ std::optional<std::string> AttributeValue(const std::string& path, const std::st
             return value;
         }
         if (errno == ENODATA) return std::nullopt;
-        if (errno != ERANGE) FailWithErrno("cannot read the extended attribute " + PathForMessage(name) + " of the file", errno);
+        if (errno != ERANGE) FailWithErrno(Arg(Tr("SafeFiles", "cannot read the extended attribute %1 of the file"), {PathForMessage(name)}), errno);
     }
 }
 
@@ -243,7 +249,8 @@ constexpr const char* AccessList = "system.posix_acl_access";
 bool LeftToTheSystem(const std::string& name) { return name.rfind("security.", 0) == 0; }
 
 std::string AttributeWords(const std::string& name) {
-    return name == AccessList ? std::string("the access list (ACL)") : "the extended attribute " + PathForMessage(name);
+    return name == AccessList ? Tr("SafeFiles", "the access list (ACL)")
+                              : Arg(Tr("SafeFiles", "the extended attribute %1"), {PathForMessage(name)});
 }
 
 // Gives the new file the old one's extended attributes, its access list
@@ -260,8 +267,9 @@ void CopyAttributes(const std::string& old, int fd) {
         const std::optional<std::string> value = AttributeValue(old, name);
         if (!value) continue;  // removed in between
         if (FileCalls().Fsetxattr(fd, name.c_str(), value->data(), value->size(), 0) != 0)
-            throw std::runtime_error("cannot give the new file " + AttributeWords(name) + " of the old one (" +
-                                     std::strerror(errno) + "), so it was not replaced");
+            throw std::runtime_error(
+                Arg(Tr("SafeFiles", "cannot give the new file %1 of the old one (%2), so it was not replaced"),
+                    {AttributeWords(name), std::strerror(errno)}));
     }
     const auto newNames =
         AttributeNames([fd](char* buffer, std::size_t size) { return ::flistxattr(fd, buffer, size); });
@@ -270,9 +278,9 @@ void CopyAttributes(const std::string& old, int fd) {
         if (LeftToTheSystem(name) || std::find(oldNames->begin(), oldNames->end(), name) != oldNames->end())
             continue;
         if (::fremovexattr(fd, name.c_str()) != 0 && errno != ENODATA)
-            throw std::runtime_error("cannot take " + AttributeWords(name) +
-                                     " the folder gives new files off the new file (" + std::strerror(errno) +
-                                     "), so it was not replaced");
+            throw std::runtime_error(
+                Arg(Tr("SafeFiles", "cannot take %1 the folder gives new files off the new file (%2), so it was not replaced"),
+                    {AttributeWords(name), std::strerror(errno)}));
     }
 }
 
@@ -310,7 +318,7 @@ mode_t ModeOfANewFile(const std::string& folder) {
         return value;
     };
     if (acl->size() < 4 || (acl->size() - 4) % 8 != 0 || at(0, 4) != 2)
-        throw std::runtime_error("cannot read the default access list of the folder");
+        throw std::runtime_error(Tr("SafeFiles", "cannot read the default access list of the folder"));
     unsigned owner = 0, group = 0, mask = 0, other = 0;
     bool hasMask = false;
     for (std::size_t entry = 4; entry < acl->size(); entry += 8) {
@@ -336,19 +344,20 @@ void GiveMode(int fd, mode_t mode, bool replacing) {
     struct stat now {};
     const bool cannotStore = error == ENOSYS || error == EPERM || error == EOPNOTSUPP;
     if (cannotStore && (!replacing || (::fstat(fd, &now) == 0 && (now.st_mode & 07777) == mode))) return;
-    FailWithErrno(replacing ? "cannot give the new file the permissions of the old one"
-                            : "cannot give the new file its permissions",
+    FailWithErrno(replacing ? Tr("SafeFiles", "cannot give the new file the permissions of the old one")
+                            : Tr("SafeFiles", "cannot give the new file its permissions"),
                   error);
 }
 
 } // namespace
 
 std::string ReadFileLimited(const std::string& fileName, std::size_t limit) {
-    if (fileName.empty()) throw std::runtime_error("no file was named");
+    if (fileName.empty()) throw std::runtime_error(Tr("SafeFiles", "no file was named"));
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
     const auto notRegular = [](mode_t mode) {
         const bool known = S_ISDIR(mode) || S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISCHR(mode) || S_ISBLK(mode);
-        return EFileError("it is " + KindOf(mode) + (known ? ", not a regular file" : ""),
+        return EFileError(known ? Arg(Tr("SafeFiles", "it is %1, not a regular file"), {KindOf(mode)})
+                                : Arg(Tr("SafeFiles", "it is %1"), {KindOf(mode)}),
                           {TFileProblem::NotARegularFile, {}, KindOf(mode)});
     };
     TFileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -358,16 +367,16 @@ std::string ReadFileLimited(const std::string& fileName, std::size_t limit) {
         // address"); what the name stands for says more.
         const int error = errno;
         if (::stat(fileName.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) throw notRegular(status.st_mode);
-        FailWithErrno("cannot open the file", error);
+        FailWithErrno(Tr("SafeFiles", "cannot open the file"), error);
     }
-    if (::fstat(fd.Get(), &status) != 0) FailWithErrno("cannot read the file's status", errno);
+    if (::fstat(fd.Get(), &status) != 0) FailWithErrno(Tr("SafeFiles", "cannot read the file's status"), errno);
     if (!S_ISREG(status.st_mode)) throw notRegular(status.st_mode);
     const int flags = ::fcntl(fd.Get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-        FailWithErrno("cannot prepare the file for reading", errno);
+        FailWithErrno(Tr("SafeFiles", "cannot prepare the file for reading"), errno);
     const auto tooLarge = [limit] {
-        return std::runtime_error("the file is larger than " + std::to_string(limit / (1024 * 1024)) +
-                                  " MiB, far beyond any character; it was not read");
+        return std::runtime_error(Arg(Tr("SafeFiles", "the file is larger than %1 MiB, far beyond any character; it was not read"),
+                                      {std::to_string(limit / (1024 * 1024))}));
     };
     if (status.st_size < 0 || static_cast<std::size_t>(status.st_size) > limit) throw tooLarge();
 
@@ -383,7 +392,7 @@ std::string ReadFileLimited(const std::string& fileName, std::size_t limit) {
         const ssize_t got = ::read(fd.Get(), contents.data() + used, contents.size() - used);
         if (got < 0) {
             if (errno == EINTR) continue;
-            FailWithErrno("cannot read the file", errno);
+            FailWithErrno(Tr("SafeFiles", "cannot read the file"), errno);
         }
         if (got == 0) break;
         used += static_cast<std::size_t>(got);
@@ -418,12 +427,12 @@ std::string TemporaryNameFor(std::string_view targetName, std::size_t longestNam
 
 TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view contents) {
     namespace fs = std::filesystem;
-    if (fileName.empty()) throw std::runtime_error("no file was named");
+    if (fileName.empty()) throw std::runtime_error(Tr("SafeFiles", "no file was named"));
     const fs::path target = FollowLinks(fs::path(fileName));
     if (!target.has_filename()) {
         struct stat status {};
         if (::stat(target.c_str(), &status) == 0) throw NotRegular(status.st_mode);
-        throw std::runtime_error("the name ends in a slash, so it names a folder, not a file");
+        throw std::runtime_error(Tr("SafeFiles", "the name ends in a slash, so it names a folder, not a file"));
     }
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
@@ -439,13 +448,13 @@ TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view c
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
             const int error = errno;
             if (error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY)
-                throw std::runtime_error(std::string("you may not write to this file (") + std::strerror(error) +
-                                         "), so it was not replaced");
-            FailWithErrno("cannot learn whether the file may be written", error);
+                throw std::runtime_error(
+                    Arg(Tr("SafeFiles", "you may not write to this file (%1), so it was not replaced"), {std::strerror(error)}));
+            FailWithErrno(Tr("SafeFiles", "cannot learn whether the file may be written"), error);
         }
         exists = true;
     } else if (errno != ENOENT) {
-        FailWithErrno("cannot read the file's status", errno);
+        FailWithErrno(Tr("SafeFiles", "cannot read the file's status"), errno);
     }
 
     // In the target's folder, so on its file system, so the rename is atomic.
@@ -467,15 +476,15 @@ TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view c
         } else {
             GiveMode(fd.Get(), ModeOfANewFile(folder.string()), false);
         }
-        if (calls.Fsync(fd.Get()) != 0) FailWithErrno("cannot flush the temporary file to disk", errno);
+        if (calls.Fsync(fd.Get()) != 0) FailWithErrno(Tr("SafeFiles", "cannot flush the temporary file to disk"), errno);
         // Renamed while the lock is held, so no other save takes the file for a stale one.
         if (calls.Rename(temporary.c_str(), target.c_str()) != 0) {
             const int error = errno;
             if (error == EBUSY)
-                throw std::runtime_error(std::string("the file is mounted in place or in use by the system (") +
-                                         std::strerror(error) +
-                                         "), so it cannot be replaced; save under another name");
-            FailWithErrno("cannot replace the file", error);
+                throw std::runtime_error(Arg(Tr("SafeFiles", "the file is mounted in place or in use by the system "
+                                                             "(%1), so it cannot be replaced; save under another name"),
+                                             {std::strerror(error)}));
+            FailWithErrno(Tr("SafeFiles", "cannot replace the file"), error);
         }
     } catch (...) {
         ::unlink(temporary.c_str());
@@ -493,8 +502,9 @@ TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view c
     if (dir.Get() >= 0 && calls.Fsync(dir.Get()) != 0) {
         const int error = errno;
         if (error != EINVAL && error != EROFS)
-            throw EReplacedNotFlushed(std::string("its folder could not be flushed to disk (") + std::strerror(error) +
-                                          "), so it may not be safe on disk yet",
+            throw EReplacedNotFlushed(
+                Arg(Tr("SafeFiles", "its folder could not be flushed to disk (%1), so it may not be safe on disk yet"),
+                    {std::strerror(error)}),
                                       result);
     }
     return result;

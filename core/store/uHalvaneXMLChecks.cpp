@@ -1,5 +1,7 @@
 #include "core/store/uHalvaneXMLChecks.h"
 
+#include "core/rules/uTranslation.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -118,7 +120,7 @@ bool IsContainer(std::string_view tag) {
 namespace {
 
 [[noreturn]] void NotWellFormed(const std::string& what, std::ptrdiff_t offset) {
-    throw EXMLNodeError("the file is not well-formed XML: " + what, offset);
+    throw EXMLNodeError(Arg(Tr("CharacterFiles", "the file is not well-formed XML: %1"), {what}), offset);
 }
 
 [[noreturn]] void NotWellFormed(const std::string& what, pugi::xml_node at) {
@@ -177,10 +179,11 @@ bool DecodeReferences(std::string_view raw, std::ptrdiff_t offset, std::string& 
                 std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
             if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
                 !(std::isxdigit(static_cast<unsigned char>(digits[0])) != 0) || code > 0x10FFFF)
-                NotWellFormed("the character reference " + reference + " names no character", at);
+                NotWellFormed(Arg(Tr("CharacterFiles", "the character reference %1 names no character"), {reference}), at);
             if (code == 0)
-                NotWellFormed("the character reference " + reference +
-                                  " stands for a NUL character, which XML does not allow",
+                NotWellFormed(Arg(Tr("CharacterFiles",
+                                     "the character reference %1 stands for a NUL character, which XML does not allow"),
+                                  {reference}),
                               at);
             const bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code < 0xD800) ||
                                  (code >= 0xE000 && code < 0xFFFE) || code >= 0x10000;
@@ -191,12 +194,12 @@ bool DecodeReferences(std::string_view raw, std::ptrdiff_t offset, std::string& 
                 AppendUtf8(out, 0xFFFD);
             }
         } else if (!name.empty() && IsNameStart(name[0])) {
-            NotWellFormed("the entity " + reference +
-                              " is not declared; a character file knows only &amp; &lt; &gt; &quot; &apos; "
-                              "and character references",
+            NotWellFormed(Arg(Tr("CharacterFiles", "the entity %1 is not declared; a character file knows only &amp; "
+                                                   "&lt; &gt; &quot; &apos; and character references"),
+                              {reference}),
                           at);
         } else {
-            NotWellFormed("an \"&\" starts no reference; the character itself is written \"&amp;\"", at);
+            NotWellFormed(Tr("CharacterFiles", "an \"&\" starts no reference; the character itself is written \"&amp;\""), at);
         }
         i += semicolon + 1;
     }
@@ -218,18 +221,18 @@ public:
             switch (n.type()) {
             case pugi::node_element:
                 if (sawElement)
-                    NotWellFormed(std::string("a second element <") + n.name() + "> follows the root element", n);
+                    NotWellFormed(Arg(Tr("CharacterFiles", "a second element <%1> follows the root element"), {n.name()}), n);
                 sawElement = true;
                 break;
             case pugi::node_pcdata:
-            case pugi::node_cdata: NotWellFormed("text stands outside the root element", n);
+            case pugi::node_cdata: NotWellFormed(Tr("CharacterFiles", "text stands outside the root element"), n);
             case pugi::node_declaration:
-                if (!first) NotWellFormed("the XML declaration is not at the start", n);
+                if (!first) NotWellFormed(Tr("CharacterFiles", "the XML declaration is not at the start"), n);
                 break;
             default: break;
             }
         }
-        if (!sawElement) throw EXMLNodeError("the file holds no XML element", -1);
+        if (!sawElement) throw EXMLNodeError(Tr("CharacterFiles", "the file holds no XML element"), -1);
 
         // Walk the tree without recursion: a file may nest elements very deep.
         pugi::xml_node n = document.document_element();
@@ -268,8 +271,9 @@ private:
                 a.set_value(decoded_.c_str());
         }
         const auto twice = [&element](const char* name) {
-            NotWellFormed(std::string("element <") + element.name() + "> has the attribute \"" + name + "\" twice",
-                          element);
+            NotWellFormed(
+                Arg(Tr("CharacterFiles", "element <%1> has the attribute \"%2\" twice"), {element.name(), name}),
+                element);
         };
         if (count <= 8) {
             for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
@@ -305,21 +309,22 @@ bool EndsWithOpenElements(const pugi::xml_parse_result& parsed, std::string_view
 // The parser's complaint in words a player understands.
 std::string ParseErrorInWords(const pugi::xml_parse_result& parsed, std::string_view text) {
     switch (parsed.status) {
-    case pugi::status_unrecognized_tag: return "a \"<\" starts nothing XML knows";
-    case pugi::status_bad_pi: return "the XML declaration or a processing instruction is malformed or not closed";
-    case pugi::status_bad_comment: return "a comment is malformed or not closed";
-    case pugi::status_bad_cdata: return "a CDATA section is malformed or not closed";
-    case pugi::status_bad_doctype: return "the document type declaration is malformed or not closed";
-    case pugi::status_bad_pcdata: return "text between the tags is malformed";
-    case pugi::status_bad_start_element: return "a start tag is cut off or malformed";
-    case pugi::status_bad_attribute: return "an attribute is cut off or malformed";
-    case pugi::status_bad_end_element: return "an end tag is cut off or malformed";
+    case pugi::status_unrecognized_tag: return Tr("CharacterFiles", "a \"<\" starts nothing XML knows");
+    case pugi::status_bad_pi: return Tr("CharacterFiles", "the XML declaration or a processing instruction is malformed or not closed");
+    case pugi::status_bad_comment: return Tr("CharacterFiles", "a comment is malformed or not closed");
+    case pugi::status_bad_cdata: return Tr("CharacterFiles", "a CDATA section is malformed or not closed");
+    case pugi::status_bad_doctype: return Tr("CharacterFiles", "the document type declaration is malformed or not closed");
+    case pugi::status_bad_pcdata: return Tr("CharacterFiles", "text between the tags is malformed");
+    case pugi::status_bad_start_element: return Tr("CharacterFiles", "a start tag is cut off or malformed");
+    case pugi::status_bad_attribute: return Tr("CharacterFiles", "an attribute is cut off or malformed");
+    case pugi::status_bad_end_element: return Tr("CharacterFiles", "an end tag is cut off or malformed");
     case pugi::status_end_element_mismatch:
-        return EndsWithOpenElements(parsed, text) ? "the file ends before every element is closed; it may be cut off"
-                                                  : "an end tag does not match the element it closes";
-    case pugi::status_no_document_element: return "the file holds no XML element";
-    case pugi::status_out_of_memory: return "there is not enough memory to read it";
-    default: return "it cannot be read as XML";
+        return EndsWithOpenElements(parsed, text)
+                   ? Tr("CharacterFiles", "the file ends before every element is closed; it may be cut off")
+                   : Tr("CharacterFiles", "an end tag does not match the element it closes");
+    case pugi::status_no_document_element: return Tr("CharacterFiles", "the file holds no XML element");
+    case pugi::status_out_of_memory: return Tr("CharacterFiles", "there is not enough memory to read it");
+    default: return Tr("CharacterFiles", "it cannot be read as XML");
     }
 }
 
@@ -330,7 +335,7 @@ void ParseWellFormed(std::string_view text, std::string& buffer, pugi::xml_docum
     // pugixml stops at a NUL byte and may report success on what came
     // before it, or a mismatch of tags; XML allows no NUL at all.
     if (const void* nul = std::memchr(text.data(), 0, text.size()))
-        NotWellFormed("it holds a NUL byte", static_cast<const char*>(nul) - text.data());
+        NotWellFormed(Tr("CharacterFiles", "it holds a NUL byte"), static_cast<const char*>(nul) - text.data());
     // References are decoded by the check below, which refuses what the
     // parser would let through. The text is UTF-8 now, whatever its
     // declaration says. Comments and processing instructions are kept
@@ -361,14 +366,14 @@ std::string Location(std::string_view text, std::ptrdiff_t offset) {
             ++column;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return Arg(Tr("CharacterFiles", "line %1, column %2"), {std::to_string(line), std::to_string(column)});
 }
 
 std::string ReplacedEntry(const std::string& one, const std::string& many, const TReplacements& replaced,
                           std::string_view text) {
     const std::string where = Location(text, static_cast<std::ptrdiff_t>(replaced.First));
-    if (replaced.Count == 1) return one + " by \"\xEF\xBF\xBD\" at " + where;
-    return many + " by \"\xEF\xBF\xBD\" in " + Grouped(replaced.Count) + " places, the first at " + where;
+    if (replaced.Count == 1) return Arg(one, {where});
+    return Arg(many, {Grouped(replaced.Count), where});
 }
 
 // ------------------------------------------------- what a load leaves out
@@ -388,7 +393,8 @@ void TSkippedList::MoveTo(std::vector<std::string>& out) {
                      [](const TEntry& a, const TEntry& b) { return a.Offset < b.Offset; });
     for (TEntry& entry : entries_)
         out.push_back(entry.Count == 1 ? std::move(entry.Text)
-                                       : std::move(entry.Text) + " (" + Grouped(entry.Count) + " times)");
+                                       : Arg(Tr("CharacterFiles", "%1 (%2 times)", "something left out, how often"),
+                                             {entry.Text, Grouped(entry.Count)}));
     entries_.clear();
     index_.clear();
 }

@@ -58,7 +58,8 @@ void ParseWellFormed(std::string_view text, std::string& buffer, pugi::xml_docum
 std::string Location(std::string_view text, std::ptrdiff_t offset);
 
 // The entry that says what was replaced while the file was read.
-// one and many say what was replaced, for one place and for several.
+// one and many say what was replaced, for one place ("%1" the place) and
+// for several ("%1" how many, "%2" the first place).
 std::string ReplacedEntry(const std::string& one, const std::string& many, const TReplacements& replaced,
                           std::string_view text);
 

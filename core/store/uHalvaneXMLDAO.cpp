@@ -1,5 +1,6 @@
 #include "core/store/uHalvaneXMLDAO.h"
 
+#include "core/rules/uTranslation.h"
 #include "core/store/uHalvaneFiles.h"
 #include "core/store/uHalvaneXMLReader.h"
 #include "core/store/uHalvaneXMLWriter.h"
@@ -16,7 +17,8 @@
 namespace halvane {
 
 std::string THalvaneXMLDAO::Subject() const {
-    return FileName.empty() ? std::string("character data") : "character file \"" + PathForMessage(FileName) + "\"";
+    return FileName.empty() ? Tr("CharacterFiles", "character data")
+                            : Arg(Tr("CharacterFiles", "character file \"%1\""), {PathForMessage(FileName)});
 }
 
 std::string THalvaneXMLDAO::SaveToString(const THalvaneCharacter& character) const {
@@ -27,33 +29,35 @@ void THalvaneXMLDAO::SaveToStream(const THalvaneCharacter& character, std::ostre
     const std::string text = SaveToString(character);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
-    if (!out) throw ECharacterFileError("Cannot save " + Subject() + ": the data could not be written.");
+    if (!out) throw ECharacterFileError(Arg(Tr("CharacterFiles", "Cannot save %1: the data could not be written."), {Subject()}));
 }
 
 void THalvaneXMLDAO::Save(const THalvaneCharacter& character) {
     if (FileName.empty())
-        throw ECharacterFileError("Cannot save a character file: no file was named; nothing was written.");
+        throw ECharacterFileError(Tr("CharacterFiles", "Cannot save a character file: no file was named; nothing was written."));
     saveWarnings_.clear();
     const std::string text = SaveToString(character);
     // The new character went to a new file under this name; a hard link's
     // other names still lead to the old file.
     const auto tell = [this](const TReplaceResult& result) {
         if (result.OtherNames == 1)
-            saveWarnings_.push_back("The " + Subject() +
-                                    " had another name (a hard link), which still holds the character as it was "
-                                    "before this save: saving writes a new file under this name only.");
+            saveWarnings_.push_back(Arg(Tr("CharacterFiles",
+                                           "The %1 had another name (a hard link), which still holds the character as "
+                                           "it was before this save: saving writes a new file under this name only."),
+                                        {Subject()}));
         else if (result.OtherNames > 1)
-            saveWarnings_.push_back("The " + Subject() + " had " + std::to_string(result.OtherNames) +
-                                    " other names (hard links), which still hold the character as it was before "
-                                    "this save: saving writes a new file under this name only.");
+            saveWarnings_.push_back(Arg(Tr("CharacterFiles",
+                                           "The %1 had %2 other names (hard links), which still hold the character as "
+                                           "it was before this save: saving writes a new file under this name only."),
+                                        {Subject(), std::to_string(result.OtherNames)}));
     };
     try {
         tell(ReplaceFileSafely(FileName, text));
     } catch (const EReplacedNotFlushed& e) {
         tell(e.Result);
-        throw ECharacterFileSavedUnsafely("Saved " + Subject() + ", but " + e.what() + ".");
+        throw ECharacterFileSavedUnsafely(Arg(Tr("CharacterFiles", "Saved %1, but %2."), {Subject(), e.what()}));
     } catch (const std::runtime_error& e) {
-        throw ECharacterFileError("Cannot save " + Subject() + ": " + e.what() + ".", ProblemOf(e));
+        throw ECharacterFileError(Arg(Tr("CharacterFiles", "Cannot save %1: %2."), {Subject(), e.what()}), ProblemOf(e));
     }
 }
 
@@ -61,12 +65,12 @@ const std::vector<std::string>& THalvaneXMLDAO::SaveWarnings() const noexcept { 
 
 std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::Load() {
     skipped_.clear();
-    if (FileName.empty()) throw ECharacterFileError("Cannot load a character file: no file was named.");
+    if (FileName.empty()) throw ECharacterFileError(Tr("CharacterFiles", "Cannot load a character file: no file was named."));
     std::string data;
     try {
         data = ReadFileLimited(FileName, MaxFileSize);
     } catch (const std::runtime_error& e) {
-        throw ECharacterFileError("Cannot load " + Subject() + ": " + e.what() + ".", ProblemOf(e));
+        throw ECharacterFileError(Arg(Tr("CharacterFiles", "Cannot load %1: %2."), {Subject(), e.what()}), ProblemOf(e));
     }
     return LoadFromBuffer(data);
 }
@@ -78,20 +82,20 @@ std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::LoadFromStream(std::istream& 
     while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
         data.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
         if (data.size() > MaxFileSize)
-            throw ECharacterFileError("Cannot load " + Subject() + ": it is larger than " +
-                                      std::to_string(MaxFileSize / (1024 * 1024)) +
-                                      " MiB, far beyond any character; it was not read.");
+            throw ECharacterFileError(
+                Arg(Tr("CharacterFiles", "Cannot load %1: it is larger than %2 MiB, far beyond any character; it was not read."),
+                    {Subject(), std::to_string(MaxFileSize / (1024 * 1024))}));
     }
-    if (in.bad()) throw ECharacterFileError("Cannot load " + Subject() + ": the data could not be read.");
+    if (in.bad()) throw ECharacterFileError(Arg(Tr("CharacterFiles", "Cannot load %1: the data could not be read."), {Subject()}));
     return LoadFromBuffer(data);
 }
 
 std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::LoadFromBuffer(std::string_view data) const {
     skipped_.clear();
     if (data.size() > MaxFileSize)
-        throw ECharacterFileError("Cannot load " + Subject() + ": it is larger than " +
-                                  std::to_string(MaxFileSize / (1024 * 1024)) +
-                                  " MiB, far beyond any character; it was not parsed.");
+        throw ECharacterFileError(
+            Arg(Tr("CharacterFiles", "Cannot load %1: it is larger than %2 MiB, far beyond any character; it was not parsed."),
+                {Subject(), std::to_string(MaxFileSize / (1024 * 1024))}));
     xmlstore::TReadResult read = xmlstore::ReadCharacterXml(data, Subject());
     skipped_ = std::move(read.Skipped);
     return std::move(read.Character);

@@ -1,5 +1,6 @@
 #include "core/store/uHalvaneXMLReader.h"
 
+#include "core/rules/uTranslation.h"
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneXMLChecks.h"
@@ -368,7 +369,7 @@ TReadResult ReadCharacterXml(std::string_view data, const std::string& subject) 
     try {
         decoded = DecodeXml(data);
     } catch (const EXmlEncodingError& e) {
-        throw ECharacterFileError("Cannot load " + subject + ": " + e.what() + ".",
+        throw ECharacterFileError(Arg(Tr("CharacterFiles", "Cannot load %1: %2."), {subject, e.what()}),
                                   {TFileProblem::NotACharacterFile, {}, e.what()});
     }
     const std::string_view text = decoded.Converted ? std::string_view(*decoded.Converted) : data;
@@ -387,22 +388,35 @@ TReadResult ReadCharacterXml(std::string_view data, const std::string& subject) 
 
         // What was replaced comes first: it concerns the whole file.
         if (decoded.Invalid.Count > 0)
-            result.Skipped.push_back(ReplacedEntry("text that is not valid " + decoded.Encoding + " was replaced",
-                                                   "text that is not valid " + decoded.Encoding + " was replaced",
-                                                   decoded.Invalid, text));
+            result.Skipped.push_back(
+                ReplacedEntry(Arg(Tr("CharacterFiles", "text that is not valid %1 was replaced by \"\xEF\xBF\xBD\" at %2",
+                                     "an encoding's name, where in the file"),
+                                  {decoded.Encoding, "%1"}),
+                              Arg(Tr("CharacterFiles",
+                                     "text that is not valid %1 was replaced by \"\xEF\xBF\xBD\" in %2 places, the first "
+                                     "at %3",
+                                     "an encoding's name, how many places, where in the file"),
+                                  {decoded.Encoding, "%1", "%2"}),
+                              decoded.Invalid, text));
         if (decoded.Disallowed.Count > 0 && (disallowed.Count == 0 || decoded.Disallowed.First < disallowed.First))
             disallowed.First = decoded.Disallowed.First;
         disallowed.Count += decoded.Disallowed.Count;
         if (disallowed.Count > 0)
-            result.Skipped.push_back(ReplacedEntry("a character that XML does not allow was replaced",
-                                                   "characters that XML does not allow were replaced", disallowed,
-                                                   text));
+            result.Skipped.push_back(ReplacedEntry(
+                Tr("CharacterFiles", "a character that XML does not allow was replaced by \"\xEF\xBF\xBD\" at %1",
+                   "where in the file"),
+                Tr("CharacterFiles",
+                   "characters that XML does not allow were replaced by \"\xEF\xBF\xBD\" in %1 places, the first at %2",
+                   "how many places, where in the file"),
+                disallowed, text));
         skipped.MoveTo(result.Skipped);
         return result;
     } catch (const EXMLNodeError& e) {
         const std::string where = Location(text, e.Offset());
-        throw ECharacterFileError("Cannot load " + subject + (where.empty() ? "" : ", " + where) +
-                                  ": " + e.what() + ".",
+        throw ECharacterFileError(where.empty() ? Arg(Tr("CharacterFiles", "Cannot load %1: %2."), {subject, e.what()})
+                                                : Arg(Tr("CharacterFiles", "Cannot load %1, %2: %3.",
+                                                         "the file, where in it (line 3, column 7), what is wrong"),
+                                                      {subject, where, e.what()}),
                                   {TFileProblem::NotACharacterFile, where, e.what()});
     }
 }

@@ -1,5 +1,6 @@
 #include "core/store/uHalvaneXMLWriter.h"
 
+#include "core/rules/uTranslation.h"
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneXMLChecks.h"
@@ -19,34 +20,34 @@ namespace {
 // would make a reader index past a table.
 void CheckSavable(const THalvaneCharacter& c, const std::string& subject) {
     const auto refuse = [&subject](const std::string& why) {
-        throw ECharacterFileError("Cannot save " + subject + ": " + why + "; nothing was written.");
+        throw ECharacterFileError(Arg(Tr("CharacterFiles", "Cannot save %1: %2; nothing was written."), {subject, why}));
     };
-    if (!c.Concept) refuse("the character has no concept yet");
+    if (!c.Concept) refuse(Tr("CharacterFiles", "the character has no concept yet"));
     if (*c.Concept >= Concepts.size())
-        refuse("the character's concept is row " + std::to_string(*c.Concept) +
-               ", which is not a concept");
+        refuse(Arg(Tr("CharacterFiles", "the character's concept is row %1, which is not a concept"),
+                   {std::to_string(*c.Concept)}));
     // Such files would be refused on loading: the character would be lost
     // although the save looked successful.
     if (IsCelestialConcept(*c.Concept) && !c.CelestialKind)
-        refuse("a celestial character needs its celestial kind before it can be saved; choose one on the "
-               "Concept step");
+        refuse(Tr("CharacterFiles", "a celestial character needs its celestial kind before it can be saved; choose "
+                                    "one on the Concept step"));
     if (IsMortalConcept(*c.Concept)) {
         bool hasVessel = false;
         for (const TResource* r : c.Resources) hasVessel = hasVessel || dynamic_cast<const TVessel*>(r) != nullptr;
-        if (!hasVessel) refuse("a mortal character needs its vessel, and this one has none");
+        if (!hasVessel) refuse(Tr("CharacterFiles", "a mortal character needs its vessel, and this one has none"));
     }
     if (c.CelestialKind && *c.CelestialKind >= CelestialKinds.size())
-        refuse("the character's celestial kind is row " + std::to_string(*c.CelestialKind) +
-               ", which is not a celestial kind");
+        refuse(Arg(Tr("CharacterFiles", "the character's celestial kind is row %1, which is not a celestial kind"),
+                   {std::to_string(*c.CelestialKind)}));
     for (const TResource* r : c.Resources) {
         if (const auto* servant = dynamic_cast<const TServant*>(r);
             servant != nullptr && servant->ServantClass >= ServantClasses.size())
-            refuse("the servant \"" + servant->Name + "\" has class row " +
-                   std::to_string(servant->ServantClass) + ", which is not a servant class");
+            refuse(Arg(Tr("CharacterFiles", "the servant \"%1\" has class row %2, which is not a servant class"),
+                       {servant->Name, std::to_string(servant->ServantClass)}));
         if (const auto* artifact = dynamic_cast<const TArtifact*>(r);
             artifact != nullptr && artifact->Realm == 2 && artifact->ReliquaryType > 2)
-            refuse("the artifact \"" + artifact->Name + "\" has reliquary type " +
-                   std::to_string(artifact->ReliquaryType) + ", which is not 0, 1 or 2");
+            refuse(Arg(Tr("CharacterFiles", "the artifact \"%1\" has reliquary type %2, which is not 0, 1 or 2"),
+                       {artifact->Name, std::to_string(artifact->ReliquaryType)}));
     }
 }
 
@@ -342,10 +343,12 @@ std::string WriteCharacterXml(const THalvaneCharacter& character, const std::str
     document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     // A file Load would refuse for its size would be a character lost.
     if (writer.Text.size() > maxSize)
-        throw ECharacterFileTooLarge("Cannot save " + subject + ": its file would be " +
-                                     Mebibytes(writer.Text.size()) + ", larger than the " +
-                                     std::to_string(maxSize / (1024 * 1024)) + " MiB a character file may hold: " +
-                                     WhatMakesItLarge(document, writer.Text.size()) + "; nothing was written.");
+        throw ECharacterFileTooLarge(
+            Arg(Tr("CharacterFiles", "Cannot save %1: its file would be %2, larger than the %3 MiB a character file may "
+                                     "hold: %4; nothing was written.",
+                   "the file, its size, the largest size, what makes it large"),
+                {subject, Mebibytes(writer.Text.size()), std::to_string(maxSize / (1024 * 1024)),
+                 WhatMakesItLarge(document, writer.Text.size())}));
     return std::move(writer.Text);
 }
 

@@ -1,5 +1,6 @@
 #include "core/store/uXmlEncoding.h"
 
+#include "core/rules/uTranslation.h"
 #include "core/store/uPathForMessage.h"
 
 #include <pugixml.hpp>
@@ -295,7 +296,8 @@ TXmlText DecodeXml(std::string_view data) {
         const std::string_view name = declaration.Encoding;
         if (declaration.NamesEncoding && !SameLetters(name, "UTF-8") && !SameLetters(name, "UTF8")) {
             const std::string shown = name.size() <= 60 ? PathForMessage(name) : PathForMessage(name.substr(0, 60)) + "...";
-            const std::string unknown = "it declares the encoding \"" + shown + "\", which this program does not know";
+            const std::string unknown =
+                Arg(Tr("CharacterFiles", "it declares the encoding \"%1\", which this program does not know"), {shown});
             if (!IsEncodingName(name)) throw EXmlEncodingError(unknown);
             TConverter converter{std::string(name)};
             if (!converter.Known()) throw EXmlEncodingError(unknown);

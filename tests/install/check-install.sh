@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR under /usr and checks the tree the
 # way a desktop would use it: the launcher, the file type of character files,
-# every icon, the AppStream metadata, the manual pages and the installed
-# hcstool reading a character file. Then builds the Debian package and fails
+# every icon, the AppStream metadata, the manual pages, the translations and
+# the installed hcstool reading a character file. Then builds the Debian package and fails
 # on any lintian error or warning.
 #   check-install.sh CMAKE CPACK BUILD_DIR PROGRAM_DIR CHARACTER_FILE
 # PROGRAM_DIR is where the programs go under the prefix (games). Needs no
@@ -188,6 +188,15 @@ if json="$("$hcstool" info "$character_file")"; then
 else
   fail "the installed hcstool could not read $character_file"
 fi
+
+# --- the installed programs find their translations in the data folder
+for lang in de fr; do
+  [[ -f "$share/halvane-character-sheet/translations/halvane_$lang.qm" ]] ||
+    fail "no translation halvane_$lang.qm in share/halvane-character-sheet/translations"
+done
+help_de="$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$hcstool" --help)" || true
+[[ "$help_de" == *"Prüft und wandelt Halvane-Charakterdateien"* ]] ||
+  fail "the installed hcstool does not speak German: $help_de"
 
 # --- the Debian package: no lintian error or warning (informational tags are
 # shown, not counted)

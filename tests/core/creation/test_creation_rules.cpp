@@ -1201,3 +1201,47 @@ TEST(Road, AnAngelFromConceptToDiscords) {
 }
 
 } // namespace
+
+namespace halvane {
+namespace {
+
+// The list speaks the installed translation, asking it with the count where
+// the text counts, and English as written once it is gone.
+TEST(StillToDo, SpeaksTheInstalledTranslation) {
+    TCreationRules rules;
+    rules.SelectConcept(0);
+    rules.SelectKind(0);
+    const auto texts = [&rules] {
+        std::vector<std::string> out;
+        for (const TToDoItem& item : rules.StillToDo())
+            out.push_back(StepCaption(static_cast<std::size_t>(item.Step)) + ": " + item.Text);
+        return out;
+    };
+    const std::vector<std::string> english = texts();
+    ASSERT_EQ(english.size(), 2u);
+    EXPECT_EQ(english[0], "Concept: choose a superior");
+    EXPECT_EQ(english[1], "Forces and Characteristics: spend 9 force points");
+
+    std::vector<int> counts;
+    SetTranslator([&counts](const char* context, const char* source, const char*, int n) -> std::optional<std::string> {
+        const std::string text(source);
+        if (std::string(context) == "Steps" && text == "Concept") return "Konzept";
+        if (std::string(context) != "TCreationRules") return std::nullopt;
+        if (text == "choose a superior") return "einen Vorgesetzten wählen";
+        if (text == "spend %n force point(s)") {
+            counts.push_back(n);
+            return std::to_string(n) + " Kraftpunkte ausgeben";
+        }
+        return std::nullopt;
+    });
+    const std::vector<std::string> german = texts();
+    SetTranslator({});
+    ASSERT_EQ(german.size(), 2u);
+    EXPECT_EQ(german[0], "Konzept: einen Vorgesetzten wählen");
+    EXPECT_EQ(german[1], "Forces and Characteristics: 9 Kraftpunkte ausgeben");  // a caption it lacks stays English
+    EXPECT_EQ(counts, std::vector<int>{9});
+    EXPECT_EQ(texts(), english);
+}
+
+} // namespace
+} // namespace halvane
