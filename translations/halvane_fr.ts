@@ -824,6 +824,13 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>TPdfPictureStandIns</name>
+    <message>
+        <source>Cannot make the PDF of the character sheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TRandomCharacter</name>
     <message>
         <source>there is no concept %1</source>
@@ -843,6 +850,912 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>a %1 cannot have the kind %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TStandardDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane Character Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3) of %4</source>
+        <comment>name, concept (kind) of superior</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <comment>name, concept (kind)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <comment>name, concept of superior</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>name, concept</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Random Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <comment>any concept</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concept:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUndoStep</name>
+    <message>
+        <source>Remove Artifact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy Artifact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Choir Attunement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Servitor Attunement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Attunement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Concept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Superior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Superior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy Discord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Discord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Forces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Characteristics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy Song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settle Resource Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Random Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TArtifactsPage</name>
+    <message>
+        <source>Your Artifacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Is reliquary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its essence
+can be &amp;drawned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Artifact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Buy Artifact</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TAttunementsPage</name>
+    <message>
+        <source>Choir Attunements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Choir Attunement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Attunements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servitor Attunements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Servitor Attunement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Attunement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TConceptPage</name>
+    <message>
+        <source>Character concept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brief Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TDiscordsPage</name>
+    <message>
+        <source>Your Discords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Buy Discord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Discord</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TForcesPage</name>
+    <message>
+        <source>Forces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 forces</source>
+        <comment>a realm&apos;s name before it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characteristics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Body Hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mind Hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forces: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characteristics: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body Hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TRecoveryCopy</name>
+    <message>
+        <source>cannot create the folder &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create a file in the folder &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TSkillsPage</name>
+    <message>
+        <source>Your Skills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Skills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Buy Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TSongsPage</name>
+    <message>
+        <source>Your Songs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Songs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Buy Song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Song</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TTabStrip</name>
+    <message>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TToDoStrip</name>
+    <message>
+        <source>Still to do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The character is complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still to do (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a step&apos;s name and what is still to do there</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TVesselsPage</name>
+    <message>
+        <source>Your Vessels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Servants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vessel/Servant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vessel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charisma lvl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role lvl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy Vessel/Servant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Vessel/Servant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TWizardPage</name>
+    <message>
+        <source>Resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Halvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s logo: the word HALVANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane is a registered trademark of its publisher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This character generator was written while its author
+was running a Halvane game for a group of friends. It is
+offered to the whole community of Halvane players, who
+have few good tools of their own.
+When it was written, no other free* program with the
+same purpose was known to its author.
+Suggestions, comments and offers are welcome through
+the author&apos;s web site: https://halvane.example.org/
+Thank you for using it.
+
+Have a good play!</source>
+        <comment>keep the lines as short: the box does not wrap them</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(*) - After this program was finished, its author came upon another, very complete
+character creator for the game, distributed as trial software.</source>
+        <comment>keep the lines as short: the box does not wrap them</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TfrmCharacterCreation</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>entries of the file left out</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resources: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load your character sheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane characters (*.hcs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save you character sheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must choose a concept before printing the character sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must choose a concept before saving the character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your character has changes that are not saved yet. Do you want to save them first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A character you were working on was not saved. Restore it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of what the file holds is unknown to this program or could not be read, and was left out or replaced:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the character will not keep them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save the character to &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export the character sheet to &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: it is %2, not a character file. Choose a character file (*.hcs).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: it is %2, not a file, and was left as it is. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: it is not a character file, or it was damaged. Choose another character file; if this one was edited by hand, mend it.
+
+What was found: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: it is not a character file, or it was damaged at %2. Choose another character file; if this one was edited by hand, mend it there.
+
+What was found: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: you may not create files in the folder &quot;%2&quot;, so nothing was written. Choose another folder, such as your home folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; does not exist, so nothing was written. Choose a folder that exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>character</source>
+        <comment>a file name for a character without a name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the character sheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved work has no recovery copy: save it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>%1 names the step, such as Buy Skill</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>%1 names the step, such as Buy Skill</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane Character Generator[*]</source>
+        <comment>[*] is where the mark of unsaved changes goes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New &amp;Random Character...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Still to Do...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File loaded sucessfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery copy &quot;%1&quot; cannot be loaded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A character without a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a character&apos;s name in quotes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, never saved, as it was at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, from &quot;%2&quot;, as it was at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is newer than this copy: it was saved at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore opens each in a window of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These recovery copies cannot be loaded and were kept as they are, so that nothing is lost:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The character file &quot;%1&quot; no longer exists; it was removed from the recent characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has changed since the character was loaded or last saved, perhaps in another window or by another program. Saving will overwrite those changes.
+
+Overwrite it, or save the character under another name?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File saved sucessfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character sheet exported to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TfrmCharacterSheet</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <comment>entries left out of a memo</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Halvane Character Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superior:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attunements &amp; Distinctions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the PDF of the character sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot finish the PDF of the character sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane character sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A roster needs at least one character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the PDF of the roster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane roster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot add a page to the PDF of the roster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot finish the PDF of the roster.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

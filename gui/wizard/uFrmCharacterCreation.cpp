@@ -465,7 +465,7 @@ Page* TfrmCharacterCreation::AddStep() {
     // AddPage hands it on to the control's pages, which own it.
     auto* page = new Page(*rules_, *this, pcCharacterCreationSteps);
     const auto step = static_cast<std::size_t>(page->Step());
-    pcCharacterCreationSteps->AddPage(page, StepCaption(step));
+    pcCharacterCreationSteps->AddPage(page, wizard_kit::StepName(step));
     if (!Steps[step].NextButton.empty()) AddNextButton(page, static_cast<int>(step) + 1);
     return page;
 }

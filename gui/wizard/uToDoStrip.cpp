@@ -78,7 +78,7 @@ void TToDoStrip::FillList() {
         const auto step = static_cast<std::size_t>(item.Step);
         // The item's text comes from the rules, already in the user's language.
         const QString text = tr("%1: %2", "a step's name and what is still to do there")
-                                 .arg(wizard_kit::StepCaption(step), Q(item.Text));
+                                 .arg(wizard_kit::StepName(step), Q(item.Text));
         QAction* entry = list_->addAction(IconFor(style(), {item}), text);
         const int target = item.Step;
         connect(entry, &QAction::triggered, this, [this, target] { emit StepChosen(target); });

@@ -108,7 +108,7 @@ void TConceptPage::tsConceptShow() {
     const bool mortalSuperior = c.Concept && IsMortalConcept(*c.Concept) && c.Superior() != nullptr;
     SetFieldText(edMortalSuperior, mortalSuperior ? Q(c.Superior()->Name) : QString());
     if (c.Concept)
-        mmBriefDescription->setPlainText(Q(ConceptDescriptions.at(*c.Concept)));
+        mmBriefDescription->setPlainText(Q(Tr("ConceptDescriptions", ConceptDescriptions.at(*c.Concept).data())));
     else
         mmBriefDescription->clear();
     ApplyConceptLayout();
@@ -117,7 +117,7 @@ void TConceptPage::tsConceptShow() {
 void TConceptPage::cbCharacterConceptChange(int index) {
     rules_.SelectConcept(index);
     const THalvaneCharacter& c = rules_.Character();
-    mmBriefDescription->setPlainText(Q(ConceptDescriptions.at(*c.Concept)));
+    mmBriefDescription->setPlainText(Q(Tr("ConceptDescriptions", ConceptDescriptions.at(*c.Concept).data())));
     ApplyConceptLayout();
     const QScopedValueRollback<bool> filling(filling_, true);
     edName->clear();

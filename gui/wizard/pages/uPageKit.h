@@ -34,30 +34,8 @@ inline QString Q(const std::string& text) { return QString::fromStdString(text);
 inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 inline std::string S(const QString& text) { return text.toStdString(); }
 
-// The steps' names as the tab strip and the still-to-do list show them: the
-// rules' English names (Steps), marked here so that they can be translated.
-inline constexpr std::array<const char*, Steps.size()> StepCaptions = {
-    QT_TRANSLATE_NOOP("WizardSteps", "Concept"),
-    QT_TRANSLATE_NOOP("WizardSteps", "Forces and Characteristics"),
-    QT_TRANSLATE_NOOP("WizardSteps", "Attunements"),
-    QT_TRANSLATE_NOOP("WizardSteps", "Songs"),
-    QT_TRANSLATE_NOOP("WizardSteps", "Skills"),
-    QT_TRANSLATE_NOOP("WizardSteps", "Vessels and Servants"),
-    QT_TRANSLATE_NOOP("WizardSteps", "Artifacts"),
-    QT_TRANSLATE_NOOP("WizardSteps", "Discords"),
-};
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < Steps.size(); ++i)
-            if (std::string_view(StepCaptions[i]) != Steps[i].Caption) return false;
-        return true;
-    }(),
-    "every step's caption is marked for translation as the rules name it");
-
-// The name of step in the user's language; empty for no step.
-inline QString StepCaption(std::size_t step) {
-    return step < StepCaptions.size() ? QCoreApplication::translate("WizardSteps", StepCaptions[step]) : QString();
-}
+// The name of step in the user's language, as the rules give it; empty for no step.
+inline QString StepName(std::size_t step) { return Q(StepCaption(step)); }
 
 template <class W>
 W* Make(QWidget* parent, const char* name) {

@@ -66,7 +66,7 @@ void TVesselsPage::tbVesselAndServantShow() {
     RefreshResourcePoints();
     rgVesselOrServant->SetItemIndex(0);
     cbServantClass->clear();
-    for (std::string_view row : ServantClasses) cbServantClass->addItem(Q(row));
+    for (std::string_view row : ServantClasses) cbServantClass->addItem(Q(Tr("ServantClasses", row.data())));
     cbServantClass->setCurrentIndex(-1);
     // The editor as the record's concept has it, even where the mode stayed:
     // the record may have been replaced since (a mortal's body has its own name).
