@@ -43,9 +43,9 @@ std::vector<QString> Candidates(const QString& language) {
 
 bool IsEnglish(const QString& language) { return language == u"en" || language.startsWith(u"en_"); }
 
-// Loads halvane_<language>.qm from the first folder that has it.
-std::unique_ptr<QTranslator> LoadOwn(const QString& language) {
-    for (const QString& folder : TranslationFolders()) {
+// Loads halvane_<language>.qm from the first of folders that has it.
+std::unique_ptr<QTranslator> LoadOwn(const QString& language, const std::vector<QString>& folders) {
+    for (const QString& folder : folders) {
         const QString file = QDir(folder).filePath(QStringLiteral("halvane_%1.qm").arg(language));
         if (!QFileInfo::exists(file)) continue;
         auto translator = std::make_unique<QTranslator>();
@@ -98,13 +98,13 @@ std::vector<QString> TranslationFolders() {
             QDir::cleanPath(program.filePath(QStringLiteral(HALVANE_INSTALLED_TRANSLATIONS)))};
 }
 
-QString LoadTranslations(const std::vector<std::string>& languages) {
+QString LoadTranslations(const std::vector<std::string>& languages, const std::vector<QString>& folders) {
     UnloadTranslations();
     for (const std::string& wanted : languages) {
         const QString language = QString::fromStdString(wanted);
         if (IsEnglish(language)) break;
         for (const QString& candidate : Candidates(language)) {
-            std::unique_ptr<QTranslator> own = LoadOwn(candidate);
+            std::unique_ptr<QTranslator> own = LoadOwn(candidate, folders);
             if (!own) continue;
             TLoaded& loaded = Loaded();
             loaded.Own = std::move(own);

@@ -15,6 +15,10 @@
 
 namespace halvane {
 
+// The folders where a program looks for our translations: the build tree's,
+// then the installed ones.
+std::vector<QString> TranslationFolders();
+
 // Loads the first language of languages (as MessageLanguages gives them,
 // the most wanted first) that we have a translation for; an English entry
 // ends the search with English, which needs nothing loaded. Installs a
@@ -23,8 +27,10 @@ namespace halvane {
 // to the language, and installs the translations into the application object
 // if one exists. Returns the language loaded ("de", "fr_CA"), or empty for
 // English. Meant to be called once, at a program's start; a later call
-// replaces what an earlier one loaded.
-QString LoadTranslations(const std::vector<std::string>& languages);
+// replaces what an earlier one loaded. Our translations are looked for in
+// folders, the first that holds one wins.
+QString LoadTranslations(const std::vector<std::string>& languages,
+                         const std::vector<QString>& folders = TranslationFolders());
 
 // The same, with the languages the environment asks for (LANGUAGE, LC_ALL,
 // LC_MESSAGES, LANG).
@@ -38,8 +44,5 @@ void InstallTranslationsIntoApplication();
 // Drops the loaded translations: English again, for the toolkit-free texts
 // and the application's.
 void UnloadTranslations();
-
-// The folders searched for our translations, the first that holds one wins.
-std::vector<QString> TranslationFolders();
 
 } // namespace halvane
