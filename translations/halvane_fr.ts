@@ -5,271 +5,271 @@
     <name>CharacterFiles</name>
     <message>
         <source>character data</source>
-        <translation type="unfinished"></translation>
+        <translation>données du personnage</translation>
     </message>
     <message>
         <source>character file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier de personnage «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Cannot save %1: the data could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: les données n&apos;ont pas pu être écrites.</translation>
     </message>
     <message>
         <source>Cannot save a character file: no file was named; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer un fichier de personnage&#xa0;: aucun fichier n&apos;a été nommé&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The %1 had another name (a hard link), which still holds the character as it was before this save: saving writes a new file under this name only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 avait un autre nom (un lien physique), qui contient toujours le personnage tel qu&apos;il était avant cet enregistrement&#xa0;: l&apos;enregistrement écrit un nouveau fichier sous ce nom seulement.</translation>
     </message>
     <message>
         <source>The %1 had %2 other names (hard links), which still hold the character as it was before this save: saving writes a new file under this name only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 avait %2 autres noms (liens physiques), qui contiennent toujours le personnage tel qu&apos;il était avant cet enregistrement&#xa0;: l&apos;enregistrement écrit un nouveau fichier sous ce nom seulement.</translation>
     </message>
     <message>
         <source>Saved %1, but %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré, mais %2.</translation>
     </message>
     <message>
         <source>Cannot save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot load a character file: no file was named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger un fichier de personnage&#xa0;: aucun fichier n&apos;a été nommé.</translation>
     </message>
     <message>
         <source>Cannot load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot load %1: it is larger than %2 MiB, far beyond any character; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1&#xa0;: il dépasse %2 Mio, bien au-delà de tout personnage&#xa0;; il n&apos;a pas été lu.</translation>
     </message>
     <message>
         <source>Cannot load %1: the data could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1&#xa0;: les données n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <source>Cannot load %1: it is larger than %2 MiB, far beyond any character; it was not parsed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1&#xa0;: il dépasse %2 Mio, bien au-delà de tout personnage&#xa0;; il n&apos;a pas été analysé.</translation>
     </message>
     <message>
         <source>Cannot load %1, %2: %3.</source>
         <comment>the file, where in it (line 3, column 7), what is wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1, %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>it declares the encoding &quot;%1&quot;, which this program does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>il déclare l&apos;encodage «&#xa0;%1&#xa0;», que ce programme ne connaît pas</translation>
     </message>
     <message>
         <source>the file is not well-formed XML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est pas du XML bien formé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the character reference %1 names no character</source>
-        <translation type="unfinished"></translation>
+        <translation>la référence de caractère %1 ne désigne aucun caractère</translation>
     </message>
     <message>
         <source>the character reference %1 stands for a NUL character, which XML does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>la référence de caractère %1 représente un caractère NUL, que XML n&apos;autorise pas</translation>
     </message>
     <message>
         <source>the entity %1 is not declared; a character file knows only &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; and character references</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entité %1 n&apos;est pas déclarée&#xa0;; un fichier de personnage ne connaît que &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; et les références de caractère</translation>
     </message>
     <message>
         <source>an &quot;&amp;&quot; starts no reference; the character itself is written &quot;&amp;amp;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un «&#xa0;&amp;&#xa0;» ne commence aucune référence&#xa0;; le caractère lui-même s&apos;écrit «&#xa0;&amp;amp;&#xa0;»</translation>
     </message>
     <message>
         <source>a second element &lt;%1&gt; follows the root element</source>
-        <translation type="unfinished"></translation>
+        <translation>un second élément &lt;%1&gt; suit l&apos;élément racine</translation>
     </message>
     <message>
         <source>text stands outside the root element</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte se trouve hors de l&apos;élément racine</translation>
     </message>
     <message>
         <source>the XML declaration is not at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>la déclaration XML n&apos;est pas au début</translation>
     </message>
     <message>
         <source>the file holds no XML element</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucun élément XML</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; has the attribute &quot;%2&quot; twice</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;élément &lt;%1&gt; a deux fois l&apos;attribut «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>a &quot;&lt;&quot; starts nothing XML knows</source>
-        <translation type="unfinished"></translation>
+        <translation>un «&#xa0;&lt;&#xa0;» ne commence rien que XML connaisse</translation>
     </message>
     <message>
         <source>the XML declaration or a processing instruction is malformed or not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>la déclaration XML ou une instruction de traitement est mal formée ou non fermée</translation>
     </message>
     <message>
         <source>a comment is malformed or not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>un commentaire est mal formé ou non fermé</translation>
     </message>
     <message>
         <source>a CDATA section is malformed or not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>une section CDATA est mal formée ou non fermée</translation>
     </message>
     <message>
         <source>the document type declaration is malformed or not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>la déclaration de type de document est mal formée ou non fermée</translation>
     </message>
     <message>
         <source>text between the tags is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte entre les balises est mal formé</translation>
     </message>
     <message>
         <source>a start tag is cut off or malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>une balise ouvrante est tronquée ou mal formée</translation>
     </message>
     <message>
         <source>an attribute is cut off or malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>un attribut est tronqué ou mal formé</translation>
     </message>
     <message>
         <source>an end tag is cut off or malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>une balise fermante est tronquée ou mal formée</translation>
     </message>
     <message>
         <source>the file ends before every element is closed; it may be cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier se termine avant que chaque élément soit fermé&#xa0;; il est peut-être tronqué</translation>
     </message>
     <message>
         <source>an end tag does not match the element it closes</source>
-        <translation type="unfinished"></translation>
+        <translation>une balise fermante ne correspond pas à l&apos;élément qu&apos;elle ferme</translation>
     </message>
     <message>
         <source>there is not enough memory to read it</source>
-        <translation type="unfinished"></translation>
+        <translation>la mémoire est insuffisante pour le lire</translation>
     </message>
     <message>
         <source>it cannot be read as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu comme du XML</translation>
     </message>
     <message>
         <source>it holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient un octet NUL</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>%1 (%2 times)</source>
         <comment>something left out, how often</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 fois)</translation>
     </message>
     <message>
         <source>text that is not valid %1 was replaced by &quot;�&quot; at %2</source>
         <comment>an encoding&apos;s name, where in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>du texte qui n&apos;est pas du %1 valide a été remplacé par «&#xa0;�&#xa0;» à %2</translation>
     </message>
     <message>
         <source>text that is not valid %1 was replaced by &quot;�&quot; in %2 places, the first at %3</source>
         <comment>an encoding&apos;s name, how many places, where in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>du texte qui n&apos;est pas du %1 valide a été remplacé par «&#xa0;�&#xa0;» à %2 endroits, le premier à %3</translation>
     </message>
     <message>
         <source>a character that XML does not allow was replaced by &quot;�&quot; at %1</source>
         <comment>where in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>un caractère que XML n&apos;autorise pas a été remplacé par «&#xa0;�&#xa0;» à %1</translation>
     </message>
     <message>
         <source>characters that XML does not allow were replaced by &quot;�&quot; in %1 places, the first at %2</source>
         <comment>how many places, where in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>des caractères que XML n&apos;autorise pas ont été remplacés par «&#xa0;�&#xa0;» à %1 endroits, le premier à %2</translation>
     </message>
     <message>
         <source>Cannot save %1: %2; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>the character has no concept yet</source>
-        <translation type="unfinished"></translation>
+        <translation>le personnage n&apos;a pas encore de concept</translation>
     </message>
     <message>
         <source>the character&apos;s concept is row %1, which is not a concept</source>
-        <translation type="unfinished"></translation>
+        <translation>le concept du personnage est la ligne %1, qui n&apos;est pas un concept</translation>
     </message>
     <message>
         <source>a celestial character needs its celestial kind before it can be saved; choose one on the Concept step</source>
-        <translation type="unfinished"></translation>
+        <translation>un personnage céleste doit avoir son type céleste avant d&apos;être enregistré&#xa0;; choisissez-en un à l&apos;étape Concept</translation>
     </message>
     <message>
         <source>a mortal character needs its vessel, and this one has none</source>
-        <translation type="unfinished"></translation>
+        <translation>un personnage mortel a besoin de son réceptacle, et celui-ci n&apos;en a aucun</translation>
     </message>
     <message>
         <source>the character&apos;s celestial kind is row %1, which is not a celestial kind</source>
-        <translation type="unfinished"></translation>
+        <translation>le type céleste du personnage est la ligne %1, qui n&apos;est pas un type céleste</translation>
     </message>
     <message>
         <source>the servant &quot;%1&quot; has class row %2, which is not a servant class</source>
-        <translation type="unfinished"></translation>
+        <translation>le serviteur «&#xa0;%1&#xa0;» a la classe de ligne %2, qui n&apos;est pas une classe de serviteur</translation>
     </message>
     <message>
         <source>the artifact &quot;%1&quot; has reliquary type %2, which is not 0, 1 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;artefact «&#xa0;%1&#xa0;» a le type de reliquaire %2, qui n&apos;est pas 0, 1 ou 2</translation>
     </message>
     <message>
         <source>Cannot save %1: its file would be %2, larger than the %3 MiB a character file may hold: %4; nothing was written.</source>
         <comment>the file, its size, the largest size, what makes it large</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: son fichier ferait %2, plus que les %3 Mio qu&apos;un fichier de personnage peut contenir&#xa0;: %4&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>element %1 (absent): %2</source>
         <comment>an element&apos;s path, what is wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>élément %1 (absent)&#xa0;: %2</translation>
     </message>
     <message>
         <source>element %1: %2</source>
         <comment>an element&apos;s path, what is wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>élément %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut «&#xa0;%1&#xa0;» manque</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut «&#xa0;%1&#xa0;» est vide</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is outside the 32-bit range</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, hors de la plage des 32 bits</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a decimal integer</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, qui n&apos;est pas un entier décimal</translation>
     </message>
     <message>
         <source>the root element is &lt;%1&gt;, not &lt;%2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;élément racine est &lt;%1&gt;, et non &lt;%2&gt;</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les informations de version.</translation>
     </message>
     <message>
         <source>Keeps no recovery copy of unsaved work and offers none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne garde aucune copie de secours du travail non enregistré et n&apos;en propose aucune.</translation>
     </message>
     <message>
         <source>Creates player characters for the Halvane role-playing game, saves them as character files (*.hcs) and prints their character sheets.</source>
@@ -277,345 +277,347 @@
     </message>
     <message>
         <source>A character file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de personnage à ouvrir.</translation>
     </message>
     <message>
         <source>Usage: HalvaneCharacterSheet [options] [FILE]
 Try &apos;HalvaneCharacterSheet --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: HalvaneCharacterSheet [options] [FICHIER]
+Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informations.
+</translation>
     </message>
     <message>
         <source>only one character file can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>un seul fichier de personnage peut être ouvert</translation>
     </message>
 </context>
 <context>
     <name>ConceptDescriptions</name>
     <message>
         <source>Soldiers in the war are supernaturally-enhanced humans. They may look and act like ordinary mortals, but they&apos;ve been deeply touched by the Symphony and are aware of realities beyond the world they knew before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les soldats de la guerre sont des humains aux pouvoirs surnaturels. Ils peuvent ressembler à des mortels ordinaires et agir comme eux, mais la Symphonie les a profondément touchés et ils ont conscience de réalités au-delà du monde qu&apos;ils connaissaient.</translation>
     </message>
     <message>
         <source>Angels are the celestial beings that work on the side of good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les anges sont les êtres célestes qui œuvrent du côté du bien.</translation>
     </message>
     <message>
         <source>Demons are the celestial beings that work on the side of evil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les démons sont les êtres célestes qui œuvrent du côté du mal.</translation>
     </message>
     <message>
         <source>Outcasts are angels who have lost the favor of their Archangel after too many failed missions. They are not truly Fallen; they have not become demons. But their light no longer shines as brightly as once it did.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Outcasts (parias) sont des anges qui ont perdu la faveur de leur Archange après trop de missions manquées. Ils ne sont pas vraiment Déchus&#xa0;; ils ne sont pas devenus des démons. Mais leur lumière ne brille plus aussi fort qu&apos;autrefois.</translation>
     </message>
     <message>
         <source>A renegades are demons that have rebelled themselves against their Superiors. They all go to earth as fugitives of the hellish hordes, staying there doing whatever their sick minds pleases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Renegades (renégats) sont des démons qui se sont rebellés contre leurs Supérieurs. Ils viennent tous sur Terre en fugitifs des hordes infernales et y restent, faisant tout ce qui plaît à leur esprit malade.</translation>
     </message>
     <message>
         <source>Remnants are what survives of angels and demons whose Celestial Forces are lost in battle. A being who had a physical vessel will manifest on Earth to live out the rest of his mundane life, cut off from the brillance of Heaven or the comforting darkness of Hell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Remnants (vestiges) sont ce qui survit des anges et des démons dont les Forces célestes ont été perdues au combat. Un être qui avait un réceptacle physique se manifeste sur Terre pour y finir sa vie ordinaire, coupé de l&apos;éclat du Paradis ou des ténèbres réconfortantes de l&apos;Enfer.</translation>
     </message>
     <message>
         <source>Undeads are humans that sold their souls to evil, the illusion of immortality ranks high on the list of things they want in return. Many Soldiers Of Hell, sooner or later ask to become unaging, powerful undead. The demons are happy to comply. There&apos;s a catch, of course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Undeads (morts-vivants) sont des humains qui ont vendu leur âme au mal&#xa0;; l&apos;illusion de l&apos;immortalité figure en bonne place parmi ce qu&apos;ils veulent en retour. Bien des soldats de l&apos;Enfer demandent tôt ou tard à devenir des morts-vivants puissants qui ne vieillissent pas. Les démons s&apos;y prêtent volontiers. Il y a un piège, bien sûr.</translation>
     </message>
     <message>
         <source>Mundane is the term used by celestials and their servants when refering to the unenlightened mass of humanity - good, evil or confused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundane (profane) est le terme qu&apos;emploient les célestes et leurs serviteurs pour désigner la masse non éclairée de l&apos;humanité, qu&apos;elle soit bonne, mauvaise ou perdue.</translation>
     </message>
 </context>
 <context>
     <name>PdfFiles</name>
     <message>
         <source>Cannot write a PDF file: no file was named; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire un fichier PDF&#xa0;: aucun fichier n&apos;a été nommé&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Cannot write PDF file &quot;%1&quot;: %2; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier PDF «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>it is the character file the sheet is made from</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est le fichier de personnage dont la feuille est tirée</translation>
     </message>
     <message>
         <source>it could not be read to make sure it holds no character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas pu être lu pour s&apos;assurer qu&apos;il ne contient aucun personnage (%1)</translation>
     </message>
     <message>
         <source>it holds a character, and a PDF never replaces a character file</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient un personnage, et un PDF ne remplace jamais un fichier de personnage</translation>
     </message>
     <message>
         <source>Wrote PDF file &quot;%1&quot;, but %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF «&#xa0;%1&#xa0;» écrit, mais %2.</translation>
     </message>
     <message>
         <source>Cannot write PDF file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier PDF «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>SafeFiles</name>
     <message>
         <source>cannot write the temporary file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire le fichier temporaire</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>a pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is %1, not a regular file, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est %1, pas un fichier ordinaire, il n&apos;a donc pas été remplacé</translation>
     </message>
     <message>
         <source>cannot read the file&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire l&apos;état du fichier</translation>
     </message>
     <message>
         <source>cannot read the symbolic link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le lien symbolique&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot follow the symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de suivre le lien symbolique</translation>
     </message>
     <message>
         <source>cannot lock the temporary file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de verrouiller le fichier temporaire %1</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un fichier temporaire dans %1</translation>
     </message>
     <message>
         <source>cannot open the temporary file %1 left by an earlier save</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir le fichier temporaire %1 laissé par un enregistrement précédent</translation>
     </message>
     <message>
         <source>another save of this file is running right now; try again</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre enregistrement de ce fichier est en cours&#xa0;; réessayez</translation>
     </message>
     <message>
         <source>the temporary file %1 is in the way: another save of this file is running, or one was stopped part way, and this disk cannot lock files to tell which; if no save is running, remove that file and save again</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier temporaire %1 gêne&#xa0;: un autre enregistrement de ce fichier est en cours, ou l&apos;un d&apos;eux a été interrompu, et ce disque ne peut pas verrouiller les fichiers pour le savoir&#xa0;; si aucun enregistrement n&apos;est en cours, supprimez ce fichier et enregistrez de nouveau</translation>
     </message>
     <message>
         <source>cannot remove the temporary file %1 left by an earlier save</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de supprimer le fichier temporaire %1 laissé par un enregistrement précédent</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1: other programs keep taking its name</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un fichier temporaire dans %1&#xa0;: d&apos;autres programmes prennent sans cesse son nom</translation>
     </message>
     <message>
         <source>cannot list the extended attributes of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lister les attributs étendus du fichier</translation>
     </message>
     <message>
         <source>cannot read the extended attribute %1 of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire l&apos;attribut étendu %1 du fichier</translation>
     </message>
     <message>
         <source>the access list (ACL)</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste de contrôle d&apos;accès (ACL)</translation>
     </message>
     <message>
         <source>the extended attribute %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut étendu %1</translation>
     </message>
     <message>
         <source>cannot give the new file %1 of the old one (%2), so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de donner au nouveau fichier %1 de l&apos;ancien (%2), il n&apos;a donc pas été remplacé</translation>
     </message>
     <message>
         <source>cannot take %1 the folder gives new files off the new file (%2), so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de retirer du nouveau fichier %1 que le dossier donne aux nouveaux fichiers (%2), il n&apos;a donc pas été remplacé</translation>
     </message>
     <message>
         <source>cannot read the default access list of the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire la liste de contrôle d&apos;accès par défaut du dossier</translation>
     </message>
     <message>
         <source>cannot give the new file the permissions of the old one</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de donner au nouveau fichier les permissions de l&apos;ancien</translation>
     </message>
     <message>
         <source>cannot give the new file its permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de donner ses permissions au nouveau fichier</translation>
     </message>
     <message>
         <source>no file was named</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier n&apos;a été nommé</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est %1</translation>
     </message>
     <message>
         <source>cannot open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>cannot prepare the file for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de préparer le fichier pour la lecture</translation>
     </message>
     <message>
         <source>the file is larger than %1 MiB, far beyond any character; it was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %1 Mio, bien au-delà de tout personnage&#xa0;; il n&apos;a pas été lu</translation>
     </message>
     <message>
         <source>cannot read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le fichier</translation>
     </message>
     <message>
         <source>the name ends in a slash, so it names a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom se termine par une barre oblique&#xa0;: il désigne donc un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>you may not write to this file (%1), so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>vous n&apos;avez pas le droit d&apos;écrire dans ce fichier (%1), il n&apos;a donc pas été remplacé</translation>
     </message>
     <message>
         <source>cannot learn whether the file may be written</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de savoir si le fichier peut être écrit</translation>
     </message>
     <message>
         <source>cannot flush the temporary file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire le fichier temporaire sur le disque</translation>
     </message>
     <message>
         <source>the file is mounted in place or in use by the system (%1), so it cannot be replaced; save under another name</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est monté à cet endroit ou utilisé par le système (%1), il ne peut donc pas être remplacé&#xa0;; enregistrez sous un autre nom</translation>
     </message>
     <message>
         <source>cannot replace the file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de remplacer le fichier</translation>
     </message>
     <message>
         <source>its folder could not be flushed to disk (%1), so it may not be safe on disk yet</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n&apos;a pas pu être écrit sur le disque (%1), il n&apos;y est donc peut-être pas encore en sécurité</translation>
     </message>
 </context>
 <context>
     <name>ServantClasses</name>
     <message>
         <source>Zombi, Ordinary Animal - 4 Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Zombi, animal ordinaire - 4 forces</translation>
     </message>
     <message>
         <source>Reliever, Imp, Gremlin - 4 Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Reliever, Imp, Gremlin - 4 forces</translation>
     </message>
     <message>
         <source>Above but as familiar, Human - 4 Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme ci-dessus mais familier, humain - 4 forces</translation>
     </message>
     <message>
         <source>Human, Vampire - 5 forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain, vampire - 5 forces</translation>
     </message>
     <message>
         <source>Soldier, Undead - 6 forces, Human w/ extra points - 5 Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldier, Undead - 6 forces, humain avec points en plus - 5 forces</translation>
     </message>
     <message>
         <source>Experienced Soldier or Undead - 7 Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldier ou Undead expérimenté - 7 forces</translation>
     </message>
 </context>
 <context>
     <name>SheetContent</name>
     <message>
         <source>, lvl %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, niv. %1</translation>
     </message>
     <message>
         <source>%1 Song of %2</source>
         <comment>a realm and a song, both the game&apos;s names</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chant de %2 (%1)</translation>
     </message>
     <message>
         <source>Vessel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réceptacle&#xa0;: %1</translation>
     </message>
     <message>
         <source>, cha %1, role %2, status %3</source>
-        <translation type="unfinished"></translation>
+        <translation>, cha. %1, rôle %2, statut %3</translation>
     </message>
     <message>
         <source>Artifact: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefact&#xa0;: %1</translation>
     </message>
     <message>
         <source>Talisman: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Talisman&#xa0;: %1</translation>
     </message>
     <message>
         <source>Relic: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relique&#xa0;: %1</translation>
     </message>
     <message>
         <source> (%1 Song of %2)</source>
         <comment>a relic&apos;s song: its realm and name</comment>
-        <translation type="unfinished"></translation>
+        <translation> (Chant de %2, %1)</translation>
     </message>
 </context>
 <context>
     <name>Steps</name>
     <message>
         <source>Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept</translation>
     </message>
     <message>
         <source>Forces and Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Forces et caractéristiques</translation>
     </message>
     <message>
         <source>Attunements</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chants</translation>
     </message>
     <message>
         <source>Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Compétences</translation>
     </message>
     <message>
         <source>Vessels and Servants</source>
-        <translation type="unfinished"></translation>
+        <translation>Réceptacles et serviteurs</translation>
     </message>
     <message>
         <source>Artifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacts</translation>
     </message>
     <message>
         <source>Discords</source>
-        <translation type="unfinished"></translation>
+        <translation>Discordes</translation>
     </message>
 </context>
 <context>
@@ -623,792 +625,794 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <message>
         <source>%1 Song of %2</source>
         <comment>a realm and a song, both the game&apos;s names</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chant de %2 (%1)</translation>
     </message>
     <message>
         <source>%1 (%2) - Lvl: %3</source>
         <comment>a skill or discord, its specification, its level</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) - Niv.&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 - Lvl: %2</source>
         <comment>a skill or discord and its level</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Niv.&#xa0;: %2</translation>
     </message>
     <message>
         <source>You must choose a character concept!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un concept de personnage&#xa0;!</translation>
     </message>
     <message>
         <source>choose a character concept</source>
-        <translation type="unfinished"></translation>
+        <translation>choisir un concept de personnage</translation>
     </message>
     <message>
         <source>You must choose a character celestial kind!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir le type céleste du personnage&#xa0;!</translation>
     </message>
     <message>
         <source>choose a celestial kind</source>
-        <translation type="unfinished"></translation>
+        <translation>choisir un type céleste</translation>
     </message>
     <message>
         <source>You must choose a superior!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un supérieur&#xa0;!</translation>
     </message>
     <message>
         <source>choose a superior</source>
-        <translation type="unfinished"></translation>
+        <translation>choisir un supérieur</translation>
     </message>
     <message>
         <source>You didn&apos;t spend all your force points. Do you want to proceed anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas dépensé tous vos points de force. Voulez-vous continuer quand même&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>spend %n force point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dépenser %n point de force</numerusform>
+            <numerusform>dépenser %n points de force</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>points left and their realm: 3 Corporeal</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>You didn&apos;t spend all your characteristics points. Do you want to proceed anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas dépensé tous vos points de caractéristiques. Voulez-vous continuer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>spend the characteristic points left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dépenser les points de caractéristiques restants&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n force point(s) over budget: lower a force</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n point de force en trop&#xa0;: baissez une force</numerusform>
+            <numerusform>%n points de force en trop&#xa0;: baissez une force</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n characteristic point(s) over budget in %1: lower a characteristic</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n point de caractéristiques en trop en %1&#xa0;: baissez une caractéristique</numerusform>
+            <numerusform>%n points de caractéristiques en trop en %1&#xa0;: baissez une caractéristique</numerusform>
         </translation>
     </message>
     <message>
         <source>leave Forces and Characteristics to settle the resource points</source>
-        <translation type="unfinished"></translation>
+        <translation>quitter Forces et caractéristiques pour fixer les points de ressources</translation>
     </message>
     <message numerus="yes">
         <source>spend %n resource point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dépenser %n point de ressources</numerusform>
+            <numerusform>dépenser %n points de ressources</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n resource point(s) over budget: remove something or take a discord</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n point de ressources en trop&#xa0;: retirez quelque chose ou prenez une discorde</numerusform>
+            <numerusform>%n points de ressources en trop&#xa0;: retirez quelque chose ou prenez une discorde</numerusform>
         </translation>
     </message>
     <message>
         <source>You already have this choir attunement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà cet accord de chœur.</translation>
     </message>
     <message>
         <source>You already have this servitor attunement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà cet accord de servant.</translation>
     </message>
     <message>
         <source>You cannot remove this attunement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas retirer cet accord.</translation>
     </message>
     <message>
         <source>The song level must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau du chant doit être supérieur à 0.</translation>
     </message>
     <message>
         <source>The skill level must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de la compétence doit être supérieur à 0.</translation>
     </message>
     <message>
         <source>You must detail a specification for this skill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez préciser une spécialisation pour cette compétence.</translation>
     </message>
     <message>
         <source>You must take at least 1 level on each vessel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez prendre au moins 1 niveau pour chaque réceptacle.</translation>
     </message>
     <message>
         <source>You cannot take more than 3 and less than -2 points on charisma.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas prendre plus de 3 ni moins de -2 points de charisme.</translation>
     </message>
     <message>
         <source>You cannot take a role level lesser than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas prendre un niveau de rôle inférieur à 0.</translation>
     </message>
     <message>
         <source>You cannot take a status greater than your role level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas prendre un statut supérieur à votre niveau de rôle.</translation>
     </message>
     <message>
         <source>Your character has no body to alter: its file holds no vessel for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre personnage n&apos;a pas de corps à modifier&#xa0;: son fichier ne contient aucun réceptacle.</translation>
     </message>
     <message>
         <source>You must choose a servant class!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une classe de serviteur&#xa0;!</translation>
     </message>
     <message>
         <source>You must take at least 1 level on each servant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez prendre au moins 1 niveau pour chaque serviteur.</translation>
     </message>
     <message>
         <source>%1 - Lvl: %2 / Cha: %3 / Role: %4 / Status: %5</source>
         <comment>a vessel: its name, level, charisma, role level and status</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Niv.&#xa0;: %2 / Cha.&#xa0;: %3 / Rôle&#xa0;: %4 / Statut&#xa0;: %5</translation>
     </message>
     <message>
         <source>%1 - Lvl: %2 / Cls: %3</source>
         <comment>a servant: its name, level and class</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Niv.&#xa0;: %2 / Cl.&#xa0;: %3</translation>
     </message>
     <message>
         <source>Buy Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter</translation>
     </message>
     <message>
         <source>Remove Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Alter Vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Remove Vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Buy Vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter</translation>
     </message>
     <message>
         <source>You must take at least 1 level on an artifact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez prendre au moins 1 niveau pour un artefact.</translation>
     </message>
     <message>
         <source>You must choose a skill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une compétence.</translation>
     </message>
     <message>
         <source>You must choose a song.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un chant.</translation>
     </message>
     <message>
         <source>%1 (%2 Artifact) - Lvl: %3</source>
         <comment>an artifact: its name, realm and level</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (artefact %2) - Niv.&#xa0;: %3</translation>
     </message>
     <message>
         <source>The discord level must be greater than 0 and lesser than 6 (included).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de la discorde doit être compris entre 1 et 5 (inclus).</translation>
     </message>
     <message>
         <source>You must detail a specification for this discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez préciser une spécialisation pour cette discorde.</translation>
     </message>
 </context>
 <context>
     <name>TPdfPictureStandIns</name>
     <message>
         <source>Cannot make the PDF of the character sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le PDF de la feuille de personnage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TRandomCharacter</name>
     <message>
         <source>there is no concept %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;existe pas de concept %1</translation>
     </message>
     <message>
         <source>a %1 has no celestial kind</source>
-        <translation type="unfinished"></translation>
+        <translation>un %1 n&apos;a pas de type céleste</translation>
     </message>
     <message>
         <source>a %1 serves no superior</source>
-        <translation type="unfinished"></translation>
+        <translation>un %1 ne sert aucun supérieur</translation>
     </message>
     <message>
         <source>a %1 cannot have the superior %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un %1 ne peut pas avoir le supérieur %2</translation>
     </message>
     <message>
         <source>a %1 cannot have the kind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un %1 ne peut pas avoir le type %2</translation>
     </message>
 </context>
 <context>
     <name>TStandardDialogs</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Unsaved Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnage non enregistré</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonner</translation>
     </message>
     <message>
         <source>&amp;Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus tard</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;craser</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Halvane Character Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de personnage Halvane</translation>
     </message>
     <message>
         <source>%1, %2 (%3) of %4</source>
         <comment>name, concept (kind) of superior</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (%3) de %4</translation>
     </message>
     <message>
         <source>%1, %2 (%3)</source>
         <comment>name, concept (kind)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (%3)</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
         <comment>name, concept of superior</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 de %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>name, concept</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>New Random Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau personnage aléatoire</translation>
     </message>
     <message>
         <source>Any</source>
         <comment>any concept</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Concept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept&#xa0;:</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine&#xa0;:</translation>
     </message>
     <message>
         <source>Character:</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnage&#xa0;:</translation>
     </message>
     <message>
         <source>Roll again</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
 </context>
 <context>
     <name>TUndoStep</name>
     <message>
         <source>Remove Artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer un artefact</translation>
     </message>
     <message>
         <source>Buy Artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter un artefact</translation>
     </message>
     <message>
         <source>Add Choir Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un accord de chœur</translation>
     </message>
     <message>
         <source>Add Servitor Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un accord de servant</translation>
     </message>
     <message>
         <source>Remove Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer un accord</translation>
     </message>
     <message>
         <source>Choose Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le concept</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le nom</translation>
     </message>
     <message>
         <source>Choose Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le type</translation>
     </message>
     <message>
         <source>Edit Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot</translation>
     </message>
     <message>
         <source>Choose Superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le supérieur</translation>
     </message>
     <message>
         <source>Edit Superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le supérieur</translation>
     </message>
     <message>
         <source>Buy Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter une discorde</translation>
     </message>
     <message>
         <source>Remove Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer une discorde</translation>
     </message>
     <message>
         <source>Edit Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les forces</translation>
     </message>
     <message>
         <source>Edit Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les caractéristiques</translation>
     </message>
     <message>
         <source>Buy Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter une compétence</translation>
     </message>
     <message>
         <source>Remove Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer une compétence</translation>
     </message>
     <message>
         <source>Buy Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter un chant</translation>
     </message>
     <message>
         <source>Remove Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer un chant</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <source>Settle Resource Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixer les points de ressources</translation>
     </message>
     <message>
         <source>New Random Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau personnage aléatoire</translation>
     </message>
 </context>
 <context>
     <name>halvane::TArtifactsPage</name>
     <message>
         <source>Your Artifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos artefacts</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Compétence</translation>
     </message>
     <message>
         <source>Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant</translation>
     </message>
     <message>
         <source>&amp;Is reliquary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reliquaire</translation>
     </message>
     <message>
         <source>Its essence
 can be &amp;drawned</source>
-        <translation type="unfinished"></translation>
+        <translation>Son essence
+peut être &amp;puisée</translation>
     </message>
     <message>
         <source>&amp;Remove Artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>&amp;Buy Artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cheter</translation>
     </message>
 </context>
 <context>
     <name>halvane::TAttunementsPage</name>
     <message>
         <source>Choir Attunements</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de chœur</translation>
     </message>
     <message>
         <source>Add &amp;Choir Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter (&amp;chœur)</translation>
     </message>
     <message>
         <source>Your Attunements</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos accords</translation>
     </message>
     <message>
         <source>Servitor Attunements</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de servant</translation>
     </message>
     <message>
         <source>Superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Supérieur</translation>
     </message>
     <message>
         <source>Add &amp;Servitor Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter (ser&amp;vant)</translation>
     </message>
     <message>
         <source>&amp;Remove Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer l&apos;accord</translation>
     </message>
 </context>
 <context>
     <name>halvane::TConceptPage</name>
     <message>
         <source>Character concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept du personnage</translation>
     </message>
     <message>
         <source>Brief Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Basic Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de base</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <source>Superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Supérieur</translation>
     </message>
 </context>
 <context>
     <name>halvane::TDiscordsPage</name>
     <message>
         <source>Your Discords</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos discordes</translation>
     </message>
     <message>
         <source>Discords</source>
-        <translation type="unfinished"></translation>
+        <translation>Discordes</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discorde</translation>
     </message>
     <message>
         <source>Specific.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spécial.</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>&amp;Buy Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cheter</translation>
     </message>
     <message>
         <source>&amp;Remove Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
 </context>
 <context>
     <name>halvane::TForcesPage</name>
     <message>
         <source>Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Forces</translation>
     </message>
     <message>
         <source>%1 forces</source>
         <comment>a realm&apos;s name before it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Forces %1</translation>
     </message>
     <message>
         <source>Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de vie</translation>
     </message>
     <message>
         <source>Base Body Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps (base)</translation>
     </message>
     <message>
         <source>Mind Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Esprit</translation>
     </message>
     <message>
         <source>Soul Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Âme</translation>
     </message>
     <message>
         <source>Forces: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Forces&#xa0;: %1</translation>
     </message>
     <message>
         <source>Characteristics: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques&#xa0;: %1</translation>
     </message>
     <message>
         <source>Body Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps</translation>
     </message>
 </context>
 <context>
     <name>halvane::TRecoveryCopy</name>
     <message>
         <source>cannot create the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>cannot create a file in the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un fichier dans le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>halvane::TSkillsPage</name>
     <message>
         <source>Your Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos compétences</translation>
     </message>
     <message>
         <source>Available Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Compétences disponibles</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Compétence</translation>
     </message>
     <message>
         <source>Specific.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spécial.</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>&amp;Buy Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cheter</translation>
     </message>
     <message>
         <source>&amp;Remove Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
 </context>
 <context>
     <name>halvane::TSongsPage</name>
     <message>
         <source>Your Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos chants</translation>
     </message>
     <message>
         <source>Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chants</translation>
     </message>
     <message>
         <source>Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>&amp;Buy Song</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cheter</translation>
     </message>
     <message>
         <source>&amp;Remove Song</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
 </context>
 <context>
     <name>halvane::TTabStrip</name>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes</translation>
     </message>
 </context>
 <context>
     <name>halvane::TToDoStrip</name>
     <message>
         <source>Still to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste à faire</translation>
     </message>
     <message>
         <source>The character is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le personnage est complet.</translation>
     </message>
     <message>
         <source>Still to do (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste à faire (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a step&apos;s name and what is still to do there</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>halvane::TVesselsPage</name>
     <message>
         <source>Your Vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos réceptacles</translation>
     </message>
     <message>
         <source>Your Servants</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos serviteurs</translation>
     </message>
     <message>
         <source>Vessel/Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Réceptacle/serviteur</translation>
     </message>
     <message>
         <source>Vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Réceptacle</translation>
     </message>
     <message>
         <source>Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviteur</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Charisma lvl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charisme</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Role lvl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Buy Vessel/Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter</translation>
     </message>
     <message>
         <source>Remove Vessel/Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
     <name>halvane::TWizardPage</name>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources</translation>
     </message>
 </context>
 <context>
     <name>halvane::TfrmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>About Halvane</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Halvane</translation>
     </message>
     <message>
         <source>The game&apos;s logo: the word HALVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logo du jeu&#xa0;: le mot HALVANE</translation>
     </message>
     <message>
         <source>Halvane is a registered trademark of its publisher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane est une marque déposée de son éditeur.</translation>
     </message>
     <message>
         <source>About This Program</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce programme</translation>
     </message>
     <message>
         <source>This character generator was written while its author
@@ -1423,13 +1427,24 @@ Thank you for using it.
 
 Have a good play!</source>
         <comment>keep the lines as short: the box does not wrap them</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce générateur de personnages a été écrit pendant que
+son auteur menait une partie de Halvane entre amis.
+Il est offert à toute la communauté des joueurs de
+Halvane, qui ont peu de bons outils à eux.
+À l&apos;époque, son auteur ne connaissait aucun autre
+programme libre* ayant le même but.
+Suggestions, remarques et offres sont bienvenues
+sur le site de l&apos;auteur&#xa0;: https://halvane.example.org/
+Merci de l&apos;utiliser.
+
+Bonne partie&#xa0;!</translation>
     </message>
     <message>
         <source>(*) - After this program was finished, its author came upon another, very complete
 character creator for the game, distributed as trial software.</source>
         <comment>keep the lines as short: the box does not wrap them</comment>
-        <translation type="unfinished"></translation>
+        <translation>(*) - Ce programme achevé, son auteur a découvert un autre créateur de personnages
+pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     </message>
 </context>
 <context>
@@ -1437,247 +1452,255 @@ character creator for the game, distributed as trial software.</source>
     <message numerus="yes">
         <source>and %n more</source>
         <comment>entries of the file left out</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>Resources: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources&#xa0;: %1</translation>
     </message>
     <message>
         <source>Load your character sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger votre feuille de personnage...</translation>
     </message>
     <message>
         <source>Halvane characters (*.hcs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages Halvane (*.hcs)</translation>
     </message>
     <message>
         <source>Save you character sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer votre feuille de personnage...</translation>
     </message>
     <message>
         <source>You must choose a concept before printing the character sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un concept avant d&apos;imprimer la feuille de personnage.</translation>
     </message>
     <message>
         <source>You must choose a concept before saving the character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un concept avant d&apos;enregistrer le personnage.</translation>
     </message>
     <message>
         <source>Your character has changes that are not saved yet. Do you want to save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre personnage a des modifications non enregistrées. Voulez-vous d&apos;abord les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>A character you were working on was not saved. Restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un personnage sur lequel vous travailliez n&apos;a pas été enregistré. Le restaurer&#xa0;?</translation>
     </message>
     <message>
         <source>Some of what the file holds is unknown to this program or could not be read, and was left out or replaced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie du contenu du fichier est inconnue de ce programme ou n&apos;a pas pu être lue, et a été omise ou remplacée&#xa0;:</translation>
     </message>
     <message>
         <source>Saving the character will not keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement du personnage ne les conservera pas.</translation>
     </message>
     <message>
         <source>Cannot load &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Cannot save the character to &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le personnage dans «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Cannot export the character sheet to &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter la feuille de personnage vers «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1: it is %2, not a character file. Choose a character file (*.hcs).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: c&apos;est %2, pas un fichier de personnage. Choisissez un fichier de personnage (*.hcs).</translation>
     </message>
     <message>
         <source>%1: it is %2, not a file, and was left as it is. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: c&apos;est %2, pas un fichier, et il a été laissé tel quel. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>%1: it is not a character file, or it was damaged. Choose another character file; if this one was edited by hand, mend it.
 
 What was found: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier de personnage, ou il a été endommagé. Choisissez un autre fichier de personnage&#xa0;; si celui-ci a été modifié à la main, corrigez-le.
+
+Ce qui a été trouvé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1: it is not a character file, or it was damaged at %2. Choose another character file; if this one was edited by hand, mend it there.
 
 What was found: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier de personnage, ou il a été endommagé à %2. Choisissez un autre fichier de personnage&#xa0;; si celui-ci a été modifié à la main, corrigez-le à cet endroit.
+
+Ce qui a été trouvé&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1: you may not create files in the folder &quot;%2&quot;, so nothing was written. Choose another folder, such as your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: vous n&apos;avez pas le droit de créer des fichiers dans le dossier «&#xa0;%2&#xa0;», rien n&apos;a donc été écrit. Choisissez un autre dossier, par exemple votre dossier personnel.</translation>
     </message>
     <message>
         <source>%1: the folder &quot;%2&quot; does not exist, so nothing was written. Choose a folder that exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le dossier «&#xa0;%2&#xa0;» n&apos;existe pas, rien n&apos;a donc été écrit. Choisissez un dossier existant.</translation>
     </message>
     <message>
         <source>character</source>
         <comment>a file name for a character without a name</comment>
-        <translation type="unfinished"></translation>
+        <translation>personnage</translation>
     </message>
     <message>
         <source>Export the character sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la feuille de personnage...</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Unsaved work has no recovery copy: save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail non enregistré n&apos;a pas de copie de secours&#xa0;: enregistrez-le.</translation>
     </message>
     <message>
         <source>The recovery copy cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de secours ne peut pas être écrite&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
         <comment>%1 names the step, such as Buy Skill</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <comment>%1 names the step, such as Buy Skill</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir %1</translation>
     </message>
     <message>
         <source>Halvane Character Generator[*]</source>
         <comment>[*] is where the mark of unsaved changes goes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Générateur de personnages Halvane[*]</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>New &amp;Random Character...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau personnage &amp;aléatoire...</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter en PDF...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Still to Do...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste à &amp;faire...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>File loaded sucessfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier chargé avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>The recovery copy &quot;%1&quot; cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de secours «&#xa0;%1&#xa0;» ne peut pas être chargée&#xa0;: %2</translation>
     </message>
     <message>
         <source>A character without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un personnage sans nom</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
         <comment>a character&apos;s name in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1, never saved, as it was at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, jamais enregistré, tel qu&apos;il était le %2.</translation>
     </message>
     <message>
         <source>%1, from &quot;%2&quot;, as it was at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, de «&#xa0;%2&#xa0;», tel qu&apos;il était le %3.</translation>
     </message>
     <message>
         <source>The file is newer than this copy: it was saved at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est plus récent que cette copie&#xa0;: il a été enregistré le %1.</translation>
     </message>
     <message>
         <source>The file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Restore opens each in a window of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer ouvre chacun dans sa propre fenêtre.</translation>
     </message>
     <message>
         <source>These recovery copies cannot be loaded and were kept as they are, so that nothing is lost:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces copies de secours ne peuvent pas être chargées et ont été gardées telles quelles, pour que rien ne soit perdu&#xa0;:
+
+%1</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le menu</translation>
     </message>
     <message>
         <source>The character file &quot;%1&quot; no longer exists; it was removed from the recent characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de personnage «&#xa0;%1&#xa0;» n&apos;existe plus&#xa0;; il a été retiré des personnages récents.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has changed since the character was loaded or last saved, perhaps in another window or by another program. Saving will overwrite those changes.
 
 Overwrite it, or save the character under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a changé depuis que le personnage a été chargé ou enregistré, peut-être dans une autre fenêtre ou par un autre programme. L&apos;enregistrement écrasera ces modifications.
+
+L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translation>
     </message>
     <message>
         <source>File saved sucessfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier enregistré avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Character sheet exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de personnage exportée vers %1.</translation>
     </message>
 </context>
 <context>
@@ -1685,184 +1708,184 @@ Overwrite it, or save the character under another name?</source>
     <message numerus="yes">
         <source>+%n more</source>
         <comment>entries left out of a memo</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n autre</numerusform>
+            <numerusform>+%n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>Halvane Character Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de personnage Halvane</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Superior:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supérieur&#xa0;:</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot&#xa0;:</translation>
     </message>
     <message>
         <source>Attunements &amp; Distinctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords et distinctions</translation>
     </message>
     <message>
         <source>Discords</source>
-        <translation type="unfinished"></translation>
+        <translation>Discordes</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu être lancée.</translation>
     </message>
     <message>
         <source>Cannot make the PDF of the character sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le PDF de la feuille de personnage.</translation>
     </message>
     <message>
         <source>Halvane character</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnage Halvane</translation>
     </message>
     <message>
         <source>Cannot finish the PDF of the character sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer le PDF de la feuille de personnage.</translation>
     </message>
     <message>
         <source>Halvane character sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de personnage Halvane</translation>
     </message>
     <message>
         <source>A roster needs at least one character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liste de personnages doit en contenir au moins un.</translation>
     </message>
     <message>
         <source>Cannot make the PDF of the roster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le PDF de la liste de personnages.</translation>
     </message>
     <message>
         <source>Halvane roster</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de personnages Halvane</translation>
     </message>
     <message>
         <source>Cannot add a page to the PDF of the roster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter une page au PDF de la liste de personnages.</translation>
     </message>
     <message>
         <source>Cannot finish the PDF of the roster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer le PDF de la liste de personnages.</translation>
     </message>
 </context>
 <context>
     <name>hcstool</name>
     <message>
         <source>hcstool: the sheet leaves out what %1 holds that is unknown to this program or could not be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>hcstool&#xa0;: la feuille omet ce que %1 contient d&apos;inconnu de ce programme ou d&apos;illisible&#xa0;:</translation>
     </message>
     <message>
         <source>complete</source>
-        <translation type="unfinished"></translation>
+        <translation>complet</translation>
     </message>
     <message>
         <source>still to do (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>reste à faire (%1)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a step and what it still lacks</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un nombre entier, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>unknown %1 &quot;%2&quot; (one of: %3)</source>
         <comment>an option&apos;s name without its dashes, the value given, the values known</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;» inconnu (valeurs possibles&#xa0;: %3)</translation>
     </message>
     <message>
         <source>random takes one OUT, not &quot;%1&quot; too</source>
-        <translation type="unfinished"></translation>
+        <translation>random attend un seul OUT, pas aussi «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>this hcstool was built without the sheet&apos;s painter: no --pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>ce hcstool a été construit sans le dessin de la feuille&#xa0;: pas de --pdf</translation>
     </message>
     <message>
         <source>%1 takes a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une valeur</translation>
     </message>
     <message>
         <source>--count takes 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--count attend une valeur de 1 à %1</translation>
     </message>
     <message>
         <source>--roster takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--roster attend un nom de fichier</translation>
     </message>
     <message>
         <source>this hcstool was built without the sheet&apos;s painter: no --roster</source>
-        <translation type="unfinished"></translation>
+        <translation>ce hcstool a été construit sans le dessin de la feuille&#xa0;: pas de --roster</translation>
     </message>
     <message>
         <source>unknown option %1 for random</source>
-        <translation type="unfinished"></translation>
+        <translation>option %1 inconnue pour random</translation>
     </message>
     <message>
         <source>random takes OUT, the file (or with --count the folder) to write</source>
-        <translation type="unfinished"></translation>
+        <translation>random attend OUT, le fichier (ou avec --count le dossier) à écrire</translation>
     </message>
     <message>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>a file of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier de ce nom est déjà là</translation>
     </message>
     <message>
         <source>seed %1: %2 (%3, %4)</source>
         <comment>a seed, the file written, the character&apos;s name and concept</comment>
-        <translation type="unfinished"></translation>
+        <translation>graine %1&#xa0;: %2 (%3, %4)</translation>
     </message>
     <message>
         <source>roster: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>liste&#xa0;: %1</translation>
     </message>
     <message>
         <source>print the character in FILE as one JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche le personnage de FILE en un objet JSON</translation>
     </message>
     <message>
         <source>load IN and save it to OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>charge IN et l&apos;enregistre dans OUT</translation>
     </message>
     <message>
         <source>paint IN&apos;s character sheet into OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>dessine la feuille de personnage de IN dans OUT.pdf</translation>
     </message>
     <message>
         <source>tell whether each FILE is complete, or what it lacks</source>
-        <translation type="unfinished"></translation>
+        <translation>indique si chaque FILE est complet, ou ce qui lui manque</translation>
     </message>
     <message>
         <source>make a random character into the file OUT (with --count, K of them into the folder OUT)</source>
-        <translation type="unfinished"></translation>
+        <translation>crée un personnage aléatoire dans le fichier OUT (avec --count, K personnages dans le dossier OUT)</translation>
     </message>
     <message>
         <source>hcstool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hcstool&#xa0;: %1</translation>
     </message>
     <message>
         <source>usage:</source>
-        <translation type="unfinished"></translation>
+        <translation>usage&#xa0;:</translation>
     </message>
     <message>
         <source>Usage: hcstool COMMAND ARGUMENTS...
@@ -1887,13 +1910,24 @@ Options of random (it prints the seed of each character it makes):
   --count K         K characters (1 to 10000), seeds N to N+K-1, into the
                     folder OUT, each file named after its character
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Options de random (il affiche la graine de chaque personnage qu&apos;il crée)&#xa0;:
+  --concept NAME    l&apos;un des neuf concepts («&#xa0;Soldier of God&#xa0;»...)&#xa0;; sinon au hasard
+  --kind NAME       le type céleste, si le concept en a un
+  --superior NAME   le supérieur, si le concept en sert un
+  --name NAME       le nom du personnage&#xa0;; sinon un nom inventé pour son camp
+  --seed N          la première graine (0 à 18446744073709551615)&#xa0;; sinon tirée
+  --count K         K personnages (1 à 10000), graines N à N+K-1, dans le
+                    dossier OUT, chaque fichier nommé d&apos;après son personnage
+</translation>
     </message>
     <message>
         <source>  --pdf             also paint each character&apos;s sheet, next to its file
   --roster FILE.pdf every character&apos;s sheet in one PDF, one to a page
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --pdf             dessine aussi la feuille de chaque personnage, à côté de son fichier
+  --roster FILE.pdf les feuilles de tous les personnages dans un PDF, une par page
+</translation>
     </message>
     <message>
         <source>
@@ -1906,11 +1940,22 @@ may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
 check: 0 every character is complete, 1 one lacks something, 2 a file
 cannot be read (the reason is on stderr) or wrong usage.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Options&#xa0;:
+  -h, --help        affiche cette aide et quitte
+  -v, --version     affiche la version et quitte
+
+Code de sortie&#xa0;: 0 terminé, 1 un fichier n&apos;a pas pu être chargé ou enregistré,
+ou un fichier enregistré n&apos;est peut-être pas encore en sécurité sur le disque
+(la raison est sur stderr), 2 mauvaise utilisation.
+check&#xa0;: 0 chaque personnage est complet, 1 il manque quelque chose à l&apos;un,
+2 un fichier ne peut pas être lu (la raison est sur stderr) ou mauvaise
+utilisation.
+</translation>
     </message>
     <message>
         <source>hcstool (Halvane Character Sheet) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hcstool (Halvane Character Sheet), version %1</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -1918,32 +1963,32 @@ cannot be read (the reason is on stderr) or wrong usage.
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;attend aucun argument</translation>
     </message>
     <message>
         <source>hcstool: cannot write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>hcstool&#xa0;: impossible d&apos;écrire la sortie</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
         <comment>a command and its arguments</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend %2</translation>
     </message>
     <message>
         <source>unknown option %1 (a file of that name: ./%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>option %1 inconnue (pour un fichier de ce nom&#xa0;: ./%1)</translation>
     </message>
     <message>
         <source>check takes FILE... [--json]</source>
-        <translation type="unfinished"></translation>
+        <translation>check attend FILE... [--json]</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option %1 inconnue</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>commande %1 inconnue</translation>
     </message>
 </context>
 </TS>

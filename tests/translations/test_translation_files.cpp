@@ -101,7 +101,8 @@ const std::set<QString>& AllowedSame(const QString& language) {
     static const std::set<QString> french = [] {
         std::set<QString> s = common;
         s.insert({QStringLiteral("Concept"), QStringLiteral("Discords"), QStringLiteral("Question"),
-                  QStringLiteral("Description"), QStringLiteral("Type")});
+                  QStringLiteral("Description"), QStringLiteral("Type"),
+                  QStringLiteral("Forces"), QStringLiteral("Information")});
         return s;
     }();
     return language == u"de" ? german : language == u"fr" ? french : common;
