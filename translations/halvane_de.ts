@@ -5,271 +5,271 @@
     <name>CharacterFiles</name>
     <message>
         <source>character data</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterdaten</translation>
     </message>
     <message>
         <source>character file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterdatei „%1“</translation>
     </message>
     <message>
         <source>Cannot save %1: the data could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: Die Daten konnten nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Cannot save a character file: no file was named; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Charakterdatei kann nicht gespeichert werden: Es wurde keine Datei angegeben; nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>The %1 had another name (a hard link), which still holds the character as it was before this save: saving writes a new file under this name only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 hatte einen weiteren Namen (einen harten Link), der den Charakter noch so enthält, wie er vor diesem Speichern war: Beim Speichern wird nur unter diesem Namen eine neue Datei geschrieben.</translation>
     </message>
     <message>
         <source>The %1 had %2 other names (hard links), which still hold the character as it was before this save: saving writes a new file under this name only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 hatte %2 weitere Namen (harte Links), die den Charakter noch so enthalten, wie er vor diesem Speichern war: Beim Speichern wird nur unter diesem Namen eine neue Datei geschrieben.</translation>
     </message>
     <message>
         <source>Saved %1, but %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde gespeichert, aber %2.</translation>
     </message>
     <message>
         <source>Cannot save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>Cannot load a character file: no file was named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Charakterdatei kann nicht geladen werden: Es wurde keine Datei angegeben.</translation>
     </message>
     <message>
         <source>Cannot load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geladen werden: %2.</translation>
     </message>
     <message>
         <source>Cannot load %1: it is larger than %2 MiB, far beyond any character; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geladen werden: Sie ist größer als %2 MiB, weit mehr als jeder Charakter; sie wurde nicht gelesen.</translation>
     </message>
     <message>
         <source>Cannot load %1: the data could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geladen werden: Die Daten konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Cannot load %1: it is larger than %2 MiB, far beyond any character; it was not parsed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geladen werden: Sie ist größer als %2 MiB, weit mehr als jeder Charakter; sie wurde nicht ausgewertet.</translation>
     </message>
     <message>
         <source>Cannot load %1, %2: %3.</source>
         <comment>the file, where in it (line 3, column 7), what is wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geladen werden, %2: %3.</translation>
     </message>
     <message>
         <source>it declares the encoding &quot;%1&quot;, which this program does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>sie gibt die Kodierung „%1“ an, die dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>the file is not well-formed XML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist kein wohlgeformtes XML: %1</translation>
     </message>
     <message>
         <source>the character reference %1 names no character</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zeichenverweis %1 bezeichnet kein Zeichen</translation>
     </message>
     <message>
         <source>the character reference %1 stands for a NUL character, which XML does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zeichenverweis %1 steht für ein NUL-Zeichen, das XML nicht erlaubt</translation>
     </message>
     <message>
         <source>the entity %1 is not declared; a character file knows only &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; and character references</source>
-        <translation type="unfinished"></translation>
+        <translation>die Entität %1 ist nicht deklariert; eine Charakterdatei kennt nur &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; und Zeichenverweise</translation>
     </message>
     <message>
         <source>an &quot;&amp;&quot; starts no reference; the character itself is written &quot;&amp;amp;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein „&amp;“ beginnt keinen Verweis; das Zeichen selbst wird „&amp;amp;“ geschrieben</translation>
     </message>
     <message>
         <source>a second element &lt;%1&gt; follows the root element</source>
-        <translation type="unfinished"></translation>
+        <translation>auf das Wurzelelement folgt ein zweites Element &lt;%1&gt;</translation>
     </message>
     <message>
         <source>text stands outside the root element</source>
-        <translation type="unfinished"></translation>
+        <translation>Text steht außerhalb des Wurzelelements</translation>
     </message>
     <message>
         <source>the XML declaration is not at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>die XML-Deklaration steht nicht am Anfang</translation>
     </message>
     <message>
         <source>the file holds no XML element</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält kein XML-Element</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; has the attribute &quot;%2&quot; twice</source>
-        <translation type="unfinished"></translation>
+        <translation>das Element &lt;%1&gt; hat das Attribut „%2“ zweimal</translation>
     </message>
     <message>
         <source>a &quot;&lt;&quot; starts nothing XML knows</source>
-        <translation type="unfinished"></translation>
+        <translation>ein „&lt;“ beginnt nichts, was XML kennt</translation>
     </message>
     <message>
         <source>the XML declaration or a processing instruction is malformed or not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>die XML-Deklaration oder eine Verarbeitungsanweisung ist fehlerhaft oder nicht geschlossen</translation>
     </message>
     <message>
         <source>a comment is malformed or not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Kommentar ist fehlerhaft oder nicht geschlossen</translation>
     </message>
     <message>
         <source>a CDATA section is malformed or not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein CDATA-Abschnitt ist fehlerhaft oder nicht geschlossen</translation>
     </message>
     <message>
         <source>the document type declaration is malformed or not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dokumenttyp-Deklaration ist fehlerhaft oder nicht geschlossen</translation>
     </message>
     <message>
         <source>text between the tags is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text zwischen den Tags ist fehlerhaft</translation>
     </message>
     <message>
         <source>a start tag is cut off or malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Start-Tag ist abgeschnitten oder fehlerhaft</translation>
     </message>
     <message>
         <source>an attribute is cut off or malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Attribut ist abgeschnitten oder fehlerhaft</translation>
     </message>
     <message>
         <source>an end tag is cut off or malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein End-Tag ist abgeschnitten oder fehlerhaft</translation>
     </message>
     <message>
         <source>the file ends before every element is closed; it may be cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet, bevor alle Elemente geschlossen sind; sie ist vielleicht abgeschnitten</translation>
     </message>
     <message>
         <source>an end tag does not match the element it closes</source>
-        <translation type="unfinished"></translation>
+        <translation>ein End-Tag passt nicht zu dem Element, das es schließt</translation>
     </message>
     <message>
         <source>there is not enough memory to read it</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Lesen ist nicht genug Speicher vorhanden</translation>
     </message>
     <message>
         <source>it cannot be read as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht als XML gelesen werden</translation>
     </message>
     <message>
         <source>it holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält ein NUL-Byte</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>%1 (%2 times)</source>
         <comment>something left out, how often</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2-mal)</translation>
     </message>
     <message>
         <source>text that is not valid %1 was replaced by &quot;�&quot; at %2</source>
         <comment>an encoding&apos;s name, where in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Text, der kein gültiges %1 ist, wurde an %2 durch „�“ ersetzt</translation>
     </message>
     <message>
         <source>text that is not valid %1 was replaced by &quot;�&quot; in %2 places, the first at %3</source>
         <comment>an encoding&apos;s name, how many places, where in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Text, der kein gültiges %1 ist, wurde an %2 Stellen durch „�“ ersetzt, zuerst an %3</translation>
     </message>
     <message>
         <source>a character that XML does not allow was replaced by &quot;�&quot; at %1</source>
         <comment>where in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>ein Zeichen, das XML nicht erlaubt, wurde an %1 durch „�“ ersetzt</translation>
     </message>
     <message>
         <source>characters that XML does not allow were replaced by &quot;�&quot; in %1 places, the first at %2</source>
         <comment>how many places, where in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen, die XML nicht erlaubt, wurden an %1 Stellen durch „�“ ersetzt, zuerst an %2</translation>
     </message>
     <message>
         <source>Cannot save %1: %2; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: %2; nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>the character has no concept yet</source>
-        <translation type="unfinished"></translation>
+        <translation>der Charakter hat noch kein Konzept</translation>
     </message>
     <message>
         <source>the character&apos;s concept is row %1, which is not a concept</source>
-        <translation type="unfinished"></translation>
+        <translation>das Konzept des Charakters ist Zeile %1, die kein Konzept ist</translation>
     </message>
     <message>
         <source>a celestial character needs its celestial kind before it can be saved; choose one on the Concept step</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Celestial-Charakter braucht seine Celestial-Art, bevor er gespeichert werden kann; wählen Sie sie im Schritt „Konzept“</translation>
     </message>
     <message>
         <source>a mortal character needs its vessel, and this one has none</source>
-        <translation type="unfinished"></translation>
+        <translation>ein sterblicher Charakter braucht seine Hülle, und dieser hat keine</translation>
     </message>
     <message>
         <source>the character&apos;s celestial kind is row %1, which is not a celestial kind</source>
-        <translation type="unfinished"></translation>
+        <translation>die Celestial-Art des Charakters ist Zeile %1, die keine Celestial-Art ist</translation>
     </message>
     <message>
         <source>the servant &quot;%1&quot; has class row %2, which is not a servant class</source>
-        <translation type="unfinished"></translation>
+        <translation>der Diener „%1“ hat die Klassenzeile %2, die keine Dienerklasse ist</translation>
     </message>
     <message>
         <source>the artifact &quot;%1&quot; has reliquary type %2, which is not 0, 1 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Artefakt „%1“ hat den Reliquiartyp %2, der nicht 0, 1 oder 2 ist</translation>
     </message>
     <message>
         <source>Cannot save %1: its file would be %2, larger than the %3 MiB a character file may hold: %4; nothing was written.</source>
         <comment>the file, its size, the largest size, what makes it large</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: Die Datei wäre %2 groß, größer als die %3 MiB, die eine Charakterdatei haben darf: %4; nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>element %1 (absent): %2</source>
         <comment>an element&apos;s path, what is wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>Element %1 (fehlt): %2</translation>
     </message>
     <message>
         <source>element %1: %2</source>
         <comment>an element&apos;s path, what is wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>Element %1: %2</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut „%1“ fehlt</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut „%1“ ist leer</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is outside the 32-bit range</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut „%1“ enthält %2, das außerhalb des 32-Bit-Bereichs liegt</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a decimal integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut „%1“ enthält %2, das keine ganze Dezimalzahl ist</translation>
     </message>
     <message>
         <source>the root element is &lt;%1&gt;, not &lt;%2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wurzelelement ist &lt;%1&gt;, nicht &lt;%2&gt;</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe an.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
         <source>Keeps no recovery copy of unsaved work and offers none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt keine Wiederherstellungskopie ungespeicherter Arbeit an und bietet keine an.</translation>
     </message>
     <message>
         <source>Creates player characters for the Halvane role-playing game, saves them as character files (*.hcs) and prints their character sheets.</source>
@@ -277,345 +277,347 @@
     </message>
     <message>
         <source>A character file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu öffnende Charakterdatei.</translation>
     </message>
     <message>
         <source>Usage: HalvaneCharacterSheet [options] [FILE]
 Try &apos;HalvaneCharacterSheet --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: HalvaneCharacterSheet [Optionen] [DATEI]
+„HalvaneCharacterSheet --help“ gibt weitere Informationen.
+</translation>
     </message>
     <message>
         <source>only one character file can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>es kann nur eine Charakterdatei geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>ConceptDescriptions</name>
     <message>
         <source>Soldiers in the war are supernaturally-enhanced humans. They may look and act like ordinary mortals, but they&apos;ve been deeply touched by the Symphony and are aware of realities beyond the world they knew before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldiers im Krieg sind übernatürlich gestärkte Menschen. Sie mögen wie gewöhnliche Sterbliche aussehen und handeln, doch die Symphonie hat sie tief berührt, und sie wissen um Wirklichkeiten jenseits der Welt, die sie zuvor kannten.</translation>
     </message>
     <message>
         <source>Angels are the celestial beings that work on the side of good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angels sind die himmlischen Wesen, die auf der Seite des Guten wirken.</translation>
     </message>
     <message>
         <source>Demons are the celestial beings that work on the side of evil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demons sind die himmlischen Wesen, die auf der Seite des Bösen wirken.</translation>
     </message>
     <message>
         <source>Outcasts are angels who have lost the favor of their Archangel after too many failed missions. They are not truly Fallen; they have not become demons. But their light no longer shines as brightly as once it did.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outcasts sind Engel, die nach zu vielen gescheiterten Aufträgen die Gunst ihres Erzengels verloren haben. Sie sind nicht wirklich gefallen; sie sind keine Dämonen geworden. Doch ihr Licht strahlt nicht mehr so hell wie einst.</translation>
     </message>
     <message>
         <source>A renegades are demons that have rebelled themselves against their Superiors. They all go to earth as fugitives of the hellish hordes, staying there doing whatever their sick minds pleases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renegades sind Dämonen, die sich gegen ihre Oberhäupter aufgelehnt haben. Sie alle gehen als Flüchtlinge vor den höllischen Horden auf die Erde und tun dort, was immer ihr kranker Geist begehrt.</translation>
     </message>
     <message>
         <source>Remnants are what survives of angels and demons whose Celestial Forces are lost in battle. A being who had a physical vessel will manifest on Earth to live out the rest of his mundane life, cut off from the brillance of Heaven or the comforting darkness of Hell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remnants sind, was von Engeln und Dämonen bleibt, deren Celestial-Kräfte im Kampf verloren gingen. Ein Wesen, das eine körperliche Hülle hatte, manifestiert sich auf der Erde, um den Rest seines weltlichen Lebens zu verbringen, abgeschnitten vom Glanz des Himmels oder der tröstlichen Finsternis der Hölle.</translation>
     </message>
     <message>
         <source>Undeads are humans that sold their souls to evil, the illusion of immortality ranks high on the list of things they want in return. Many Soldiers Of Hell, sooner or later ask to become unaging, powerful undead. The demons are happy to comply. There&apos;s a catch, of course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Undead sind Menschen, die ihre Seele dem Bösen verkauft haben; die Illusion der Unsterblichkeit steht weit oben auf der Liste dessen, was sie dafür wollen. Viele Soldiers of Hell bitten früher oder später darum, alterslose, mächtige Untote zu werden. Die Dämonen kommen dem gern nach. Natürlich hat die Sache einen Haken.</translation>
     </message>
     <message>
         <source>Mundane is the term used by celestials and their servants when refering to the unenlightened mass of humanity - good, evil or confused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundane nennen die Celestials und ihre Diener die unerleuchtete Masse der Menschheit – ob gut, böse oder verwirrt.</translation>
     </message>
 </context>
 <context>
     <name>PdfFiles</name>
     <message>
         <source>Cannot write a PDF file: no file was named; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei kann nicht geschrieben werden: Es wurde keine Datei angegeben; nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>Cannot write PDF file &quot;%1&quot;: %2; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: %2; nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>it is the character file the sheet is made from</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist die Charakterdatei, aus der der Bogen erstellt wird</translation>
     </message>
     <message>
         <source>it could not be read to make sure it holds no character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie konnte nicht gelesen werden, um sicherzugehen, dass sie keinen Charakter enthält (%1)</translation>
     </message>
     <message>
         <source>it holds a character, and a PDF never replaces a character file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält einen Charakter, und ein PDF ersetzt nie eine Charakterdatei</translation>
     </message>
     <message>
         <source>Wrote PDF file &quot;%1&quot;, but %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei „%1“ wurde geschrieben, aber %2.</translation>
     </message>
     <message>
         <source>Cannot write PDF file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>SafeFiles</name>
     <message>
         <source>cannot write the temporary file</source>
-        <translation type="unfinished"></translation>
+        <translation>die temporäre Datei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <source>a pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Pipe</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine normale Datei</translation>
     </message>
     <message>
         <source>it is %1, not a regular file, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist %1, keine normale Datei, daher wurde es nicht ersetzt</translation>
     </message>
     <message>
         <source>cannot read the file&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>der Status der Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>cannot read the symbolic link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der symbolische Link kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>cannot follow the symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>dem symbolischen Link kann nicht gefolgt werden</translation>
     </message>
     <message>
         <source>cannot lock the temporary file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die temporäre Datei %1 kann nicht gesperrt werden</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 kann keine temporäre Datei angelegt werden</translation>
     </message>
     <message>
         <source>cannot open the temporary file %1 left by an earlier save</source>
-        <translation type="unfinished"></translation>
+        <translation>die von einem früheren Speichern übrige temporäre Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>another save of this file is running right now; try again</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Datei wird gerade anderweitig gespeichert; versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>the temporary file %1 is in the way: another save of this file is running, or one was stopped part way, and this disk cannot lock files to tell which; if no save is running, remove that file and save again</source>
-        <translation type="unfinished"></translation>
+        <translation>die temporäre Datei %1 ist im Weg: Diese Datei wird gerade anderweitig gespeichert, oder ein Speichern wurde mittendrin abgebrochen, und dieser Datenträger kann keine Dateien sperren, um das zu unterscheiden; wenn kein Speichern läuft, entfernen Sie diese Datei und speichern Sie erneut</translation>
     </message>
     <message>
         <source>cannot remove the temporary file %1 left by an earlier save</source>
-        <translation type="unfinished"></translation>
+        <translation>die von einem früheren Speichern übrige temporäre Datei %1 kann nicht entfernt werden</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1: other programs keep taking its name</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 kann keine temporäre Datei angelegt werden: Andere Programme belegen immer wieder ihren Namen</translation>
     </message>
     <message>
         <source>cannot list the extended attributes of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die erweiterten Attribute der Datei können nicht aufgelistet werden</translation>
     </message>
     <message>
         <source>cannot read the extended attribute %1 of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>das erweiterte Attribut %1 der Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the access list (ACL)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zugriffsliste (ACL)</translation>
     </message>
     <message>
         <source>the extended attribute %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das erweiterte Attribut %1</translation>
     </message>
     <message>
         <source>cannot give the new file %1 of the old one (%2), so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>der neuen Datei kann %1 der alten nicht gegeben werden (%2), daher wurde sie nicht ersetzt</translation>
     </message>
     <message>
         <source>cannot take %1 the folder gives new files off the new file (%2), so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, die der Ordner neuen Dateien gibt, kann der neuen Datei nicht genommen werden (%2), daher wurde sie nicht ersetzt</translation>
     </message>
     <message>
         <source>cannot read the default access list of the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standard-Zugriffsliste des Ordners kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>cannot give the new file the permissions of the old one</source>
-        <translation type="unfinished"></translation>
+        <translation>der neuen Datei können die Berechtigungen der alten nicht gegeben werden</translation>
     </message>
     <message>
         <source>cannot give the new file its permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>der neuen Datei können ihre Berechtigungen nicht gegeben werden</translation>
     </message>
     <message>
         <source>no file was named</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde keine Datei angegeben</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist %1, keine normale Datei</translation>
     </message>
     <message>
         <source>it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist %1</translation>
     </message>
     <message>
         <source>cannot open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>cannot prepare the file for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht zum Lesen vorbereitet werden</translation>
     </message>
     <message>
         <source>the file is larger than %1 MiB, far beyond any character; it was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1 MiB, weit mehr als jeder Charakter; sie wurde nicht gelesen</translation>
     </message>
     <message>
         <source>cannot read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the name ends in a slash, so it names a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name endet mit einem Schrägstrich und bezeichnet daher einen Ordner, keine Datei</translation>
     </message>
     <message>
         <source>you may not write to this file (%1), so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen nicht in diese Datei schreiben (%1), daher wurde sie nicht ersetzt</translation>
     </message>
     <message>
         <source>cannot learn whether the file may be written</source>
-        <translation type="unfinished"></translation>
+        <translation>es lässt sich nicht feststellen, ob die Datei geschrieben werden darf</translation>
     </message>
     <message>
         <source>cannot flush the temporary file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>die temporäre Datei kann nicht auf den Datenträger geschrieben werden</translation>
     </message>
     <message>
         <source>the file is mounted in place or in use by the system (%1), so it cannot be replaced; save under another name</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist an ihrer Stelle eingehängt oder vom System belegt (%1) und kann daher nicht ersetzt werden; speichern Sie unter einem anderen Namen</translation>
     </message>
     <message>
         <source>cannot replace the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht ersetzt werden</translation>
     </message>
     <message>
         <source>its folder could not be flushed to disk (%1), so it may not be safe on disk yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ordner konnte nicht auf den Datenträger geschrieben werden (%1), daher ist sie dort vielleicht noch nicht sicher</translation>
     </message>
 </context>
 <context>
     <name>ServantClasses</name>
     <message>
         <source>Zombi, Ordinary Animal - 4 Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Zombi, gewöhnliches Tier - 4 Kräfte</translation>
     </message>
     <message>
         <source>Reliever, Imp, Gremlin - 4 Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Reliever, Imp, Gremlin - 4 Kräfte</translation>
     </message>
     <message>
         <source>Above but as familiar, Human - 4 Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oben, aber als Vertrauter, Mensch - 4 Kräfte</translation>
     </message>
     <message>
         <source>Human, Vampire - 5 forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch, Vampir - 5 Kräfte</translation>
     </message>
     <message>
         <source>Soldier, Undead - 6 forces, Human w/ extra points - 5 Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldier, Undead - 6 Kräfte, Mensch mit Extrapunkten - 5 Kräfte</translation>
     </message>
     <message>
         <source>Experienced Soldier or Undead - 7 Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfahrener Soldier oder Undead - 7 Kräfte</translation>
     </message>
 </context>
 <context>
     <name>SheetContent</name>
     <message>
         <source>, lvl %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, St. %1</translation>
     </message>
     <message>
         <source>%1 Song of %2</source>
         <comment>a realm and a song, both the game&apos;s names</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lied %2 (%1)</translation>
     </message>
     <message>
         <source>Vessel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülle: %1</translation>
     </message>
     <message>
         <source>, cha %1, role %2, status %3</source>
-        <translation type="unfinished"></translation>
+        <translation>, Cha %1, Rolle %2, Status %3</translation>
     </message>
     <message>
         <source>Artifact: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakt: %1</translation>
     </message>
     <message>
         <source>Talisman: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Talisman: %1</translation>
     </message>
     <message>
         <source>Relic: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reliquie: %1</translation>
     </message>
     <message>
         <source> (%1 Song of %2)</source>
         <comment>a relic&apos;s song: its realm and name</comment>
-        <translation type="unfinished"></translation>
+        <translation> (Lied %2, %1)</translation>
     </message>
 </context>
 <context>
     <name>Steps</name>
     <message>
         <source>Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzept</translation>
     </message>
     <message>
         <source>Forces and Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräfte und Eigenschaften</translation>
     </message>
     <message>
         <source>Attunements</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstimmungen</translation>
     </message>
     <message>
         <source>Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieder</translation>
     </message>
     <message>
         <source>Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeiten</translation>
     </message>
     <message>
         <source>Vessels and Servants</source>
-        <translation type="unfinished"></translation>
+        <translation>Hüllen und Diener</translation>
     </message>
     <message>
         <source>Artifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakte</translation>
     </message>
     <message>
         <source>Discords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissonanzen</translation>
     </message>
 </context>
 <context>
@@ -623,792 +625,794 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <message>
         <source>%1 Song of %2</source>
         <comment>a realm and a song, both the game&apos;s names</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lied %2 (%1)</translation>
     </message>
     <message>
         <source>%1 (%2) - Lvl: %3</source>
         <comment>a skill or discord, its specification, its level</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) - St.: %3</translation>
     </message>
     <message>
         <source>%1 - Lvl: %2</source>
         <comment>a skill or discord and its level</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - St.: %2</translation>
     </message>
     <message>
         <source>You must choose a character concept!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein Charakterkonzept wählen!</translation>
     </message>
     <message>
         <source>choose a character concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterkonzept wählen</translation>
     </message>
     <message>
         <source>You must choose a character celestial kind!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen die Celestial-Art des Charakters wählen!</translation>
     </message>
     <message>
         <source>choose a celestial kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Celestial-Art wählen</translation>
     </message>
     <message>
         <source>You must choose a superior!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein Oberhaupt wählen!</translation>
     </message>
     <message>
         <source>choose a superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberhaupt wählen</translation>
     </message>
     <message>
         <source>You didn&apos;t spend all your force points. Do you want to proceed anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben nicht alle Kraftpunkte ausgegeben. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message numerus="yes">
         <source>spend %n force point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kraftpunkt ausgeben</numerusform>
+            <numerusform>%n Kraftpunkte ausgeben</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>points left and their realm: 3 Corporeal</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>You didn&apos;t spend all your characteristics points. Do you want to proceed anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben nicht alle Eigenschaftspunkte ausgegeben. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>spend the characteristic points left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>übrige Eigenschaftspunkte ausgeben: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n force point(s) over budget: lower a force</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kraftpunkt zu viel: eine Kraft senken</numerusform>
+            <numerusform>%n Kraftpunkte zu viel: eine Kraft senken</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n characteristic point(s) over budget in %1: lower a characteristic</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eigenschaftspunkt zu viel in %1: eine Eigenschaft senken</numerusform>
+            <numerusform>%n Eigenschaftspunkte zu viel in %1: eine Eigenschaft senken</numerusform>
         </translation>
     </message>
     <message>
         <source>leave Forces and Characteristics to settle the resource points</source>
-        <translation type="unfinished"></translation>
+        <translation>„Kräfte und Eigenschaften“ verlassen, um die Ressourcenpunkte zu verrechnen</translation>
     </message>
     <message numerus="yes">
         <source>spend %n resource point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ressourcenpunkt ausgeben</numerusform>
+            <numerusform>%n Ressourcenpunkte ausgeben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n resource point(s) over budget: remove something or take a discord</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ressourcenpunkt zu viel: etwas entfernen oder eine Dissonanz nehmen</numerusform>
+            <numerusform>%n Ressourcenpunkte zu viel: etwas entfernen oder eine Dissonanz nehmen</numerusform>
         </translation>
     </message>
     <message>
         <source>You already have this choir attunement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben diese Chor-Einstimmung bereits.</translation>
     </message>
     <message>
         <source>You already have this servitor attunement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben diese Servitor-Einstimmung bereits.</translation>
     </message>
     <message>
         <source>You cannot remove this attunement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können diese Einstimmung nicht entfernen.</translation>
     </message>
     <message>
         <source>The song level must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe des Liedes muss größer als 0 sein.</translation>
     </message>
     <message>
         <source>The skill level must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe der Fertigkeit muss größer als 0 sein.</translation>
     </message>
     <message>
         <source>You must detail a specification for this skill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für diese Fertigkeit eine Spezialisierung angeben.</translation>
     </message>
     <message>
         <source>You must take at least 1 level on each vessel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen jede Hülle mit mindestens Stufe 1 nehmen.</translation>
     </message>
     <message>
         <source>You cannot take more than 3 and less than -2 points on charisma.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können beim Charisma nicht mehr als 3 und nicht weniger als -2 Punkte nehmen.</translation>
     </message>
     <message>
         <source>You cannot take a role level lesser than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rollenstufe darf nicht kleiner als 0 sein.</translation>
     </message>
     <message>
         <source>You cannot take a status greater than your role level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Status darf nicht größer als die Rollenstufe sein.</translation>
     </message>
     <message>
         <source>Your character has no body to alter: its file holds no vessel for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Charakter hat keinen Körper, der sich ändern ließe: Seine Datei enthält keine Hülle für ihn.</translation>
     </message>
     <message>
         <source>You must choose a servant class!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Dienerklasse wählen!</translation>
     </message>
     <message>
         <source>You must take at least 1 level on each servant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen jeden Diener mit mindestens Stufe 1 nehmen.</translation>
     </message>
     <message>
         <source>%1 - Lvl: %2 / Cha: %3 / Role: %4 / Status: %5</source>
         <comment>a vessel: its name, level, charisma, role level and status</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - St.: %2 / Cha: %3 / Rolle: %4 / Status: %5</translation>
     </message>
     <message>
         <source>%1 - Lvl: %2 / Cls: %3</source>
         <comment>a servant: its name, level and class</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - St.: %2 / Kl.: %3</translation>
     </message>
     <message>
         <source>Buy Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Diener kaufen</translation>
     </message>
     <message>
         <source>Remove Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Diener entfernen</translation>
     </message>
     <message>
         <source>Alter Vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülle ändern</translation>
     </message>
     <message>
         <source>Remove Vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülle entfernen</translation>
     </message>
     <message>
         <source>Buy Vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülle kaufen</translation>
     </message>
     <message>
         <source>You must take at least 1 level on an artifact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein Artefakt mit mindestens Stufe 1 nehmen.</translation>
     </message>
     <message>
         <source>You must choose a skill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Fertigkeit wählen.</translation>
     </message>
     <message>
         <source>You must choose a song.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein Lied wählen.</translation>
     </message>
     <message>
         <source>%1 (%2 Artifact) - Lvl: %3</source>
         <comment>an artifact: its name, realm and level</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2-Artefakt) - St.: %3</translation>
     </message>
     <message>
         <source>The discord level must be greater than 0 and lesser than 6 (included).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe der Dissonanz muss zwischen 1 und 6 (einschließlich) liegen.</translation>
     </message>
     <message>
         <source>You must detail a specification for this discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für diese Dissonanz eine Spezialisierung angeben.</translation>
     </message>
 </context>
 <context>
     <name>TPdfPictureStandIns</name>
     <message>
         <source>Cannot make the PDF of the character sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF des Charakterbogens kann nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>TRandomCharacter</name>
     <message>
         <source>there is no concept %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Konzept %1</translation>
     </message>
     <message>
         <source>a %1 has no celestial kind</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Celestial-Art</translation>
     </message>
     <message>
         <source>a %1 serves no superior</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dient keinem Oberhaupt</translation>
     </message>
     <message>
         <source>a %1 cannot have the superior %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht das Oberhaupt %2 haben</translation>
     </message>
     <message>
         <source>a %1 cannot have the kind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht die Art %2 haben</translation>
     </message>
 </context>
 <context>
     <name>TStandardDialogs</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Unsaved Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherter Charakter</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwerfen</translation>
     </message>
     <message>
         <source>&amp;Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht jetzt</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Überschreiben</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Halvane Character Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane-Charakterbogen</translation>
     </message>
     <message>
         <source>%1, %2 (%3) of %4</source>
         <comment>name, concept (kind) of superior</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (%3) von %4</translation>
     </message>
     <message>
         <source>%1, %2 (%3)</source>
         <comment>name, concept (kind)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (%3)</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
         <comment>name, concept of superior</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 von %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>name, concept</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>New Random Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Zufallscharakter</translation>
     </message>
     <message>
         <source>Any</source>
         <comment>any concept</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <source>Concept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzept:</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert:</translation>
     </message>
     <message>
         <source>Character:</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter:</translation>
     </message>
     <message>
         <source>Roll again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu würfeln</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
     <name>TUndoStep</name>
     <message>
         <source>Remove Artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakt entfernen</translation>
     </message>
     <message>
         <source>Buy Artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakt kaufen</translation>
     </message>
     <message>
         <source>Add Choir Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>Chor-Einstimmung hinzufügen</translation>
     </message>
     <message>
         <source>Add Servitor Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>Servitor-Einstimmung hinzufügen</translation>
     </message>
     <message>
         <source>Remove Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstimmung entfernen</translation>
     </message>
     <message>
         <source>Choose Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzept wählen</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name ändern</translation>
     </message>
     <message>
         <source>Choose Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art wählen</translation>
     </message>
     <message>
         <source>Edit Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort ändern</translation>
     </message>
     <message>
         <source>Choose Superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberhaupt wählen</translation>
     </message>
     <message>
         <source>Edit Superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberhaupt ändern</translation>
     </message>
     <message>
         <source>Buy Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissonanz kaufen</translation>
     </message>
     <message>
         <source>Remove Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissonanz entfernen</translation>
     </message>
     <message>
         <source>Edit Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräfte ändern</translation>
     </message>
     <message>
         <source>Edit Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften ändern</translation>
     </message>
     <message>
         <source>Buy Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeit kaufen</translation>
     </message>
     <message>
         <source>Remove Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeit entfernen</translation>
     </message>
     <message>
         <source>Buy Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Lied kaufen</translation>
     </message>
     <message>
         <source>Remove Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Lied entfernen</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>Settle Resource Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenpunkte verrechnen</translation>
     </message>
     <message>
         <source>New Random Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Zufallscharakter</translation>
     </message>
 </context>
 <context>
     <name>halvane::TArtifactsPage</name>
     <message>
         <source>Your Artifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Artefakte</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeit</translation>
     </message>
     <message>
         <source>Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Lied</translation>
     </message>
     <message>
         <source>&amp;Is reliquary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist &amp;Reliquiar</translation>
     </message>
     <message>
         <source>Its essence
 can be &amp;drawned</source>
-        <translation type="unfinished"></translation>
+        <translation>Essenz kann
+ab&amp;gezapft werden</translation>
     </message>
     <message>
         <source>&amp;Remove Artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakt &amp;entfernen</translation>
     </message>
     <message>
         <source>&amp;Buy Artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakt &amp;kaufen</translation>
     </message>
 </context>
 <context>
     <name>halvane::TAttunementsPage</name>
     <message>
         <source>Choir Attunements</source>
-        <translation type="unfinished"></translation>
+        <translation>Chor-Einstimmungen</translation>
     </message>
     <message>
         <source>Add &amp;Choir Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chor hinzufügen</translation>
     </message>
     <message>
         <source>Your Attunements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstimmungen</translation>
     </message>
     <message>
         <source>Servitor Attunements</source>
-        <translation type="unfinished"></translation>
+        <translation>Servitor-Einstimmungen</translation>
     </message>
     <message>
         <source>Superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberhaupt</translation>
     </message>
     <message>
         <source>Add &amp;Servitor Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Servitor hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove Attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstimmung &amp;entfernen</translation>
     </message>
 </context>
 <context>
     <name>halvane::TConceptPage</name>
     <message>
         <source>Character concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterkonzept</translation>
     </message>
     <message>
         <source>Brief Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbeschreibung:</translation>
     </message>
     <message>
         <source>Basic Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Grunddaten</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort</translation>
     </message>
     <message>
         <source>Superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberhaupt</translation>
     </message>
 </context>
 <context>
     <name>halvane::TDiscordsPage</name>
     <message>
         <source>Your Discords</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Dissonanzen</translation>
     </message>
     <message>
         <source>Discords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissonanzen</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissonanz</translation>
     </message>
     <message>
         <source>Specific.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezial.</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>&amp;Buy Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissonanz &amp;kaufen</translation>
     </message>
     <message>
         <source>&amp;Remove Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissonanz &amp;entfernen</translation>
     </message>
 </context>
 <context>
     <name>halvane::TForcesPage</name>
     <message>
         <source>Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräfte</translation>
     </message>
     <message>
         <source>%1 forces</source>
         <comment>a realm&apos;s name before it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Kräfte</translation>
     </message>
     <message>
         <source>Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer</translation>
     </message>
     <message>
         <source>Base Body Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis-Körpertreffer</translation>
     </message>
     <message>
         <source>Mind Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Geistestreffer</translation>
     </message>
     <message>
         <source>Soul Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Seelentreffer</translation>
     </message>
     <message>
         <source>Forces: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräfte: %1</translation>
     </message>
     <message>
         <source>Characteristics: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften: %1</translation>
     </message>
     <message>
         <source>Body Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Körpertreffer</translation>
     </message>
 </context>
 <context>
     <name>halvane::TRecoveryCopy</name>
     <message>
         <source>cannot create the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>cannot create a file in the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>im Ordner „%1“ kann keine Datei angelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>halvane::TSkillsPage</name>
     <message>
         <source>Your Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Fertigkeiten</translation>
     </message>
     <message>
         <source>Available Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Fertigkeiten</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeit</translation>
     </message>
     <message>
         <source>Specific.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezial.</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundwert</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>&amp;Buy Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeit &amp;kaufen</translation>
     </message>
     <message>
         <source>&amp;Remove Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeit &amp;entfernen</translation>
     </message>
 </context>
 <context>
     <name>halvane::TSongsPage</name>
     <message>
         <source>Your Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Lieder</translation>
     </message>
     <message>
         <source>Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieder</translation>
     </message>
     <message>
         <source>Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Lied</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>&amp;Buy Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Lied &amp;kaufen</translation>
     </message>
     <message>
         <source>&amp;Remove Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Lied &amp;entfernen</translation>
     </message>
 </context>
 <context>
     <name>halvane::TTabStrip</name>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
 </context>
 <context>
     <name>halvane::TToDoStrip</name>
     <message>
         <source>Still to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch offen</translation>
     </message>
     <message>
         <source>The character is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Charakter ist vollständig.</translation>
     </message>
     <message>
         <source>Still to do (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch offen (%1): %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a step&apos;s name and what is still to do there</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>halvane::TVesselsPage</name>
     <message>
         <source>Your Vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Hüllen</translation>
     </message>
     <message>
         <source>Your Servants</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Diener</translation>
     </message>
     <message>
         <source>Vessel/Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülle/Diener</translation>
     </message>
     <message>
         <source>Vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülle</translation>
     </message>
     <message>
         <source>Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Diener</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Charisma lvl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charismastufe</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Role lvl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollenstufe</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Buy Vessel/Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülle/Diener kaufen</translation>
     </message>
     <message>
         <source>Remove Vessel/Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülle/Diener entfernen</translation>
     </message>
 </context>
 <context>
     <name>halvane::TWizardPage</name>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen</translation>
     </message>
 </context>
 <context>
     <name>halvane::TfrmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>About Halvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Halvane</translation>
     </message>
     <message>
         <source>The game&apos;s logo: the word HALVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logo des Spiels: das Wort HALVANE</translation>
     </message>
     <message>
         <source>Halvane is a registered trademark of its publisher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane ist eine eingetragene Marke seines Verlags.</translation>
     </message>
     <message>
         <source>About This Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>This character generator was written while its author
@@ -1423,13 +1427,24 @@ Thank you for using it.
 
 Have a good play!</source>
         <comment>keep the lines as short: the box does not wrap them</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Charaktergenerator entstand, während sein Autor
+für eine Gruppe von Freunden Halvane leitete. Er steht
+der ganzen Gemeinschaft der Halvane-Spieler zur
+Verfügung, die nur wenige gute eigene Werkzeuge hat.
+Als er entstand, kannte sein Autor kein anderes
+freies* Programm mit demselben Zweck.
+Vorschläge, Kommentare und Angebote sind willkommen über
+die Website des Autors: https://halvane.example.org/
+Danke, dass Sie ihn verwenden.
+
+Viel Spaß beim Spielen!</translation>
     </message>
     <message>
         <source>(*) - After this program was finished, its author came upon another, very complete
 character creator for the game, distributed as trial software.</source>
         <comment>keep the lines as short: the box does not wrap them</comment>
-        <translation type="unfinished"></translation>
+        <translation>(*) - Nachdem dieses Programm fertig war, stieß sein Autor auf einen anderen, sehr
+vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben wird.</translation>
     </message>
 </context>
 <context>
@@ -1437,247 +1452,255 @@ character creator for the game, distributed as trial software.</source>
     <message numerus="yes">
         <source>and %n more</source>
         <comment>entries of the file left out</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weiterer Eintrag</numerusform>
+            <numerusform>und %n weitere Einträge</numerusform>
         </translation>
     </message>
     <message>
         <source>Resources: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen: %1</translation>
     </message>
     <message>
         <source>Load your character sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter laden...</translation>
     </message>
     <message>
         <source>Halvane characters (*.hcs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane-Charaktere (*.hcs)</translation>
     </message>
     <message>
         <source>Save you character sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter speichern...</translation>
     </message>
     <message>
         <source>You must choose a concept before printing the character sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein Konzept wählen, bevor Sie den Charakterbogen drucken.</translation>
     </message>
     <message>
         <source>You must choose a concept before saving the character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein Konzept wählen, bevor Sie den Charakter speichern.</translation>
     </message>
     <message>
         <source>Your character has changes that are not saved yet. Do you want to save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Charakter hat Änderungen, die noch nicht gespeichert sind. Möchten Sie sie zuerst speichern?</translation>
     </message>
     <message>
         <source>A character you were working on was not saved. Restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Charakter, an dem Sie gearbeitet haben, wurde nicht gespeichert. Wiederherstellen?</translation>
     </message>
     <message>
         <source>Some of what the file holds is unknown to this program or could not be read, and was left out or replaced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einiges in der Datei ist diesem Programm unbekannt oder konnte nicht gelesen werden und wurde ausgelassen oder ersetzt:</translation>
     </message>
     <message>
         <source>Saving the character will not keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern des Charakters bleibt dies nicht erhalten.</translation>
     </message>
     <message>
         <source>Cannot load &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geladen werden</translation>
     </message>
     <message>
         <source>Cannot save the character to &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Charakter kann nicht in „%1“ gespeichert werden</translation>
     </message>
     <message>
         <source>Cannot export the character sheet to &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Charakterbogen kann nicht nach „%1“ exportiert werden</translation>
     </message>
     <message>
         <source>%1: it is %2, not a character file. Choose a character file (*.hcs).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das ist %2, keine Charakterdatei. Wählen Sie eine Charakterdatei (*.hcs).</translation>
     </message>
     <message>
         <source>%1: it is %2, not a file, and was left as it is. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das ist %2, keine Datei, und wurde unverändert gelassen. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>%1: it is not a character file, or it was damaged. Choose another character file; if this one was edited by hand, mend it.
 
 What was found: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das ist keine Charakterdatei, oder sie wurde beschädigt. Wählen Sie eine andere Charakterdatei; wenn diese von Hand bearbeitet wurde, reparieren Sie sie.
+
+Gefunden wurde: %2.</translation>
     </message>
     <message>
         <source>%1: it is not a character file, or it was damaged at %2. Choose another character file; if this one was edited by hand, mend it there.
 
 What was found: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das ist keine Charakterdatei, oder sie wurde an %2 beschädigt. Wählen Sie eine andere Charakterdatei; wenn diese von Hand bearbeitet wurde, reparieren Sie sie dort.
+
+Gefunden wurde: %3.</translation>
     </message>
     <message>
         <source>%1: you may not create files in the folder &quot;%2&quot;, so nothing was written. Choose another folder, such as your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sie dürfen im Ordner „%2“ keine Dateien anlegen, daher wurde nichts geschrieben. Wählen Sie einen anderen Ordner, etwa Ihren persönlichen Ordner.</translation>
     </message>
     <message>
         <source>%1: the folder &quot;%2&quot; does not exist, so nothing was written. Choose a folder that exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Ordner „%2“ existiert nicht, daher wurde nichts geschrieben. Wählen Sie einen vorhandenen Ordner.</translation>
     </message>
     <message>
         <source>character</source>
         <comment>a file name for a character without a name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Charakter</translation>
     </message>
     <message>
         <source>Export the character sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterbogen exportieren...</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
         <source>Unsaved work has no recovery copy: save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für ungespeicherte Arbeit gibt es keine Wiederherstellungskopie: Speichern Sie sie.</translation>
     </message>
     <message>
         <source>The recovery copy cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungskopie kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
         <comment>%1 names the step, such as Buy Skill</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <comment>%1 names the step, such as Buy Skill</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>Halvane Character Generator[*]</source>
         <comment>[*] is where the mark of unsaved changes goes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane-Charaktergenerator[*]</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>New &amp;Random Character...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer &amp;Zufallscharakter...</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt ge&amp;öffnet</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF &amp;exportieren...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Still to Do...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noch offen...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>File loaded sucessfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erfolgreich geladen!</translation>
     </message>
     <message>
         <source>The recovery copy &quot;%1&quot; cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungskopie „%1“ kann nicht geladen werden: %2</translation>
     </message>
     <message>
         <source>A character without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Charakter ohne Namen</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
         <comment>a character&apos;s name in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>%1, never saved, as it was at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nie gespeichert, Stand %2.</translation>
     </message>
     <message>
         <source>%1, from &quot;%2&quot;, as it was at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aus „%2“, Stand %3.</translation>
     </message>
     <message>
         <source>The file is newer than this copy: it was saved at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist neuer als diese Kopie: Sie wurde am %1 gespeichert.</translation>
     </message>
     <message>
         <source>The file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht mehr.</translation>
     </message>
     <message>
         <source>Restore opens each in a window of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen öffnet jeden in einem eigenen Fenster.</translation>
     </message>
     <message>
         <source>These recovery copies cannot be loaded and were kept as they are, so that nothing is lost:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Wiederherstellungskopien können nicht geladen werden und wurden unverändert aufbewahrt, damit nichts verloren geht:
+
+%1</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü leeren</translation>
     </message>
     <message>
         <source>The character file &quot;%1&quot; no longer exists; it was removed from the recent characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Charakterdatei „%1“ existiert nicht mehr; sie wurde aus den zuletzt geöffneten Charakteren entfernt.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has changed since the character was loaded or last saved, perhaps in another window or by another program. Saving will overwrite those changes.
 
 Overwrite it, or save the character under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ wurde geändert, seit der Charakter geladen oder zuletzt gespeichert wurde, vielleicht in einem anderen Fenster oder von einem anderen Programm. Beim Speichern werden diese Änderungen überschrieben.
+
+Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>File saved sucessfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erfolgreich gespeichert!</translation>
     </message>
     <message>
         <source>Character sheet exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterbogen nach %1 exportiert.</translation>
     </message>
 </context>
 <context>
@@ -1685,184 +1708,184 @@ Overwrite it, or save the character under another name?</source>
     <message numerus="yes">
         <source>+%n more</source>
         <comment>entries left out of a memo</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n weiterer</numerusform>
+            <numerusform>+%n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>Halvane Character Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane-Charakterbogen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Superior:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberhaupt:</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art:</translation>
     </message>
     <message>
         <source>Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort:</translation>
     </message>
     <message>
         <source>Attunements &amp; Distinctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstimmungen &amp; Auszeichnungen</translation>
     </message>
     <message>
         <source>Discords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissonanzen</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Cannot make the PDF of the character sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF des Charakterbogens kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Halvane character</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane-Charakter</translation>
     </message>
     <message>
         <source>Cannot finish the PDF of the character sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF des Charakterbogens kann nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>Halvane character sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane-Charakterbogen</translation>
     </message>
     <message>
         <source>A roster needs at least one character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Charakterliste braucht mindestens einen Charakter.</translation>
     </message>
     <message>
         <source>Cannot make the PDF of the roster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF der Charakterliste kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Halvane roster</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane-Charakterliste</translation>
     </message>
     <message>
         <source>Cannot add a page to the PDF of the roster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem PDF der Charakterliste kann keine Seite hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Cannot finish the PDF of the roster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF der Charakterliste kann nicht abgeschlossen werden.</translation>
     </message>
 </context>
 <context>
     <name>hcstool</name>
     <message>
         <source>hcstool: the sheet leaves out what %1 holds that is unknown to this program or could not be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>hcstool: Der Bogen lässt aus, was %1 enthält und diesem Programm unbekannt ist oder nicht gelesen werden konnte:</translation>
     </message>
     <message>
         <source>complete</source>
-        <translation type="unfinished"></translation>
+        <translation>vollständig</translation>
     </message>
     <message>
         <source>still to do (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>noch offen (%1)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a step and what it still lacks</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine ganze Zahl, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown %1 &quot;%2&quot; (one of: %3)</source>
         <comment>an option&apos;s name without its dashes, the value given, the values known</comment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Wert für %1: &quot;%2&quot; (möglich: %3)</translation>
     </message>
     <message>
         <source>random takes one OUT, not &quot;%1&quot; too</source>
-        <translation type="unfinished"></translation>
+        <translation>random erwartet ein einziges OUT, nicht zusätzlich &quot;%1&quot;</translation>
     </message>
     <message>
         <source>this hcstool was built without the sheet&apos;s painter: no --pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses hcstool wurde ohne den Zeichner des Bogens gebaut: kein --pdf</translation>
     </message>
     <message>
         <source>%1 takes a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet einen Wert</translation>
     </message>
     <message>
         <source>--count takes 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--count erwartet 1 bis %1</translation>
     </message>
     <message>
         <source>--roster takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--roster erwartet einen Dateinamen</translation>
     </message>
     <message>
         <source>this hcstool was built without the sheet&apos;s painter: no --roster</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses hcstool wurde ohne den Zeichner des Bogens gebaut: kein --roster</translation>
     </message>
     <message>
         <source>unknown option %1 for random</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1 für random</translation>
     </message>
     <message>
         <source>random takes OUT, the file (or with --count the folder) to write</source>
-        <translation type="unfinished"></translation>
+        <translation>random erwartet OUT, die zu schreibende Datei (oder mit --count den Ordner)</translation>
     </message>
     <message>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner &quot;%1&quot; kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>a file of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>eine gleichnamige Datei ist im Weg</translation>
     </message>
     <message>
         <source>seed %1: %2 (%3, %4)</source>
         <comment>a seed, the file written, the character&apos;s name and concept</comment>
-        <translation type="unfinished"></translation>
+        <translation>Startwert %1: %2 (%3, %4)</translation>
     </message>
     <message>
         <source>roster: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterliste: %1</translation>
     </message>
     <message>
         <source>print the character in FILE as one JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>den Charakter in FILE als ein JSON-Objekt ausgeben</translation>
     </message>
     <message>
         <source>load IN and save it to OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>IN laden und als OUT speichern</translation>
     </message>
     <message>
         <source>paint IN&apos;s character sheet into OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>den Charakterbogen von IN in OUT.pdf zeichnen</translation>
     </message>
     <message>
         <source>tell whether each FILE is complete, or what it lacks</source>
-        <translation type="unfinished"></translation>
+        <translation>zu jeder FILE angeben, ob sie vollständig ist oder was fehlt</translation>
     </message>
     <message>
         <source>make a random character into the file OUT (with --count, K of them into the folder OUT)</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Zufallscharakter in die Datei OUT schreiben (mit --count K davon in den Ordner OUT)</translation>
     </message>
     <message>
         <source>hcstool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hcstool: %1</translation>
     </message>
     <message>
         <source>usage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:</translation>
     </message>
     <message>
         <source>Usage: hcstool COMMAND ARGUMENTS...
@@ -1871,7 +1894,7 @@ Check and convert Halvane character files (*.hcs) without the window.
 Commands:
 </source>
         <translation>Aufruf: hcstool BEFEHL ARGUMENTE...
-Prüft und wandelt Halvane-Charakterdateien (*.hcs) ohne das Fenster um.
+Halvane-Charakterdateien (*.hcs) ohne das Fenster prüfen und umwandeln.
 
 Befehle:
 </translation>
@@ -1887,13 +1910,28 @@ Options of random (it prints the seed of each character it makes):
   --count K         K characters (1 to 10000), seeds N to N+K-1, into the
                     folder OUT, each file named after its character
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Optionen von random (es gibt den Startwert jedes erzeugten Charakters aus):
+  --concept NAME    eines der neun Konzepte (&quot;Soldier of God&quot;...); sonst
+                    ein beliebiges
+  --kind NAME       die Celestial-Art, wo das Konzept eine hat
+  --superior NAME   das Oberhaupt, wo das Konzept einem dient
+  --name NAME       der Name des Charakters; sonst einer, der zu seiner
+                    Seite passt
+  --seed N          der erste Startwert (0 bis 18446744073709551615);
+                    sonst zufällig
+  --count K         K Charaktere (1 bis 10000), Startwerte N bis N+K-1, in
+                    den Ordner OUT, jede Datei nach ihrem Charakter benannt
+</translation>
     </message>
     <message>
         <source>  --pdf             also paint each character&apos;s sheet, next to its file
   --roster FILE.pdf every character&apos;s sheet in one PDF, one to a page
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --pdf             zusätzlich den Bogen jedes Charakters neben seine
+                    Datei zeichnen
+  --roster FILE.pdf die Bögen aller Charaktere in einem PDF, einer pro Seite
+</translation>
     </message>
     <message>
         <source>
@@ -1906,11 +1944,21 @@ may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
 check: 0 every character is complete, 1 one lacks something, 2 a file
 cannot be read (the reason is on stderr) or wrong usage.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Optionen:
+  -h, --help        diese Hilfe anzeigen und beenden
+  -v, --version     die Version anzeigen und beenden
+
+Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geladen oder gespeichert
+werden, oder eine gespeicherte ist vielleicht noch nicht sicher auf dem
+Datenträger (der Grund steht auf stderr), 2 falscher Aufruf.
+check: 0 jeder Charakter ist vollständig, 1 einem fehlt etwas, 2 eine Datei
+kann nicht gelesen werden (der Grund steht auf stderr) oder falscher Aufruf.
+</translation>
     </message>
     <message>
         <source>hcstool (Halvane Character Sheet) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hcstool (Halvane Character Sheet) %1</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -1918,32 +1966,32 @@ cannot be read (the reason is on stderr) or wrong usage.
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet keine Argumente</translation>
     </message>
     <message>
         <source>hcstool: cannot write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>hcstool: die Ausgabe kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
         <comment>a command and its arguments</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2</translation>
     </message>
     <message>
         <source>unknown option %1 (a file of that name: ./%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1 (eine Datei dieses Namens: ./%1)</translation>
     </message>
     <message>
         <source>check takes FILE... [--json]</source>
-        <translation type="unfinished"></translation>
+        <translation>check erwartet FILE... [--json]</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl %1</translation>
     </message>
 </context>
 </TS>

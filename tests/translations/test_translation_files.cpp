@@ -95,7 +95,9 @@ const std::set<QString>& AllowedSame(const QString& language) {
                                              QStringLiteral("OK"), QStringLiteral("PDF")};
     static const std::set<QString> german = [] {
         std::set<QString> s = common;
-        s.insert({QStringLiteral("Name"), QStringLiteral("Level"), QStringLiteral("Status")});
+        s.insert({QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("Level"), QStringLiteral("Status"),
+                  QStringLiteral("Talisman: %1"), QStringLiteral("hcstool: %1"),
+                  QStringLiteral("hcstool (Halvane Character Sheet) %1")});
         return s;
     }();
     static const std::set<QString> french = [] {
