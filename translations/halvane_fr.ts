@@ -818,7 +818,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>The discord level must be greater than 0 and lesser than 6 (included).</source>
-        <translation>Le niveau de la discorde doit être compris entre 1 et 5 (inclus).</translation>
+        <translation>Le niveau de la discorde doit être compris entre 1 et 6 (inclus).</translation>
     </message>
     <message>
         <source>You must detail a specification for this discord.</source>
