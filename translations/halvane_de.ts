@@ -1179,7 +1179,7 @@ ab&amp;gezapft werden</translation>
     </message>
     <message>
         <source>&amp;Remove Discord</source>
-        <translation>Dissonanz &amp;entfernen</translation>
+        <translation>&amp;Entfernen</translation>
     </message>
 </context>
 <context>
@@ -1273,7 +1273,7 @@ ab&amp;gezapft werden</translation>
     </message>
     <message>
         <source>&amp;Remove Skill</source>
-        <translation>Fertigkeit &amp;entfernen</translation>
+        <translation>&amp;Entfernen</translation>
     </message>
 </context>
 <context>
@@ -1362,7 +1362,7 @@ ab&amp;gezapft werden</translation>
     </message>
     <message>
         <source>Charisma lvl.</source>
-        <translation>Charismastufe</translation>
+        <translation>Charisma</translation>
     </message>
     <message>
         <source>Class</source>
@@ -1627,7 +1627,7 @@ Gefunden wurde: %3.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>&amp;Next</source>

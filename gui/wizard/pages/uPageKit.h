@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -52,11 +53,25 @@ inline QLabel* Label(QWidget* parent, const char* name, const QString& text, int
     return label;
 }
 
-// Names field after label for assistive technology, as a screen reader
+// Names field after label for assistive technology (and makes room for a
+// long label beside it), as a screen reader
 // announces it: through the label's buddy, which the accessibility bridge
 // reports as the field's label; a list reads only a name of its own, so it
 // gets the label's text as well. Nothing on screen changes.
+// German and French captions run longer than English, and the pages have
+// fixed places: a label that would run into the field beside it moves left,
+// as far as its group's edge allows, and the field gives up the rest of its
+// left side, keeping its right edge. A label that fits stays where it is.
+inline void MakeRoom(QLabel* label, QWidget* field) {
+    constexpr int gap = 8, edge = 4, narrowest = 24;
+    if (label->parentWidget() != field->parentWidget() || !label->geometry().intersects(field->geometry())) return;
+    label->move(std::max(edge, field->x() - gap - label->width()), label->y());
+    const int overrun = label->x() + label->width() + gap - field->x();
+    if (overrun > 0) field->setGeometry(field->geometry().adjusted(std::min(overrun, field->width() - narrowest), 0, 0, 0));
+}
+
 inline QLabel* Names(QLabel* label, QWidget* field) {
+    MakeRoom(label, field);
     label->setBuddy(field);
     if (qobject_cast<QAbstractItemView*>(field) != nullptr) field->setAccessibleName(label->text());
     return label;
@@ -87,15 +102,29 @@ inline QPushButton* Button(QWidget* parent, const char* name, const QString& cap
     return button;
 }
 
-// Letters whose Alt key the whole window takes: the menu bar's File, Edit and
-// About, and every step's Next.
-inline constexpr QStringView WindowMnemonics = u"AEFN";
+// The letter of caption's mnemonic, in upper case; empty for none.
+inline QString MnemonicOf(const QString& caption) {
+    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size(); at = caption.indexOf(u'&', at + 2))
+        if (caption[at + 1] != u'&') return caption[at + 1].toUpper();
+    return {};
+}
+
+// Letters whose Alt key the whole window takes, in the user's language: the
+// menu bar's File, Edit and About, and every step's Next, as the window
+// captions them (these are its texts, looked up in its context).
+inline QString WindowMnemonics() {
+    QString letters;
+    for (const char* caption : {"&File", "&Edit", "&About", "&Next"})
+        letters += MnemonicOf(QCoreApplication::translate("halvane::TfrmCharacterCreation", caption));
+    return letters;
+}
 
 // caption with a mnemonic: the first letter that starts a word and is
 // neither the window's nor in taken, else the first such letter anywhere.
 inline QString WithMnemonic(const QString& caption, QStringView taken = {}) {
+    const QString window = WindowMnemonics();
     const auto free = [&](QChar c) {
-        return c.isLetter() && !WindowMnemonics.contains(c.toUpper()) && !taken.contains(c.toUpper());
+        return c.isLetter() && !window.contains(c.toUpper()) && !taken.contains(c.toUpper());
     };
     for (qsizetype i = 0; i < caption.size(); ++i)
         if ((i == 0 || caption[i - 1] == QLatin1Char(' ')) && free(caption[i]))

@@ -2,6 +2,8 @@
 
 #include "gui/wizard/pages/uPageKit.h"
 
+#include <algorithm>
+
 namespace halvane {
 
 using namespace wizard_kit;
@@ -25,10 +27,13 @@ TSkillsPage::TSkillsPage(TCreationRules& rules, IPageHost& host, QWidget* parent
     Names(lbSkillSpecification, edSkillSpecification);
     LiftLengthLimit({edSkillSpecification});
     edSkillSpecification->hide();
-    Label(available, "lbSkillAttribute", tr("Attribute"), 10, 80);
-    lbSkillAttribute2 = Label(available, "lbSkillAttribute2", QStringLiteral("-"), 60, 80);
-    Label(available, "lbSkillDefault", tr("Default"), 10, 100);
-    lbSkillDefault2 = Label(available, "lbSkillDefault2", QStringLiteral("-"), 60, 100);
+    QLabel* attribute = Label(available, "lbSkillAttribute", tr("Attribute"), 10, 80);
+    QLabel* byDefault = Label(available, "lbSkillDefault", tr("Default"), 10, 100);
+    // The values stand in one column after their captions, which may run
+    // longer in another language than the English room leaves them.
+    const int values = std::max({60, attribute->x() + attribute->width() + 8, byDefault->x() + byDefault->width() + 8});
+    lbSkillAttribute2 = Label(available, "lbSkillAttribute2", QStringLiteral("-"), values, 80);
+    lbSkillDefault2 = Label(available, "lbSkillDefault2", QStringLiteral("-"), values, 100);
     QLabel* level = Label(available, "lbSkillLevel", tr("Level"), 10, 124);
     edSkillLevel = Edit(available, "edSkillLevel", 60, 120, 40);
     Names(level, edSkillLevel);

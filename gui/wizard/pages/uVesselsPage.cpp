@@ -45,12 +45,12 @@ TVesselsPage::TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     lbVesselStatus = Label(editor, "lbVesselStatus", tr("Status"), 120, 148);
     edVesselStatus = Edit(editor, "edVesselStatus", 160, 144, 25);
     Names(lbVesselStatus, edVesselStatus);
-    btVesselOrServantBuy =
-        Button(editor, "btVesselOrServantBuy", WithMnemonic(tr("Buy Vessel/Servant"), u"R"), 8, 184, 89, 25);
+    const QString removeCaption = WithMnemonic(tr("Remove Vessel/Servant"));
+    btVesselOrServantBuy = Button(editor, "btVesselOrServantBuy",
+                                  WithMnemonic(tr("Buy Vessel/Servant"), MnemonicOf(removeCaption)), 8, 184, 89, 25);
     ConnectCommand(btVesselOrServantBuy, &QPushButton::clicked, TUndoStep::CaptionOf(*btVesselOrServantBuy),
                    &TVesselsPage::btVesselOrServantBuyClick);
-    btVesselOrServantRemove =
-        Button(editor, "btVesselOrServantRemove", WithMnemonic(tr("Remove Vessel/Servant")), 104, 184, 89, 25);
+    btVesselOrServantRemove = Button(editor, "btVesselOrServantRemove", removeCaption, 104, 184, 89, 25);
     ConnectCommand(btVesselOrServantRemove, &QPushButton::clicked, TUndoStep::CaptionOf(*btVesselOrServantRemove),
                    &TVesselsPage::btVesselOrServantRemoveClick);
 }
@@ -90,10 +90,12 @@ void TVesselsPage::rgVesselOrServantClick() {
     SetShown({lbVesselRoleLevel, edVesselRoleLevel}, layout->RoleLevelShown);
     SetShown({lbVesselStatus, edVesselStatus}, layout->StatusShown);
     SetShown({lbServantClass, cbServantClass}, layout->ClassShown);
-    // Remove keeps its R in every mode; Buy takes B, and Alter, which has
-    // neither a free A nor a B, the V of Vessel.
-    btVesselOrServantBuy->setText(WithMnemonic(Q(layout->BuyCaption), u"R"));
-    btVesselOrServantRemove->setText(WithMnemonic(Q(layout->RemoveCaption)));
+    // Remove takes its letter first and keeps it in every mode (R in
+    // English); Buy takes another (B; Alter, which has neither a free A nor
+    // a B, the V of Vessel).
+    const QString removeCaption = WithMnemonic(Q(layout->RemoveCaption));
+    btVesselOrServantBuy->setText(WithMnemonic(Q(layout->BuyCaption), MnemonicOf(removeCaption)));
+    btVesselOrServantRemove->setText(removeCaption);
     btVesselOrServantRemove->setVisible(layout->RemoveShown);
 }
 

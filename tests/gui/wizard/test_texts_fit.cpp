@@ -18,6 +18,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -119,6 +121,27 @@ QStringList Overlaps(const QWidget* parent, const QString& where) {
     return faults;
 }
 
+// Alt and a letter must reach one control: the menu bar's and every button
+// shown on the page take different letters, in every language.
+QStringList MnemonicClashes(const QWidget* page, const QString& where) {
+    QMap<QChar, QStringList> holders;
+    const auto take = [&](const QString& caption, const QString& holder) {
+        for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size(); at = caption.indexOf(u'&', at + 2))
+            if (caption[at + 1] != u'&') {
+                holders[caption[at + 1].toUpper()] << holder;
+                return;
+            }
+    };
+    for (const QAction* action : page->window()->findChild<QMenuBar*>()->actions()) take(action->text(), action->text());
+    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        if (button->isVisible()) take(button->text(), Describe(button) + QStringLiteral(" \"") + button->text() + u'"');
+    QStringList faults;
+    for (auto it = holders.cbegin(); it != holders.cend(); ++it)
+        if (it.value().size() > 1)
+            faults << QStringLiteral("%1 Alt+%2 is taken by %3").arg(where, it.key(), it.value().join(QStringLiteral(", ")));
+    return faults;
+}
+
 } // namespace
 
 class TestTextsFit : public QObject {
@@ -138,6 +161,7 @@ class TestTextsFit : public QObject {
             QWidget* page = pages->Page(step);
             const QString where = QStringLiteral("%1, step %2:").arg(character).arg(step + 1);
             faults << Overlaps(page, where);
+            faults << MnemonicClashes(page, where);
             for (QWidget* widget : page->findChildren<QWidget*>()) {
                 faults << Misfits(widget, where);
                 if (widget->isVisible()) faults << Overlaps(widget, where);
