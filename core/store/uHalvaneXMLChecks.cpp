@@ -17,22 +17,14 @@ namespace halvane::xmlstore {
 namespace {
 
 constexpr TItemKind ItemKinds[] = {
-    {TXMLSkillType::Tag, "description", TrNoop("CharacterFiles", "skill \"%1\""), TrNoop("CharacterFiles", "the name of a skill"),
-     TrNoop("CharacterFiles", "its 1 skill takes %1"), TrNoop("CharacterFiles", "its %1 skills take %2")},
-    {TXMLSongType::Tag, "description", TrNoop("CharacterFiles", "song \"%1\""), TrNoop("CharacterFiles", "the name of a song"),
-     TrNoop("CharacterFiles", "its 1 song takes %1"), TrNoop("CharacterFiles", "its %1 songs take %2")},
-    {TXMLServantType::Tag, "description", TrNoop("CharacterFiles", "servant \"%1\""), TrNoop("CharacterFiles", "the name of a servant"),
-     TrNoop("CharacterFiles", "its 1 servant takes %1"), TrNoop("CharacterFiles", "its %1 servants take %2")},
-    {TXMLVesselType::Tag, "description", TrNoop("CharacterFiles", "vessel \"%1\""), TrNoop("CharacterFiles", "the name of a vessel"),
-     TrNoop("CharacterFiles", "its 1 vessel takes %1"), TrNoop("CharacterFiles", "its %1 vessels take %2")},
-    {TXMLArtifactType::Tag, "description", TrNoop("CharacterFiles", "artifact \"%1\""), TrNoop("CharacterFiles", "the name of a artifact"),
-     TrNoop("CharacterFiles", "its 1 artifact takes %1"), TrNoop("CharacterFiles", "its %1 artifacts take %2")},
-    {TXMLAttunementType::Tag, "description", TrNoop("CharacterFiles", "attunement \"%1\""), TrNoop("CharacterFiles", "the name of a attunement"),
-     TrNoop("CharacterFiles", "its 1 attunement takes %1"), TrNoop("CharacterFiles", "its %1 attunements take %2")},
-    {TXMLDiscordType::Tag, "description", TrNoop("CharacterFiles", "discord \"%1\""), TrNoop("CharacterFiles", "the name of a discord"),
-     TrNoop("CharacterFiles", "its 1 discord takes %1"), TrNoop("CharacterFiles", "its %1 discords take %2")},
-    {TXMLDistinctionType::Tag, "name", TrNoop("CharacterFiles", "distinction \"%1\""), TrNoop("CharacterFiles", "the name of a distinction"),
-     TrNoop("CharacterFiles", "its 1 distinction takes %1"), TrNoop("CharacterFiles", "its %1 distinctions take %2")}};
+    {TXMLSkillType::Tag, "description", TrNoop("CharacterFiles", "skill \"%1\""), TrNoop("CharacterFiles", "the name of a skill")},
+    {TXMLSongType::Tag, "description", TrNoop("CharacterFiles", "song \"%1\""), TrNoop("CharacterFiles", "the name of a song")},
+    {TXMLServantType::Tag, "description", TrNoop("CharacterFiles", "servant \"%1\""), TrNoop("CharacterFiles", "the name of a servant")},
+    {TXMLVesselType::Tag, "description", TrNoop("CharacterFiles", "vessel \"%1\""), TrNoop("CharacterFiles", "the name of a vessel")},
+    {TXMLArtifactType::Tag, "description", TrNoop("CharacterFiles", "artifact \"%1\""), TrNoop("CharacterFiles", "the name of a artifact")},
+    {TXMLAttunementType::Tag, "description", TrNoop("CharacterFiles", "attunement \"%1\""), TrNoop("CharacterFiles", "the name of a attunement")},
+    {TXMLDiscordType::Tag, "description", TrNoop("CharacterFiles", "discord \"%1\""), TrNoop("CharacterFiles", "the name of a discord")},
+    {TXMLDistinctionType::Tag, "name", TrNoop("CharacterFiles", "distinction \"%1\""), TrNoop("CharacterFiles", "the name of a distinction")}};
 
 // How many elements of a tag an element reads.
 enum class TReads { First, FirstTwo, All };

@@ -36,8 +36,6 @@ struct TItemKind {
     const char* NameAttribute;
     const char* Entry;   // skill "%1": the item's name
     const char* NameOf;  // the name of a skill
-    const char* One;     // its 1 skill takes %1: its size in the file
-    const char* Many;    // its %1 skills take %2: how many, their size (counted)
 };
 
 const TItemKind* ItemKindOf(std::string_view tag);

@@ -286,6 +286,39 @@ std::string TextLabel(pugi::xml_node element, std::string_view attribute) {
     return Arg(Tr("CharacterFiles", "the attribute %1 of <%2>"), {attribute, tag});
 }
 
+// A list's part of the file: "its 3 skills take 1.2 MiB". English says "its
+// 1 skill takes", which a counted pattern cannot, so one item has its own.
+std::string ListTakes(std::string_view tag, std::size_t items, const std::string& size) {
+    const int count = CountForTr(items);
+    const std::string many = Grouped(items);
+    const bool one = items == 1;
+    if (tag == TXMLDistinctionType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 distinction takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 distinctions take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLSkillType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 skill takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 skills take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLSongType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 song takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 songs take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLServantType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 servant takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 servants take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLVesselType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 vessel takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 vessels take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLArtifactType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 artifact takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 artifacts take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLAttunementType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 attunement takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 attunements take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLDiscordType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 discord takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 discords take %2", "how many, their size in the file", count), {many, size});
+    return {};
+}
+
 // What makes a written document of size bytes large, in words: the largest
 // of its texts and lists, as many as make up half of it.
 std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t size) {
@@ -337,10 +370,7 @@ std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t siz
         list.print(counter, "", pugi::format_raw);
         std::size_t items = 0;
         for (pugi::xml_node item = first; item; item = item.next_sibling()) ++items;
-        const int count = CountForTr(items);
-        parts.push_back({counter.Size, items == 1 ? Arg(Tr("CharacterFiles", kind->One), {Mebibytes(counter.Size)})
-                                                  : Arg(Tr("CharacterFiles", kind->Many, nullptr, count),
-                                                        {Grouped(items), Mebibytes(counter.Size)})});
+        parts.push_back({counter.Size, ListTakes(kind->Tag, items, Mebibytes(counter.Size))});
     }
 
     std::stable_sort(parts.begin(), parts.end(), [](const TPart& a, const TPart& b) { return a.Bytes > b.Bytes; });
