@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -16,10 +17,14 @@ namespace halvane::xmlstore {
 namespace {
 
 constexpr TItemKind ItemKinds[] = {
-    {TXMLSkillType::Tag, "skill", "description"},           {TXMLSongType::Tag, "song", "description"},
-    {TXMLServantType::Tag, "servant", "description"},       {TXMLVesselType::Tag, "vessel", "description"},
-    {TXMLArtifactType::Tag, "artifact", "description"},     {TXMLAttunementType::Tag, "attunement", "description"},
-    {TXMLDiscordType::Tag, "discord", "description"},       {TXMLDistinctionType::Tag, "distinction", "name"}};
+    {TXMLSkillType::Tag, "description", TrNoop("CharacterFiles", "skill \"%1\""), TrNoop("CharacterFiles", "the name of a skill")},
+    {TXMLSongType::Tag, "description", TrNoop("CharacterFiles", "song \"%1\""), TrNoop("CharacterFiles", "the name of a song")},
+    {TXMLServantType::Tag, "description", TrNoop("CharacterFiles", "servant \"%1\""), TrNoop("CharacterFiles", "the name of a servant")},
+    {TXMLVesselType::Tag, "description", TrNoop("CharacterFiles", "vessel \"%1\""), TrNoop("CharacterFiles", "the name of a vessel")},
+    {TXMLArtifactType::Tag, "description", TrNoop("CharacterFiles", "artifact \"%1\""), TrNoop("CharacterFiles", "the name of a artifact")},
+    {TXMLAttunementType::Tag, "description", TrNoop("CharacterFiles", "attunement \"%1\""), TrNoop("CharacterFiles", "the name of a attunement")},
+    {TXMLDiscordType::Tag, "description", TrNoop("CharacterFiles", "discord \"%1\""), TrNoop("CharacterFiles", "the name of a discord")},
+    {TXMLDistinctionType::Tag, "name", TrNoop("CharacterFiles", "distinction \"%1\""), TrNoop("CharacterFiles", "the name of a distinction")}};
 
 // How many elements of a tag an element reads.
 enum class TReads { First, FirstTwo, All };
@@ -103,7 +108,7 @@ const TItemKind* ItemKindOf(std::string_view tag) {
 std::string ItemEntry(pugi::xml_node item, const TItemKind& kind) {
     const std::string name = XmlSafeText(item.attribute(kind.NameAttribute).value());
     if (std::strcmp(kind.Tag, TXMLSongType::Tag) == 0) return SongEntry(name, XmlSafeText(item.attribute("realm").value()));
-    return Entry(kind.Kind, name);
+    return Entry(Tr("CharacterFiles", kind.Entry), name);
 }
 
 bool IsContainer(std::string_view tag) {
@@ -370,11 +375,17 @@ std::string Location(std::string_view text, std::ptrdiff_t offset) {
 }
 
 std::string ReplacedEntry(const std::string& one, const std::string& many, const TReplacements& replaced,
-                          std::string_view text) {
+                          std::string_view text, std::optional<std::string_view> leading) {
     const std::string where = Location(text, static_cast<std::ptrdiff_t>(replaced.First));
+    if (leading) {
+        if (replaced.Count == 1) return Arg(one, {*leading, where});
+        return Arg(many, {*leading, Grouped(replaced.Count), where});
+    }
     if (replaced.Count == 1) return Arg(one, {where});
     return Arg(many, {Grouped(replaced.Count), where});
 }
+
+int CountForTr(std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, INT_MAX)); }
 
 // ------------------------------------------------- what a load leaves out
 
@@ -407,12 +418,11 @@ std::string Cut(std::string_view name) {
     return std::string(name.substr(0, cut)) + "...";
 }
 
-std::string Entry(std::string_view kind, std::string_view name) {
-    return std::string(kind) + " \"" + Cut(name) + "\"";
-}
+std::string Entry(const std::string& pattern, std::string_view name) { return Arg(pattern, {Cut(name)}); }
 
 std::string SongEntry(std::string_view name, std::string_view realm) {
-    return Entry("song", name) + (realm.empty() ? std::string() : " (" + Cut(realm) + ")");
+    if (realm.empty()) return Entry(Tr("CharacterFiles", "song \"%1\""), name);
+    return Arg(Tr("CharacterFiles", "song \"%1\" (%2)", "a song's name, its realm"), {Cut(name), Cut(realm)});
 }
 
 namespace {
@@ -465,7 +475,9 @@ private:
             if (words_.empty()) {
                 if (Item != nullptr) words_ = ItemEntry(Element, *Item);
                 else if (Parent == nullptr) words_ = Element.name();
-                else if (Parent->InItem()) words_ = "<" + std::string(Element.name()) + "> of " + Parent->Words();
+                else if (Parent->InItem())
+                    words_ = Arg(Tr("CharacterFiles", "<%1> of %2", "an element, the item it stands in"),
+                                 {Element.name(), Parent->Words()});
                 else
                     words_ = Parent->Words() + "/" + Element.name() +
                              (Number > 0 ? "[" + std::to_string(Number) + "]" : "");
@@ -491,10 +503,18 @@ private:
             if (known || ++count > shown) continue;
             unknown += (count > 1 ? ", " : "") + Cut(XmlSafeText(a.name())) + "=\"" + Cut(XmlSafeText(a.value())) + "\"";
         }
-        if (count > 0)
-            Skip(element, (count == 1 ? "attribute " : "attributes ") + unknown +
-                              (count > shown ? " and " + Grouped(count - shown) + " more" : "") + " of " +
-                              place.Words());
+        if (count == 1) {
+            Skip(element, Arg(Tr("CharacterFiles", "attribute %1 of %2", "name=\"value\", where it stands"),
+                              {unknown, place.Words()}));
+        } else if (count > 1 && count <= shown) {
+            Skip(element, Arg(Tr("CharacterFiles", "attributes %1 of %2", "a few name=\"value\", where they stand"),
+                              {unknown, place.Words()}));
+        } else if (count > shown) {
+            const int more = CountForTr(count - shown);
+            Skip(element, Arg(Tr("CharacterFiles", "attributes %1 and %2 more of %3",
+                                 "the first few name=\"value\", how many more, where they stand", more),
+                              {unknown, Grouped(count - shown), place.Words()}));
+        }
         if (!element.first_child()) return;
         // Numbered only where the element has several children of one tag.
         std::array<std::size_t, MostChildRules> total{};
@@ -516,8 +536,8 @@ private:
             if (rule.Reads == TReads::First && index > 0) {
                 Lose(child, place, rule.Tag);
             } else if (rule.Reads == TReads::FirstTwo && index > 1) {
-                Skip(child, "element <" + std::string(rule.Tag) + "> in " + place.Words() +
-                                " (only the first two are read)");
+                Skip(child, Arg(Tr("CharacterFiles", "element <%1> in %2 (only the first two are read)"),
+                                {rule.Tag, place.Words()}));
             } else {
                 const TItemKind* item = rule.Reads == TReads::All ? ItemKindOf(rule.Tag) : nullptr;
                 Visit(TPlace{&place, child, item, total[k] > 1 ? index + 1 : 0}, *ShapeOf(rule.Tag));
@@ -535,17 +555,31 @@ private:
     // Text, a comment or a processing instruction. The declaration and the
     // document type only say how the file is written.
     void OtherNode(pugi::xml_node node, const TPlace* place) {
-        std::string what;
+        // The pattern without a place, and with one ("%2").
+        const char* alone = nullptr;
+        const char* in = nullptr;
+        std::string excerpt;
         switch (node.type()) {
         case pugi::node_pcdata:
-        case pugi::node_cdata: what = "text \"" + Excerpt(node.value()); break;
-        case pugi::node_comment: what = "comment \"" + Excerpt(node.value()); break;
+        case pugi::node_cdata:
+            alone = TrNoop("CharacterFiles", "text \"%1\"");
+            in = TrNoop("CharacterFiles", "text \"%1\" in %2");
+            excerpt = Excerpt(node.value());
+            break;
+        case pugi::node_comment:
+            alone = TrNoop("CharacterFiles", "comment \"%1\"");
+            in = TrNoop("CharacterFiles", "comment \"%1\" in %2");
+            excerpt = Excerpt(node.value());
+            break;
         case pugi::node_pi:
-            what = "processing instruction \"" + Excerpt(std::string(node.name()) + " " + node.value());
+            alone = TrNoop("CharacterFiles", "processing instruction \"%1\"");
+            in = TrNoop("CharacterFiles", "processing instruction \"%1\" in %2");
+            excerpt = Excerpt(std::string(node.name()) + " " + node.value());
             break;
         default: return;
         }
-        Skip(node, what + "\"" + (place != nullptr ? " in " + place->Words() : std::string()));
+        Skip(node, place != nullptr ? Arg(Tr("CharacterFiles", in), {excerpt, place->Words()})
+                                    : Arg(Tr("CharacterFiles", alone), {excerpt}));
     }
 
     // An element that is not read, with what it holds. second is the tag of
@@ -559,11 +593,19 @@ private:
             if (LoseItems(element, label + "/" + std::string(tag), second, tag == TXMLResourcesType::Tag) || empty)
                 return;
         } else if (const TItemKind* item = ItemKindOf(tag); item != nullptr && second == nullptr) {
-            Skip(element, ItemEntry(element, *item) + " (out of place in " + label + ")");
+            Skip(element, OutOfPlace(ItemEntry(element, *item), label));
             return;
         }
         if (second != nullptr && empty) return;  // it held nothing
-        Skip(element, "element <" + Cut(XmlSafeText(tag)) + "> in " + label + (second != nullptr ? " (a second one)" : ""));
+        const std::string name = Cut(XmlSafeText(tag));
+        Skip(element, second != nullptr
+                          ? Arg(Tr("CharacterFiles", "element <%1> in %2 (a second one)"), {name, label})
+                          : Arg(Tr("CharacterFiles", "element <%1> in %2"), {name, label}));
+    }
+
+    static std::string OutOfPlace(const std::string& item, const std::string& label) {
+        return Arg(Tr("CharacterFiles", "%1 (out of place in %2)", "an item (skill \"Dodge\"), where it stands"),
+                   {item, label});
     }
 
     // The items of a container that is not read; false when it holds none.
@@ -572,9 +614,11 @@ private:
         for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element) continue;
             if (const TItemKind* item = ItemKindOf(child.name())) {
-                Skip(child, ItemEntry(child, *item) +
-                                (second != nullptr ? " (in a second <" + std::string(second) + ">)"
-                                                   : " (out of place in " + label + ")"));
+                Skip(child, second != nullptr
+                                ? Arg(Tr("CharacterFiles", "%1 (in a second <%2>)",
+                                         "an item (skill \"Dodge\"), the element of which a second one holds it"),
+                                      {ItemEntry(child, *item), second})
+                                : OutOfPlace(ItemEntry(child, *item), label));
                 any = true;
             } else if (groups && IsContainer(child.name())) {
                 any = LoseItems(child, label + "/" + child.name(), second, false) || any;

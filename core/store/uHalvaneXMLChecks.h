@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,12 +27,15 @@ namespace halvane::xmlstore {
 inline constexpr std::array<std::array<const char*, 2>, 3> CharacteristicNames = {{
     {"strength", "agility"}, {"intelligence", "precision"}, {"will", "perception"}}};
 
-// The items of the format: what each is called in an entry, and which of
-// its attributes names it.
+// The items of the format: which of its attributes names each, and how
+// messages speak of it. The texts are patterns for Tr in the context
+// "CharacterFiles", with the kind of item part of each so that a language
+// can bend its words around it.
 struct TItemKind {
     const char* Tag;
-    const char* Kind;
     const char* NameAttribute;
+    const char* Entry;   // skill "%1": the item's name
+    const char* NameOf;  // the name of a skill
 };
 
 const TItemKind* ItemKindOf(std::string_view tag);
@@ -57,11 +61,15 @@ void ParseWellFormed(std::string_view text, std::string& buffer, pugi::xml_docum
 // A line ends at a line feed, a carriage return, or both together.
 std::string Location(std::string_view text, std::ptrdiff_t offset);
 
-// The entry that says what was replaced while the file was read.
-// one and many say what was replaced, for one place ("%1" the place) and
-// for several ("%1" how many, "%2" the first place).
+// The entry that says what was replaced while the file was read, from
+// translated patterns: one for one place ("%1" the place), many, a counted
+// text, for several ("%1" how many, "%2" the first place). A leading
+// argument, where given, comes first in both and moves the others up by one.
 std::string ReplacedEntry(const std::string& one, const std::string& many, const TReplacements& replaced,
-                          std::string_view text);
+                          std::string_view text, std::optional<std::string_view> leading = std::nullopt);
+
+// A count as a counted text takes it.
+int CountForTr(std::size_t count);
 
 // ------------------------------------------------- what a load leaves out
 
@@ -95,9 +103,11 @@ private:
 // A name as a left-out entry shows it: cut when long.
 std::string Cut(std::string_view name);
 
-// How a left-out entry is named to the user: its kind and its name.
-std::string Entry(std::string_view kind, std::string_view name);
+// A left-out entry from a translated pattern whose "%1" is a name from the
+// file, cut when long: Entry(Tr("CharacterFiles", "skill \"%1\""), name).
+std::string Entry(const std::string& pattern, std::string_view name);
 
+// song "Dreams" (Ethereal), or without the realm where the file has none.
 std::string SongEntry(std::string_view name, std::string_view realm);
 
 // Finds what the file holds outside the format: unknown elements and

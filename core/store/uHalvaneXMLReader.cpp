@@ -21,14 +21,17 @@ namespace {
 
 // Row numbers keep their lowest eight bits; a row past the end of its table
 // would make every later user index past it, so it fails the load.
+// notRow is the message's pattern: the attribute, what it holds, the last row.
 std::uint8_t ReadRow(const TXMLNode& node, std::int32_t value, const char* attribute,
-                     std::size_t rows, const char* table) {
+                     std::size_t rows, const char* notRow) {
     const auto row = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
     if (row >= rows) {
-        std::string found = std::to_string(value);
-        if (row != value) found += ", whose lowest eight bits give " + std::to_string(row);
-        node.Fail(std::string("attribute \"") + attribute + "\" holds " + found + ", which is not " +
-                  table + " (rows 0 to " + std::to_string(rows - 1) + ")");
+        const std::string found =
+            row != value ? Arg(Tr("CharacterFiles", "%1, whose lowest eight bits give %2",
+                                  "a number in the file, the row it is read as"),
+                               {std::to_string(value), std::to_string(row)})
+                         : std::to_string(value);
+        node.Fail(Arg(Tr("CharacterFiles", notRow), {attribute, found, std::to_string(rows - 1)}));
     }
     return row;
 }
@@ -69,14 +72,18 @@ public:
     void Read(const TXMLCharacterType& root) {
         c_.Name = root.Get_Name();
         c_.Word = root.Get_Word();
-        c_.Concept = ReadRow(root, root.Get_Concept(), "concept", Concepts.size(), "a concept");
+        c_.Concept = ReadRow(root, root.Get_Concept(), "concept", Concepts.size(),
+                             TrNoop("CharacterFiles", "attribute \"%1\" holds %2, which is not a concept (rows 0 to %3)"));
         celestial_ = IsCelestialConcept(*c_.Concept);
         if (celestial_)
-            c_.CelestialKind = ReadRow(root, root.Get_CelestialKind(), "celestialKind",
-                                       CelestialKinds.size(), "a celestial kind");
+            c_.CelestialKind =
+                ReadRow(root, root.Get_CelestialKind(), "celestialKind", CelestialKinds.size(),
+                        TrNoop("CharacterFiles",
+                               "attribute \"%1\" holds %2, which is not a celestial kind (rows 0 to %3)"));
         else if (const pugi::xml_attribute kind = root.Node().attribute("celestialKind"))
-            Skip(root.Node(), "attribute celestialKind=\"" + Cut(XmlSafeText(kind.value())) +
-                                  "\" of Character (a mortal has no celestial kind)");
+            Skip(root.Node(), Entry(Tr("CharacterFiles",
+                                       "attribute celestialKind=\"%1\" of Character (a mortal has no celestial kind)"),
+                                    XmlSafeText(kind.value())));
 
         ReadForces(root.Get_Forces());
         ReadSuperior(root.Get_Superior());
@@ -104,15 +111,19 @@ private:
             // name of the place.
             auto item = group.begin();
             if (item == group.end() || std::next(item) == group.end())
-                group.Fail("it has " + std::to_string(group.Count()) +
-                           " <Attribute> items; it needs two");
+            {
+                const int count = static_cast<int>(group.Count());
+                group.Fail(Tr("CharacterFiles", "it has %n <Attribute> items; it needs two", nullptr, count));
+            }
             target.Characteristic1 = (*item).Get_Value();
             target.Characteristic2 = (*std::next(item)).Get_Value();
             for (std::size_t place = 0; place < 2; ++place, ++item) {
                 const std::string name = (*item).Get_Name();
                 const char* written = CharacteristicNames[static_cast<std::size_t>(g)][place];
                 if (!name.empty() && name != written)
-                    Skip((*item).Node(), Entry("characteristic", name) + " (read by its place, as \"" + written + "\")");
+                    Skip((*item).Node(), Arg(Tr("CharacterFiles", "characteristic \"%1\" (read by its place, as \"%2\")",
+                                                "the name in the file, the name of its place"),
+                                             {Cut(name), written}));
             }
         }
     }
@@ -131,14 +142,16 @@ private:
                 own->Name = name;
                 c_.SetOwnSuperior(std::move(own));
             }
-            if (!word.empty()) Skip(node.Node(), Entry("word", word) + " of the superior (a mortal's superior has none)");
+            if (!word.empty())
+                Skip(node.Node(),
+                     Entry(Tr("CharacterFiles", "word \"%1\" of the superior (a mortal's superior has none)"), word));
             return;
         }
         for (const TSuperior* superior : Superiors())
             if (!name.empty() && superior->Name == name) c_.SetSuperior(superior);
         if (c_.Superior() != nullptr) return;
-        if (!name.empty()) Skip(node.Node(), Entry("superior", name));
-        else if (!word.empty()) Skip(node.Node(), Entry("word", word) + " of a superior without a name");
+        if (!name.empty()) Skip(node.Node(), Entry(Tr("CharacterFiles", "superior \"%1\""), name));
+        else if (!word.empty()) Skip(node.Node(), Entry(Tr("CharacterFiles", "word \"%1\" of a superior without a name"), word));
     }
 
     // The kinds in a fixed order, each kind in file order, whatever order the
@@ -166,36 +179,37 @@ private:
         if (first[4]) ReadArtifacts(TXMLArtifactsType(first[4]));
         if (first[5]) {
             if (celestial_) ReadAttunements(TXMLAttunementsType(first[5]));
-            else SkipItems(first[5], " (a mortal has no attunements)");
+            else SkipAttunements(first[5], Tr("CharacterFiles", "attunement \"%1\" (a mortal has no attunements)"));
         }
         if (first[6]) ReadDiscords(TXMLDiscordsType(first[6]));
 
         if (!celestial_ && !mortalVesselRead_)
-            resources.Get_Vessels().Fail("a mortal character needs a <Vessel>, and there is none");
+            resources.Get_Vessels().Fail(Tr("CharacterFiles", "a mortal character needs a <Vessel>, and there is none"));
     }
 
     void Skip(pugi::xml_node at, std::string text) { skipped_.Add(at.offset_debug(), std::move(text)); }
 
-    // Every item of a group that is not read, with the reason.
-    void SkipItems(pugi::xml_node group, const std::string& why) {
+    // Every attunement of a group that is not read; pattern says why, "%1"
+    // the attunement's name.
+    void SkipAttunements(pugi::xml_node group, const std::string& pattern) {
         const TItemKind* kind = ItemKindOf(TXMLAttunementType::Tag);
         for (pugi::xml_node item = group.child(kind->Tag); item; item = item.next_sibling(kind->Tag))
-            Skip(item, ItemEntry(item, *kind) + why);
+            Skip(item, Entry(pattern, XmlSafeText(item.attribute(kind->NameAttribute).value())));
     }
 
     void ReadSkills(const TXMLSkillsType& skills) {
         for (const TXMLSkillType item : skills) {
             const TSkill* entry = FindSkill(item.Get_Description());
             if (entry == nullptr) {
-                Skip(item.Node(), Entry("skill", item.Get_Description()));
+                Skip(item.Node(), Entry(Tr("CharacterFiles", "skill \"%1\""), item.Get_Description()));
                 continue;
             }
             auto skill = TSkill::CreateCopy(*entry);
             skill->Level = item.Get_Level();
             if (skill->SpecificationRequired) skill->Specification = item.Get_Specification();
             else if (const std::string specification = item.Get_Specification(); !specification.empty())
-                Skip(item.Node(), Entry("specification", specification) + " of " + Entry("skill", skill->Name) +
-                                      " (it takes none)");
+                Skip(item.Node(), Arg(Tr("CharacterFiles", "specification \"%1\" of skill \"%2\" (it takes none)"),
+                                      {Cut(specification), Cut(skill->Name)}));
             c_.Resources.Add(std::move(skill));
         }
     }
@@ -217,8 +231,9 @@ private:
         for (const TXMLServantType item : servants) {
             auto servant = std::make_unique<TServant>();
             servant->Name = item.Get_Description();
-            servant->ServantClass = ReadRow(item, item.Get_ServantClass(), "servantClass",
-                                            ServantClasses.size(), "a servant class");
+            servant->ServantClass =
+                ReadRow(item, item.Get_ServantClass(), "servantClass", ServantClasses.size(),
+                        TrNoop("CharacterFiles", "attribute \"%1\" holds %2, which is not a servant class (rows 0 to %3)"));
             servant->Level = item.Get_Level();
             c_.Resources.Add(std::move(servant));
         }
@@ -249,7 +264,8 @@ private:
             c_.Resources.Add(std::move(vessel));
             mortalVesselRead_ = true;
             for (auto item = std::next(first); item != vessels.end(); ++item)
-                Skip((*item).Node(), Entry("vessel", (*item).Get_Description()) + " (a mortal has one vessel)");
+                Skip((*item).Node(), Entry(Tr("CharacterFiles", "vessel \"%1\" (a mortal has one vessel)"),
+                                           (*item).Get_Description()));
             return;
         }
         for (const TXMLVesselType item : vessels) c_.Resources.Add(ReadVessel(item));
@@ -261,20 +277,27 @@ private:
             artifact->Name = item.Get_Description();
             const std::string realm = item.Get_Realm();
             artifact->Realm = RealmRow(realm).value_or(0);
-            const std::string what = Entry("artifact", artifact->Name);
+            const std::string name = Cut(artifact->Name);
             if (!realm.empty() && !RealmRow(realm))
-                Skip(item.Node(), Entry("realm", realm) + " of " + what + " (read as \"" +
-                                      std::string(Realms[0]) + "\")");
+                Skip(item.Node(), Arg(Tr("CharacterFiles", "realm \"%1\" of artifact \"%2\" (read as \"%3\")",
+                                         "the realm in the file, the artifact's name, the realm it is read as"),
+                                      {Cut(realm), name, Realms[0]}));
             // What the artifact's realm does not use.
-            const std::string unused = " (not read: the artifact is " + std::string(Realms[artifact->Realm]) + ")";
+            const std::string_view realmName = Realms[artifact->Realm];
             const pugi::xml_node node = item.Node();
             static constexpr std::array<const char*, 3> byRealm = {TXMLBindingType::Tag, TXMLSkillType::Tag,
                                                                    TXMLSongType::Tag};
             for (std::size_t r = 0; r < byRealm.size(); ++r)
                 if (r != artifact->Realm && node.child(byRealm[r]))
-                    Skip(node.child(byRealm[r]), "element <" + std::string(byRealm[r]) + "> of " + what + unused);
+                    Skip(node.child(byRealm[r]),
+                         Arg(Tr("CharacterFiles", "element <%1> of artifact \"%2\" (not read: the artifact is %3)",
+                                "an element, the artifact's name, its realm"),
+                             {byRealm[r], name, realmName}));
             if (const pugi::xml_attribute reliquary = node.attribute("reliquaryType"); reliquary && artifact->Realm != 2)
-                Skip(node, "attribute reliquaryType=\"" + Cut(XmlSafeText(reliquary.value())) + "\" of " + what + unused);
+                Skip(node, Arg(Tr("CharacterFiles",
+                                  "attribute reliquaryType=\"%1\" of artifact \"%2\" (not read: the artifact is %3)",
+                                  "the value in the file, the artifact's name, its realm"),
+                               {Cut(XmlSafeText(reliquary.value())), name, realmName}));
             if (artifact->Realm == 0) {
                 artifact->Level = item.Get_Binding().Get_Level();
             } else if (artifact->Realm == 1) {
@@ -284,18 +307,28 @@ private:
                 // The artifact holds the catalogue's skill, without a specification.
                 if (const std::string specification = skill.Get_Specification();
                     artifact->Skill != nullptr && !specification.empty())
-                    Skip(skill.Node(), Entry("specification", specification) + " of the skill of " + what);
+                    Skip(skill.Node(), Arg(Tr("CharacterFiles", "specification \"%1\" of the skill of artifact \"%2\""),
+                                           {Cut(specification), name}));
                 if (artifact->Skill == nullptr && !skill.Get_Description().empty())
-                    Skip(item.Node(), Entry("skill", skill.Get_Description()) + " of " + Entry("artifact", artifact->Name));
+                    Skip(item.Node(), Arg(Tr("CharacterFiles", "skill \"%1\" of artifact \"%2\""),
+                                          {Cut(skill.Get_Description()), name}));
             } else {
                 const TXMLSongType song = item.Get_Song();
                 artifact->Song = FindSong(song.Get_Description(), song.Get_Realm());
                 artifact->Level = song.Get_Level();
-                if (artifact->Song == nullptr && !song.Get_Description().empty())
-                    Skip(item.Node(), SongEntry(song.Get_Description(), song.Get_Realm()) + " of " +
-                                          Entry("artifact", artifact->Name));
-                artifact->ReliquaryType = ReadRow(item, item.Get_ReliquaryType(), "reliquaryType", 3,
-                                                  "a reliquary type");
+                if (artifact->Song == nullptr && !song.Get_Description().empty()) {
+                    const std::string songRealm = song.Get_Realm();
+                    Skip(item.Node(),
+                         songRealm.empty()
+                             ? Arg(Tr("CharacterFiles", "song \"%1\" of artifact \"%2\""),
+                                   {Cut(song.Get_Description()), name})
+                             : Arg(Tr("CharacterFiles", "song \"%1\" (%2) of artifact \"%3\"",
+                                      "a song's name, its realm, the artifact's name"),
+                                   {Cut(song.Get_Description()), Cut(songRealm), name}));
+                }
+                artifact->ReliquaryType = ReadRow(
+                    item, item.Get_ReliquaryType(), "reliquaryType", 3,
+                    TrNoop("CharacterFiles", "attribute \"%1\" holds %2, which is not a reliquary type (rows 0 to %3)"));
             }
             c_.Resources.Add(std::move(artifact));
         }
@@ -335,7 +368,7 @@ private:
                     if (servitor != nullptr && servitor->Name == name)
                         c_.Resources.Add(TServitorAttunement::CreateCopy(*servitor));
                 }
-            if (c_.Resources.Count() == found) Skip(item.Node(), Entry("attunement", name));
+            if (c_.Resources.Count() == found) Skip(item.Node(), Entry(Tr("CharacterFiles", "attunement \"%1\""), name));
         }
     }
 
@@ -343,7 +376,7 @@ private:
         for (const TXMLDiscordType item : discords) {
             const TDiscord* entry = FindDiscord(item.Get_Description());
             if (entry == nullptr) {
-                Skip(item.Node(), Entry("discord", item.Get_Description()));
+                Skip(item.Node(), Entry(Tr("CharacterFiles", "discord \"%1\""), item.Get_Description()));
                 continue;
             }
             auto discord = TDiscord::CreateCopy(*entry);
@@ -387,28 +420,29 @@ TReadResult ReadCharacterXml(std::string_view data, const std::string& subject) 
         TCharacterReader(*result.Character, skipped).Read(GetCharacter(document));
 
         // What was replaced comes first: it concerns the whole file.
-        if (decoded.Invalid.Count > 0)
-            result.Skipped.push_back(
-                ReplacedEntry(Arg(Tr("CharacterFiles", "text that is not valid %1 was replaced by \"\xEF\xBF\xBD\" at %2",
-                                     "an encoding's name, where in the file"),
-                                  {decoded.Encoding, "%1"}),
-                              Arg(Tr("CharacterFiles",
-                                     "text that is not valid %1 was replaced by \"\xEF\xBF\xBD\" in %2 places, the first "
-                                     "at %3",
-                                     "an encoding's name, how many places, where in the file"),
-                                  {decoded.Encoding, "%1", "%2"}),
-                              decoded.Invalid, text));
+        if (decoded.Invalid.Count > 0) {
+            const int invalid = CountForTr(decoded.Invalid.Count);
+            result.Skipped.push_back(ReplacedEntry(
+                Tr("CharacterFiles", "text that is not valid %1 was replaced by \"\xEF\xBF\xBD\" at %2",
+                   "an encoding's name, where in the file"),
+                Tr("CharacterFiles",
+                   "text that is not valid %1 was replaced by \"\xEF\xBF\xBD\" in %2 places, the first at %3",
+                   "an encoding's name, how many places, where in the file", invalid),
+                decoded.Invalid, text, decoded.Encoding));
+        }
         if (decoded.Disallowed.Count > 0 && (disallowed.Count == 0 || decoded.Disallowed.First < disallowed.First))
             disallowed.First = decoded.Disallowed.First;
         disallowed.Count += decoded.Disallowed.Count;
-        if (disallowed.Count > 0)
+        if (disallowed.Count > 0) {
+            const int replaced = CountForTr(disallowed.Count);
             result.Skipped.push_back(ReplacedEntry(
                 Tr("CharacterFiles", "a character that XML does not allow was replaced by \"\xEF\xBF\xBD\" at %1",
                    "where in the file"),
                 Tr("CharacterFiles",
                    "characters that XML does not allow were replaced by \"\xEF\xBF\xBD\" in %1 places, the first at %2",
-                   "how many places, where in the file"),
+                   "how many places, where in the file", replaced),
                 disallowed, text));
+        }
         skipped.MoveTo(result.Skipped);
         return result;
     } catch (const EXMLNodeError& e) {

@@ -250,24 +250,73 @@ std::string Mebibytes(std::size_t bytes) {
 }
 
 // Which text of the record an attribute of the written document holds.
+// The attribute's name is the format's, in every language.
 std::string TextLabel(pugi::xml_node element, std::string_view attribute) {
     const std::string_view tag = element.name();
-    const std::string name(attribute);
-    if (tag == TXMLCharacterType::Tag) return "the character's " + name;
-    if (tag == TXMLSuperiorType::Tag) return "the superior's " + name;
+    if (tag == TXMLCharacterType::Tag)
+        return Arg(Tr("CharacterFiles", "the character's %1", "an attribute of the character: name, word"), {attribute});
+    if (tag == TXMLSuperiorType::Tag)
+        return Arg(Tr("CharacterFiles", "the superior's %1", "an attribute of the superior: name, word"), {attribute});
     if (const TItemKind* item = ItemKindOf(tag); item != nullptr && IsContainer(element.parent().name())) {
-        if (attribute == item->NameAttribute) return std::string("the name of a ") + item->Kind;
-        return "the " + name + " of " + ItemEntry(element, *item);
+        if (attribute == item->NameAttribute) return Tr("CharacterFiles", item->NameOf);
+        return Arg(Tr("CharacterFiles", "the %1 of %2", "an attribute, the item (skill \"Dodge\") that has it"),
+                   {attribute, ItemEntry(element, *item)});
     }
     if (const TItemKind* owner = ItemKindOf(element.parent().name())) {
-        const std::string of = " of " + ItemEntry(element.parent(), *owner);
-        if (attribute != "description") return "the " + name + " of the <" + std::string(tag) + ">" + of;
-        std::string part(tag);  // the charisma, the role, the skill, the song
+        const std::string item = ItemEntry(element.parent(), *owner);
+        if (attribute != "description")
+            return Arg(Tr("CharacterFiles", "the %1 of the <%2> of %3",
+                          "an attribute, the element that has it, the item (skill \"Dodge\") it stands in"),
+                       {attribute, tag, item});
+        // The name of the part: the charisma or the role of a vessel, the
+        // skill or the song of an artifact.
+        static constexpr std::array<std::array<const char*, 2>, 4> parts = {{
+            {TXMLCharismaType::Tag, TrNoop("CharacterFiles", "the charisma of %1")},
+            {TXMLRoleType::Tag, TrNoop("CharacterFiles", "the role of %1")},
+            {TXMLSkillType::Tag, TrNoop("CharacterFiles", "the skill of %1")},
+            {TXMLSongType::Tag, TrNoop("CharacterFiles", "the song of %1")}}};
+        for (const auto& [partTag, pattern] : parts)
+            if (tag == partTag) return Arg(Tr("CharacterFiles", pattern), {item});
+        std::string part(tag);
         std::transform(part.begin(), part.end(), part.begin(),
                        [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-        return "the " + part + of;
+        return Arg(Tr("CharacterFiles", "the %1 of %2", "an attribute, the item (skill \"Dodge\") that has it"),
+                   {part, item});
     }
-    return "the attribute " + name + " of <" + std::string(tag) + ">";
+    return Arg(Tr("CharacterFiles", "the attribute %1 of <%2>"), {attribute, tag});
+}
+
+// A list's part of the file: "its 3 skills take 1.2 MiB". English says "its
+// 1 skill takes", which a counted pattern cannot, so one item has its own.
+std::string ListTakes(std::string_view tag, std::size_t items, const std::string& size) {
+    const int count = CountForTr(items);
+    const std::string many = Grouped(items);
+    const bool one = items == 1;
+    if (tag == TXMLDistinctionType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 distinction takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 distinctions take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLSkillType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 skill takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 skills take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLSongType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 song takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 songs take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLServantType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 servant takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 servants take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLVesselType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 vessel takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 vessels take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLArtifactType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 artifact takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 artifacts take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLAttunementType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 attunement takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 attunements take %2", "how many, their size in the file", count), {many, size});
+    if (tag == TXMLDiscordType::Tag)
+        return one ? Arg(Tr("CharacterFiles", "its 1 discord takes %1", "its size in the file"), {size})
+                   : Arg(Tr("CharacterFiles", "its %1 discords take %2", "how many, their size in the file", count), {many, size});
+    return {};
 }
 
 // What makes a written document of size bytes large, in words: the largest
@@ -299,8 +348,11 @@ std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t siz
         if (n) n = n.next_sibling();
     }
     if (longest) {
-        const std::string text = TextLabel(owner, longest.name()) + " is " +
-                                 Grouped(CharacterCount(longest.value())) + " characters long";
+        const std::size_t characters = CharacterCount(longest.value());
+        const int count = CountForTr(characters);
+        const std::string text = Arg(Tr("CharacterFiles", "%1 is %2 characters long",
+                                        "a text of the character, how many characters it has", count),
+                                     {TextLabel(owner, longest.name()), Grouped(characters)});
         if (longestBytes >= size / 2) return text;
         parts.push_back({longestBytes, text});
     }
@@ -318,8 +370,7 @@ std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t siz
         list.print(counter, "", pugi::format_raw);
         std::size_t items = 0;
         for (pugi::xml_node item = first; item; item = item.next_sibling()) ++items;
-        parts.push_back({counter.Size, "its " + Grouped(items) + " " + kind->Kind +
-                                           (items == 1 ? " takes " : "s take ") + Mebibytes(counter.Size)});
+        parts.push_back({counter.Size, ListTakes(kind->Tag, items, Mebibytes(counter.Size))});
     }
 
     std::stable_sort(parts.begin(), parts.end(), [](const TPart& a, const TPart& b) { return a.Bytes > b.Bytes; });

@@ -2,10 +2,13 @@
 // character does not keep, and nothing that a save writes back as it was.
 
 #include "CaseNames.h"
+#include "core/rules/uTranslation.h"
 #include "core/store/uHalvaneXMLDAO.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -190,5 +193,59 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      ""}),
     test::NameCasesBy(&TLeftOutCase::What));
+
+// The entries are whole patterns of the installed language, the kinds of
+// item and the reasons included; the names from the file stay as written,
+// even one that looks like a pattern's place.
+TEST(StoreLeftOutTranslated, SpeakTheInstalledLanguageAroundTheFilesNames) {
+    const std::string role = "<Role description='Priest' level='0' status='0' a='1' b='2' c='3' d='4' e='5'/>";
+    const std::string text =
+        Mortal("",
+               "<Skills><Skill description='Dodge' specification='to the left' level='1'/>"
+               "<Skill description='Basket %2 Weaving' level='1'/></Skills>",
+               "<Vessel description='Body' level='1'><Charisma description='Plain' level='0' colour='red'/>" + role +
+                   "</Vessel><Vessel description='Spare' level='1'/>");
+    const std::vector<std::string> english = {
+        "attribute colour=\"red\" of <Charisma> of vessel \"Body\"",
+        "attributes a=\"1\", b=\"2\", c=\"3\" and 2 more of <Role> of vessel \"Body\"",
+        "vessel \"Spare\" (a mortal has one vessel)",
+        "specification \"to the left\" of skill \"Dodge\" (it takes none)",
+        "skill \"Basket %2 Weaving\""};
+    const std::map<std::string, std::string> german = {
+        {"attribute %1 of %2", "Attribut %1 von %2"},
+        {"attributes %1 and %2 more of %3", "Attribute %1 und %n weitere von %3"},
+        {"<%1> of %2", "<%1> in %2"},
+        {"vessel \"%1\"", "Hülle „%1“"},
+        {"vessel \"%1\" (a mortal has one vessel)", "Hülle „%1“ (ein Sterblicher hat nur eine)"},
+        {"specification \"%1\" of skill \"%2\" (it takes none)", "Spezialisierung „%1“ der Fertigkeit „%2“ (sie hat keine)"},
+        {"skill \"%1\"", "Fertigkeit „%1“"}};
+    THalvaneXMLDAO store;
+    store.LoadFromBuffer(text);
+    ASSERT_EQ(store.Skipped(), english);
+
+    // English comes back whatever happens, as the other tests expect it.
+    struct TEnglishAfter {
+        ~TEnglishAfter() { SetTranslator({}); }
+    } englishAfter;
+    SetTranslator([&](const char* context, const char* source, const char*, int n) -> std::optional<std::string> {
+        const auto found = german.find(source);
+        if (std::string(context) != "CharacterFiles" || found == german.end()) return std::nullopt;
+        std::string out = found->second;
+        if (const std::size_t at = out.find("%n"); at != std::string::npos) out.replace(at, 2, std::to_string(n));
+        return out;
+    });
+    store.LoadFromBuffer(text);
+    SetTranslator({});
+    EXPECT_EQ(store.Skipped(),
+              (std::vector<std::string>{
+                  "Attribut colour=\"red\" von <Charisma> in Hülle „Body“",
+                  "Attribute a=\"1\", b=\"2\", c=\"3\" und 2 weitere von <Role> in Hülle „Body“",
+                  "Hülle „Spare“ (ein Sterblicher hat nur eine)",
+                  "Spezialisierung „to the left“ der Fertigkeit „Dodge“ (sie hat keine)",
+                  "Fertigkeit „Basket %2 Weaving“"}));
+
+    store.LoadFromBuffer(text);
+    EXPECT_EQ(store.Skipped(), english);
+}
 
 } // namespace
