@@ -177,9 +177,9 @@
     <message numerus="yes">
         <source>text that is not valid %1 was replaced by &quot;�&quot; in %2 places, the first at %3</source>
         <comment>an encoding&apos;s name, how many places, where in the file</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Text, der kein gültiges %1 ist, wurde an %2 Stelle durch „�“ ersetzt, zuerst an %3</numerusform>
             <numerusform>Text, der kein gültiges %1 ist, wurde an %2 Stellen durch „�“ ersetzt, zuerst an %3</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -190,9 +190,9 @@
     <message numerus="yes">
         <source>characters that XML does not allow were replaced by &quot;�&quot; in %1 places, the first at %2</source>
         <comment>how many places, where in the file</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Zeichen, die XML nicht erlaubt, wurden an %1 Stelle durch „�“ ersetzt, zuerst an %2</numerusform>
             <numerusform>Zeichen, die XML nicht erlaubt, wurden an %1 Stellen durch „�“ ersetzt, zuerst an %2</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -264,389 +264,389 @@
     </message>
     <message>
         <source>skill &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeit „%1“</translation>
     </message>
     <message>
         <source>the name of a skill</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name einer Fertigkeit</translation>
     </message>
     <message>
         <source>song &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Lied „%1“</translation>
     </message>
     <message>
         <source>the name of a song</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name eines Liedes</translation>
     </message>
     <message>
         <source>servant &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Diener „%1“</translation>
     </message>
     <message>
         <source>the name of a servant</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name eines Dieners</translation>
     </message>
     <message>
         <source>vessel &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülle „%1“</translation>
     </message>
     <message>
         <source>the name of a vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name einer Hülle</translation>
     </message>
     <message>
         <source>artifact &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakt „%1“</translation>
     </message>
     <message>
         <source>the name of a artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name eines Artefakts</translation>
     </message>
     <message>
         <source>attunement &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstimmung „%1“</translation>
     </message>
     <message>
         <source>the name of a attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name einer Einstimmung</translation>
     </message>
     <message>
         <source>discord &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissonanz „%1“</translation>
     </message>
     <message>
         <source>the name of a discord</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name einer Dissonanz</translation>
     </message>
     <message>
         <source>distinction &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszeichnung „%1“</translation>
     </message>
     <message>
         <source>the name of a distinction</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name einer Auszeichnung</translation>
     </message>
     <message>
         <source>song &quot;%1&quot; (%2)</source>
         <comment>a song&apos;s name, its realm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lied „%1“ (%2)</translation>
     </message>
     <message>
         <source>&lt;%1&gt; of %2</source>
         <comment>an element, the item it stands in</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1&gt; in %2</translation>
     </message>
     <message>
         <source>attribute %1 of %2</source>
         <comment>name=&quot;value&quot;, where it stands</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attribut %1 in %2</translation>
     </message>
     <message>
         <source>attributes %1 of %2</source>
         <comment>a few name=&quot;value&quot;, where they stand</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attribute %1 in %2</translation>
     </message>
     <message numerus="yes">
         <source>attributes %1 and %2 more of %3</source>
         <comment>the first few name=&quot;value&quot;, how many more, where they stand</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Attribute %1 und %2 weiteres in %3</numerusform>
+            <numerusform>Attribute %1 und %2 weitere in %3</numerusform>
         </translation>
     </message>
     <message>
         <source>element &lt;%1&gt; in %2 (only the first two are read)</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &lt;%1&gt; in %2 (nur die ersten zwei werden gelesen)</translation>
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Text „%1“</translation>
     </message>
     <message>
         <source>text &quot;%1&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Text „%1“ in %2</translation>
     </message>
     <message>
         <source>comment &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar „%1“</translation>
     </message>
     <message>
         <source>comment &quot;%1&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar „%1“ in %2</translation>
     </message>
     <message>
         <source>processing instruction &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitungsanweisung „%1“</translation>
     </message>
     <message>
         <source>processing instruction &quot;%1&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitungsanweisung „%1“ in %2</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; in %2 (a second one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &lt;%1&gt; in %2 (ein zweites)</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &lt;%1&gt; in %2</translation>
     </message>
     <message>
         <source>%1 (out of place in %2)</source>
         <comment>an item (skill &quot;Dodge&quot;), where it stands</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (an falscher Stelle in %2)</translation>
     </message>
     <message>
         <source>%1 (in a second &lt;%2&gt;)</source>
         <comment>an item (skill &quot;Dodge&quot;), the element of which a second one holds it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (in einem zweiten &lt;%2&gt;)</translation>
     </message>
     <message>
         <source>%1, whose lowest eight bits give %2</source>
         <comment>a number in the file, the row it is read as</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (die untersten acht Bits ergeben %2)</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a concept (rows 0 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut „%1“ enthält %2, was kein Konzept ist (Zeilen 0 bis %3)</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a celestial kind (rows 0 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut „%1“ enthält %2, was keine Celestial-Art ist (Zeilen 0 bis %3)</translation>
     </message>
     <message>
         <source>attribute celestialKind=&quot;%1&quot; of Character (a mortal has no celestial kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut celestialKind=&quot;%1&quot; in Character (ein sterblicher Charakter hat keine Celestial-Art)</translation>
     </message>
     <message numerus="yes">
         <source>it has %n &lt;Attribute&gt; items; it needs two</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>es hat %n &lt;Attribute&gt;-Element; es braucht zwei</numerusform>
+            <numerusform>es hat %n &lt;Attribute&gt;-Elemente; es braucht zwei</numerusform>
         </translation>
     </message>
     <message>
         <source>characteristic &quot;%1&quot; (read by its place, as &quot;%2&quot;)</source>
         <comment>the name in the file, the name of its place</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft „%1“ (nach ihrer Stelle als „%2“ gelesen)</translation>
     </message>
     <message>
         <source>word &quot;%1&quot; of the superior (a mortal&apos;s superior has none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort „%1“ des Oberhaupts (das Oberhaupt eines sterblichen Charakters hat keines)</translation>
     </message>
     <message>
         <source>superior &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberhaupt „%1“</translation>
     </message>
     <message>
         <source>word &quot;%1&quot; of a superior without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort „%1“ eines Oberhaupts ohne Namen</translation>
     </message>
     <message>
         <source>attunement &quot;%1&quot; (a mortal has no attunements)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstimmung „%1“ (ein sterblicher Charakter hat keine Einstimmungen)</translation>
     </message>
     <message>
         <source>a mortal character needs a &lt;Vessel&gt;, and there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>ein sterblicher Charakter braucht ein &lt;Vessel&gt;-Element, und es gibt keines</translation>
     </message>
     <message>
         <source>specification &quot;%1&quot; of skill &quot;%2&quot; (it takes none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezialisierung „%1“ der Fertigkeit „%2“ (sie hat keine)</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a servant class (rows 0 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut „%1“ enthält %2, was keine Dienerklasse ist (Zeilen 0 bis %3)</translation>
     </message>
     <message>
         <source>vessel &quot;%1&quot; (a mortal has one vessel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülle „%1“ (ein sterblicher Charakter hat nur eine Hülle)</translation>
     </message>
     <message>
         <source>realm &quot;%1&quot; of artifact &quot;%2&quot; (read as &quot;%3&quot;)</source>
         <comment>the realm in the file, the artifact&apos;s name, the realm it is read as</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sphäre „%1“ des Artefakts „%2“ (als „%3“ gelesen)</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; of artifact &quot;%2&quot; (not read: the artifact is %3)</source>
         <comment>an element, the artifact&apos;s name, its realm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Element &lt;%1&gt; des Artefakts „%2“ (nicht gelesen: es ist ein %3-Artefakt)</translation>
     </message>
     <message>
         <source>attribute reliquaryType=&quot;%1&quot; of artifact &quot;%2&quot; (not read: the artifact is %3)</source>
         <comment>the value in the file, the artifact&apos;s name, its realm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attribut reliquaryType=&quot;%1&quot; des Artefakts „%2“ (nicht gelesen: es ist ein %3-Artefakt)</translation>
     </message>
     <message>
         <source>specification &quot;%1&quot; of the skill of artifact &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezialisierung „%1“ der Fertigkeit des Artefakts „%2“</translation>
     </message>
     <message>
         <source>skill &quot;%1&quot; of artifact &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeit „%1“ des Artefakts „%2“</translation>
     </message>
     <message>
         <source>song &quot;%1&quot; of artifact &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Lied „%1“ des Artefakts „%2“</translation>
     </message>
     <message>
         <source>song &quot;%1&quot; (%2) of artifact &quot;%3&quot;</source>
         <comment>a song&apos;s name, its realm, the artifact&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lied „%1“ (%2) des Artefakts „%3“</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a reliquary type (rows 0 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut „%1“ enthält %2, was kein Reliquiartyp ist (Zeilen 0 bis %3)</translation>
     </message>
     <message>
         <source>the character&apos;s %1</source>
         <comment>an attribute of the character: name, word</comment>
-        <translation type="unfinished"></translation>
+        <translation>das Attribut %1 des Charakters</translation>
     </message>
     <message>
         <source>the superior&apos;s %1</source>
         <comment>an attribute of the superior: name, word</comment>
-        <translation type="unfinished"></translation>
+        <translation>das Attribut %1 des Oberhaupts</translation>
     </message>
     <message>
         <source>the %1 of %2</source>
         <comment>an attribute, the item (skill &quot;Dodge&quot;) that has it</comment>
-        <translation type="unfinished"></translation>
+        <translation>das Attribut %1 von %2</translation>
     </message>
     <message>
         <source>the %1 of the &lt;%2&gt; of %3</source>
         <comment>an attribute, the element that has it, the item (skill &quot;Dodge&quot;) it stands in</comment>
-        <translation type="unfinished"></translation>
+        <translation>das Attribut %1 von &lt;%2&gt; in %3</translation>
     </message>
     <message>
         <source>the charisma of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Charisma von %1</translation>
     </message>
     <message>
         <source>the role of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Rolle von %1</translation>
     </message>
     <message>
         <source>the skill of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Fertigkeit von %1</translation>
     </message>
     <message>
         <source>the song of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lied von %1</translation>
     </message>
     <message>
         <source>the attribute %1 of &lt;%2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>das Attribut %1 von &lt;%2&gt;</translation>
     </message>
     <message>
         <source>its 1 distinction takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 Auszeichnung belegt %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 distinctions take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Auszeichnung belegt %2</numerusform>
+            <numerusform>%1 Auszeichnungen belegen %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 skill takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 Fertigkeit belegt %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 skills take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Fertigkeit belegt %2</numerusform>
+            <numerusform>%1 Fertigkeiten belegen %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 song takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 Lied belegt %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 songs take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Lied belegt %2</numerusform>
+            <numerusform>%1 Lieder belegen %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 servant takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 Diener belegt %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 servants take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Diener belegt %2</numerusform>
+            <numerusform>%1 Diener belegen %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 vessel takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 Hülle belegt %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 vessels take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hülle belegt %2</numerusform>
+            <numerusform>%1 Hüllen belegen %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 artifact takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 Artefakt belegt %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 artifacts take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Artefakt belegt %2</numerusform>
+            <numerusform>%1 Artefakte belegen %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 attunement takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 Einstimmung belegt %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 attunements take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Einstimmung belegt %2</numerusform>
+            <numerusform>%1 Einstimmungen belegen %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 discord takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 Dissonanz belegt %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 discords take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Dissonanz belegt %2</numerusform>
+            <numerusform>%1 Dissonanzen belegen %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 characters long</source>
         <comment>a text of the character, how many characters it has</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ist %2 Zeichen lang</numerusform>
+            <numerusform>%1 ist %2 Zeichen lang</numerusform>
         </translation>
     </message>
 </context>
