@@ -177,9 +177,9 @@
     <message numerus="yes">
         <source>text that is not valid %1 was replaced by &quot;�&quot; in %2 places, the first at %3</source>
         <comment>an encoding&apos;s name, how many places, where in the file</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>du texte qui n&apos;est pas du %1 valide a été remplacé par «&#xa0;�&#xa0;» à %2 endroits, le premier à %3</numerusform>
-            <numerusform></numerusform>
+            <numerusform>du texte qui n&apos;est pas du %1 valide a été remplacé par «&#xa0;�&#xa0;» à %2 endroits, le premier à %3</numerusform>
         </translation>
     </message>
     <message>
@@ -190,9 +190,9 @@
     <message numerus="yes">
         <source>characters that XML does not allow were replaced by &quot;�&quot; in %1 places, the first at %2</source>
         <comment>how many places, where in the file</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>des caractères que XML n&apos;autorise pas ont été remplacés par «&#xa0;�&#xa0;» à %1 endroits, le premier à %2</numerusform>
-            <numerusform></numerusform>
+            <numerusform>des caractères que XML n&apos;autorise pas ont été remplacés par «&#xa0;�&#xa0;» à %1 endroits, le premier à %2</numerusform>
         </translation>
     </message>
     <message>
@@ -264,389 +264,389 @@
     </message>
     <message>
         <source>skill &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la compétence «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the name of a skill</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d&apos;une compétence</translation>
     </message>
     <message>
         <source>song &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le chant «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the name of a song</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d&apos;un chant</translation>
     </message>
     <message>
         <source>servant &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le serviteur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the name of a servant</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d&apos;un serviteur</translation>
     </message>
     <message>
         <source>vessel &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le réceptacle «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the name of a vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d&apos;un réceptacle</translation>
     </message>
     <message>
         <source>artifact &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;artefact «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the name of a artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d&apos;un artefact</translation>
     </message>
     <message>
         <source>attunement &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;accord «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the name of a attunement</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d&apos;un accord</translation>
     </message>
     <message>
         <source>discord &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la discorde «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the name of a discord</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d&apos;une discorde</translation>
     </message>
     <message>
         <source>distinction &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la distinction «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the name of a distinction</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d&apos;une distinction</translation>
     </message>
     <message>
         <source>song &quot;%1&quot; (%2)</source>
         <comment>a song&apos;s name, its realm</comment>
-        <translation type="unfinished"></translation>
+        <translation>le chant «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
         <source>&lt;%1&gt; of %2</source>
         <comment>an element, the item it stands in</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1&gt; dans %2</translation>
     </message>
     <message>
         <source>attribute %1 of %2</source>
         <comment>name=&quot;value&quot;, where it stands</comment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut %1 dans %2</translation>
     </message>
     <message>
         <source>attributes %1 of %2</source>
         <comment>a few name=&quot;value&quot;, where they stand</comment>
-        <translation type="unfinished"></translation>
+        <translation>les attributs %1 dans %2</translation>
     </message>
     <message numerus="yes">
         <source>attributes %1 and %2 more of %3</source>
         <comment>the first few name=&quot;value&quot;, how many more, where they stand</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>les attributs %1 et %2 autre dans %3</numerusform>
+            <numerusform>les attributs %1 et %2 autres dans %3</numerusform>
         </translation>
     </message>
     <message>
         <source>element &lt;%1&gt; in %2 (only the first two are read)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;élément &lt;%1&gt; dans %2 (seuls les deux premiers sont lus)</translation>
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>text &quot;%1&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte «&#xa0;%1&#xa0;» dans %2</translation>
     </message>
     <message>
         <source>comment &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le commentaire «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>comment &quot;%1&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le commentaire «&#xa0;%1&#xa0;» dans %2</translation>
     </message>
     <message>
         <source>processing instruction &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;instruction de traitement «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>processing instruction &quot;%1&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;instruction de traitement «&#xa0;%1&#xa0;» dans %2</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; in %2 (a second one)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;élément &lt;%1&gt; dans %2 (en double)</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;élément &lt;%1&gt; dans %2</translation>
     </message>
     <message>
         <source>%1 (out of place in %2)</source>
         <comment>an item (skill &quot;Dodge&quot;), where it stands</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (hors de sa place dans %2)</translation>
     </message>
     <message>
         <source>%1 (in a second &lt;%2&gt;)</source>
         <comment>an item (skill &quot;Dodge&quot;), the element of which a second one holds it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (dans un second &lt;%2&gt;)</translation>
     </message>
     <message>
         <source>%1, whose lowest eight bits give %2</source>
         <comment>a number in the file, the row it is read as</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, dont les huit bits de poids faible donnent %2</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a concept (rows 0 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, qui n&apos;est pas un concept (lignes 0 à %3)</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a celestial kind (rows 0 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, qui n&apos;est pas un type céleste (lignes 0 à %3)</translation>
     </message>
     <message>
         <source>attribute celestialKind=&quot;%1&quot; of Character (a mortal has no celestial kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut celestialKind=&quot;%1&quot; de Character (un mortel n&apos;a pas de type céleste)</translation>
     </message>
     <message numerus="yes">
         <source>it has %n &lt;Attribute&gt; items; it needs two</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il contient %n élément &lt;Attribute&gt;&#xa0;; il en faut deux</numerusform>
+            <numerusform>il contient %n éléments &lt;Attribute&gt;&#xa0;; il en faut deux</numerusform>
         </translation>
     </message>
     <message>
         <source>characteristic &quot;%1&quot; (read by its place, as &quot;%2&quot;)</source>
         <comment>the name in the file, the name of its place</comment>
-        <translation type="unfinished"></translation>
+        <translation>la caractéristique «&#xa0;%1&#xa0;» (lue d&apos;après sa place, comme «&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>word &quot;%1&quot; of the superior (a mortal&apos;s superior has none)</source>
-        <translation type="unfinished"></translation>
+        <translation>le mot «&#xa0;%1&#xa0;» du supérieur (le supérieur d&apos;un mortel n&apos;en a pas)</translation>
     </message>
     <message>
         <source>superior &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le supérieur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>word &quot;%1&quot; of a superior without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>le mot «&#xa0;%1&#xa0;» d&apos;un supérieur sans nom</translation>
     </message>
     <message>
         <source>attunement &quot;%1&quot; (a mortal has no attunements)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;accord «&#xa0;%1&#xa0;» (un mortel n&apos;a pas d&apos;accords)</translation>
     </message>
     <message>
         <source>a mortal character needs a &lt;Vessel&gt;, and there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>un personnage mortel a besoin d&apos;un &lt;Vessel&gt;, et il n&apos;y en a aucun</translation>
     </message>
     <message>
         <source>specification &quot;%1&quot; of skill &quot;%2&quot; (it takes none)</source>
-        <translation type="unfinished"></translation>
+        <translation>la spécialisation «&#xa0;%1&#xa0;» de la compétence «&#xa0;%2&#xa0;» (elle n&apos;en prend aucune)</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a servant class (rows 0 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, qui n&apos;est pas une classe de serviteur (lignes 0 à %3)</translation>
     </message>
     <message>
         <source>vessel &quot;%1&quot; (a mortal has one vessel)</source>
-        <translation type="unfinished"></translation>
+        <translation>le réceptacle «&#xa0;%1&#xa0;» (un mortel n&apos;a qu&apos;un réceptacle)</translation>
     </message>
     <message>
         <source>realm &quot;%1&quot; of artifact &quot;%2&quot; (read as &quot;%3&quot;)</source>
         <comment>the realm in the file, the artifact&apos;s name, the realm it is read as</comment>
-        <translation type="unfinished"></translation>
+        <translation>le domaine «&#xa0;%1&#xa0;» de l&apos;artefact «&#xa0;%2&#xa0;» (lu comme «&#xa0;%3&#xa0;»)</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; of artifact &quot;%2&quot; (not read: the artifact is %3)</source>
         <comment>an element, the artifact&apos;s name, its realm</comment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;élément &lt;%1&gt; de l&apos;artefact «&#xa0;%2&#xa0;» (non lu&#xa0;: l&apos;artefact est %3)</translation>
     </message>
     <message>
         <source>attribute reliquaryType=&quot;%1&quot; of artifact &quot;%2&quot; (not read: the artifact is %3)</source>
         <comment>the value in the file, the artifact&apos;s name, its realm</comment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut reliquaryType=&quot;%1&quot; de l&apos;artefact «&#xa0;%2&#xa0;» (non lu&#xa0;: l&apos;artefact est %3)</translation>
     </message>
     <message>
         <source>specification &quot;%1&quot; of the skill of artifact &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la spécialisation «&#xa0;%1&#xa0;» de la compétence de l&apos;artefact «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>skill &quot;%1&quot; of artifact &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la compétence «&#xa0;%1&#xa0;» de l&apos;artefact «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>song &quot;%1&quot; of artifact &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le chant «&#xa0;%1&#xa0;» de l&apos;artefact «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>song &quot;%1&quot; (%2) of artifact &quot;%3&quot;</source>
         <comment>a song&apos;s name, its realm, the artifact&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>le chant «&#xa0;%1&#xa0;» (%2) de l&apos;artefact «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a reliquary type (rows 0 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, qui n&apos;est pas un type de reliquaire (lignes 0 à %3)</translation>
     </message>
     <message>
         <source>the character&apos;s %1</source>
         <comment>an attribute of the character: name, word</comment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut %1 du personnage</translation>
     </message>
     <message>
         <source>the superior&apos;s %1</source>
         <comment>an attribute of the superior: name, word</comment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut %1 du supérieur</translation>
     </message>
     <message>
         <source>the %1 of %2</source>
         <comment>an attribute, the item (skill &quot;Dodge&quot;) that has it</comment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut %1 dans %2</translation>
     </message>
     <message>
         <source>the %1 of the &lt;%2&gt; of %3</source>
         <comment>an attribute, the element that has it, the item (skill &quot;Dodge&quot;) it stands in</comment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut %1 de l&apos;élément &lt;%2&gt; dans %3</translation>
     </message>
     <message>
         <source>the charisma of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le charisme dans %1</translation>
     </message>
     <message>
         <source>the role of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le rôle dans %1</translation>
     </message>
     <message>
         <source>the skill of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la compétence dans %1</translation>
     </message>
     <message>
         <source>the song of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le chant dans %1</translation>
     </message>
     <message>
         <source>the attribute %1 of &lt;%2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribut %1 de &lt;%2&gt;</translation>
     </message>
     <message>
         <source>its 1 distinction takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>sa seule distinction occupe %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 distinctions take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ses %1 distinctions occupent %2</numerusform>
+            <numerusform>ses %1 distinctions occupent %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 skill takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>sa seule compétence occupe %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 skills take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ses %1 compétences occupent %2</numerusform>
+            <numerusform>ses %1 compétences occupent %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 song takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>son seul chant occupe %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 songs take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ses %1 chants occupent %2</numerusform>
+            <numerusform>ses %1 chants occupent %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 servant takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>son seul serviteur occupe %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 servants take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ses %1 serviteurs occupent %2</numerusform>
+            <numerusform>ses %1 serviteurs occupent %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 vessel takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>son seul réceptacle occupe %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 vessels take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ses %1 réceptacles occupent %2</numerusform>
+            <numerusform>ses %1 réceptacles occupent %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 artifact takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>son seul artefact occupe %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 artifacts take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ses %1 artefacts occupent %2</numerusform>
+            <numerusform>ses %1 artefacts occupent %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 attunement takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>son seul accord occupe %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 attunements take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ses %1 accords occupent %2</numerusform>
+            <numerusform>ses %1 accords occupent %2</numerusform>
         </translation>
     </message>
     <message>
         <source>its 1 discord takes %1</source>
         <comment>its size in the file</comment>
-        <translation type="unfinished"></translation>
+        <translation>sa seule discorde occupe %1</translation>
     </message>
     <message numerus="yes">
         <source>its %1 discords take %2</source>
         <comment>how many, their size in the file</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ses %1 discordes occupent %2</numerusform>
+            <numerusform>ses %1 discordes occupent %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 characters long</source>
         <comment>a text of the character, how many characters it has</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 compte %2 caractère</numerusform>
+            <numerusform>%1 compte %2 caractères</numerusform>
         </translation>
     </message>
 </context>
