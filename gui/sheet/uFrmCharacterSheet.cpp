@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintEngine>
@@ -72,8 +73,20 @@ QFont SheetFont(int points, bool bold) {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// How long text prints in the sheet's font, in millimetres: measured at a
+// resolution fine enough for the page, whatever it is painted on.
+double TextWidthMm(const QString& text, int points, bool bold) {
+    constexpr double dpi = 1200.0;
+    QImage probe(1, 1, QImage::Format_Mono);
+    probe.setDotsPerMeterX(qRound(dpi / 0.0254));
+    probe.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return QFontMetricsF(SheetFont(points, bold), &probe).horizontalAdvance(text) * 25.4 / dpi;
+}
+
 // The room between a field and the next element on its row.
 constexpr double FieldGapMm = 1.5;
+// The least room between a caption and its field on the header's rows.
+constexpr double CaptionGapMm = 1.0;
 // Where the numbers printed inside pictures must end: the essence emblem's
 // inner frame and the right ends of the force circles' oval fields.
 constexpr double EssenceInnerRightMm = 19.5;
@@ -270,6 +283,19 @@ TfrmCharacterSheet::TfrmCharacterSheet(QWidget* parent) : QWidget(parent) {
         Memo("qrmDiscords", 167.2, 97.4, 34.4, 20.1, 10),
         Pic("qriLowerBorder", 0.5, 118.5, 205.6, 19.3, artwork::LowerBorder),
     };
+
+    // A caption in another language may run longer than the English room
+    // before its field: the field then starts just after it, and keeps its
+    // right end (it wraps or shrinks sooner).
+    const auto after = [this](const char* caption, const char* field) {
+        const TElement* c = Find(QString::fromLatin1(caption));
+        TElement* f = Find(QString::fromLatin1(field));
+        f->Left = std::max(f->Left, c->Left + TextWidthMm(c->Text, c->FontPoints, c->Bold) + CaptionGapMm);
+    };
+    after("qrlName", "qrlNameField");
+    after("qrlSuperior", "qrlSuperiorField");
+    after("qrlCelestialGroup", "qrlCelestialKindField");
+    after("qrlWord", "qrlWordField");
 
     // Each field ends before the next element on its row; the numbers stay
     // inside the pictures they are printed in.

@@ -1,6 +1,7 @@
 // The character sheet's report: what the fill puts into each element, and
 // what the one painting routine lays out on an image and in a PDF file.
 
+#include "app/uTranslations.h"
 #include "core/creation/uRandomCharacter.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "gui/sheet/uArtwork.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,6 +242,46 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
 
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, sheet.WritePdf(folder.filePath(QStringLiteral("no/such/dir/x.pdf"))));
+    }
+
+    // In German and French the captions run longer than in English: every
+    // word of the sheet still stands clear of the others, each caption
+    // prints whole before its field, and the game's names stay.
+    void translatedSheetKeepsEveryWordClear_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fixture");
+        for (const char* language : {"de", "fr"})
+            for (const char* fixture : {"sample/nathaniel.hcs", "sheet/mortal.hcs", "sheet/overfull.hcs"})
+                QTest::addRow("%s %s", language, fixture) << QString::fromLatin1(language) << QString::fromLatin1(fixture);
+    }
+    void translatedSheetKeepsEveryWordClear() {
+        QFETCH(QString, language);
+        QFETCH(QString, fixture);
+        QCOMPARE(LoadTranslations({language.toStdString()}, {QStringLiteral(HALVANE_TRANSLATIONS_DIR)}), language);
+        const auto english = qScopeGuard([] { UnloadTranslations(); });
+        auto record = LoadFixture(fixture.toUtf8().constData());
+        auto sheet = FilledSheet(*record);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("translated.pdf"));
+        sheet->WritePdf(pdf);
+        const std::vector<TWord> words = PdfWords(pdf);
+        for (std::size_t i = 0; i < words.size(); ++i)
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                const QRectF overlap = words[i].Box.intersected(words[j].Box);
+                QVERIFY2(overlap.width() < 0.05 || overlap.height() < 0.05,
+                         qPrintable(words[i].Text + QStringLiteral(" / ") + words[j].Text));
+            }
+        // French sets a no-break space before a colon; the text is compared by its words.
+        const auto spaced = [](QString text) { return text.replace(QChar(0x00A0), u' ').simplified(); };
+        QStringList printed;
+        for (const TWord& w : words) printed << spaced(w.Text);
+        const QString all = printed.join(u' ');
+        for (const char* caption : {"qrlName", "qrlSuperior", "qrlCelestialGroup", "qrlWord"}) {
+            const QString text = spaced(sheet->Element(QString::fromLatin1(caption))->Text);
+            QVERIFY2(!text.isEmpty(), caption);
+            QVERIFY2(all.contains(text), qPrintable(text));
+        }
+        QVERIFY(printed.contains(QStringLiteral("Strength")));
     }
 
     // A 60-character name, a 45-character word and forty traits: every word
