@@ -649,6 +649,16 @@
             <numerusform>%1 ist %2 Zeichen lang</numerusform>
         </translation>
     </message>
+    <message>
+        <source>,</source>
+        <comment>the separator of thousands, as in 70,000</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the decimal point, as in 1.2 MiB</comment>
+        <translation>,</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

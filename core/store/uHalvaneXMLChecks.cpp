@@ -391,9 +391,11 @@ int CountForTr(std::size_t count) { return static_cast<int>(std::min<std::size_t
 
 std::string Grouped(std::size_t number) {
     const std::string digits = std::to_string(number);
+    // A German reader takes "70,000" for seventy: each language groups its own way.
+    const std::string separator = Tr("CharacterFiles", ",", "the separator of thousands, as in 70,000");
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
         out += digits[i];
     }
     return out;

@@ -245,8 +245,12 @@ std::size_t CharacterCount(std::string_view text) {
 
 std::string Mebibytes(std::size_t bytes) {
     std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.1f MiB", static_cast<double>(bytes) / (1024.0 * 1024.0));
-    return text.data();
+    std::snprintf(text.data(), text.size(), "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    // "1.2 MiB" in English, "1,2 MiB" where a comma marks the decimals.
+    std::string number = text.data();
+    if (const std::size_t point = number.find('.'); point != std::string::npos)
+        number.replace(point, 1, Tr("CharacterFiles", ".", "the decimal point, as in 1.2 MiB"));
+    return number + " MiB";
 }
 
 // Which text of the record an attribute of the written document holds.
