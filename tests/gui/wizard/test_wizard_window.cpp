@@ -1,6 +1,7 @@
 // Drives the real wizard window with the offscreen platform. Every message
 // box, question and file dialog goes through a scripted seam, so nothing blocks.
 
+#include "app/uTranslations.h"
 #include "core/creation/uCharacterHistory.h"
 #include "core/store/uHalvaneFileCalls.h"
 #include "core/store/uHalvaneXMLDAO.h"
@@ -177,6 +178,14 @@ class TestWizardWindow : public QObject {
         QVERIFY2(focus != nullptr, "nothing has the focus");
         QTest::keyClicks(focus, text);
     }
+    // Alt and the letter button underlines, in whatever language it speaks.
+    void Mnemonic(const char* button) {
+        const auto* target = window->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        QVERIFY2(target != nullptr, button);
+        const qsizetype at = target->text().indexOf(u'&');
+        QVERIFY2(at >= 0 && at + 1 < target->text().size(), qPrintable(target->text()));
+        Key(static_cast<Qt::Key>(target->text()[at + 1].toUpper().unicode()), Qt::AltModifier);
+    }
     QString FocusName() {
         const QWidget* focus = QApplication::focusWidget();
         return focus == nullptr ? QStringLiteral("(none)") : focus->objectName();
@@ -214,6 +223,7 @@ private slots:
     }
     void cleanup() {
         window.reset();
+        UnloadTranslations();
         const QStringList leftovers = dialogs->Leftovers();
         dialogs.reset();
         folder.reset();
@@ -1733,7 +1743,21 @@ private slots:
 
     // A whole character made with the keyboard alone: no clicks, and no
     // control set by the test; only the boxes go through the seam.
+    void keyboardAloneCreatesACharacter_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("French") << QStringLiteral("fr");
+    }
     void keyboardAloneCreatesACharacter() {
+        QFETCH(QString, language);
+        if (!language.isEmpty()) {
+            // The window takes its texts when it is made: a new one, in the language.
+            window.reset();
+            QCOMPARE(LoadTranslations({language.toStdString()}, {QStringLiteral(HALVANE_TRANSLATIONS_DIR)}), language);
+            window = std::make_unique<TfrmCharacterCreation>(*dialogs);
+            window->show();
+        }
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         // Concept: the first concept, kind and superior offered.
         Key(Qt::Key_Down);
@@ -1772,7 +1796,7 @@ private slots:
         Key(Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("edSongLevel"));
         Keys(QStringLiteral("1"));
-        Key(Qt::Key_B, Qt::AltModifier);
+        Mnemonic("btSongBuy");
         QTRY_COMPARE(Lines("lbSongs").size(), 1);  // a mnemonic clicks as a button shows it: a moment later
         Key(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(Page(), StepSkills);
@@ -1782,7 +1806,7 @@ private slots:
         Key(Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("edSkillLevel"));
         Keys(QStringLiteral("1"));
-        Key(Qt::Key_B, Qt::AltModifier);
+        Mnemonic("btSkillBuy");
         QTRY_COMPARE(Lines("lbSkills").size(), 1);
         Key(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(Page(), StepVesselsAndServants);
@@ -1796,13 +1820,16 @@ private slots:
             Keys(value);
             Key(Qt::Key_Tab);
         }
-        Key(Qt::Key_B, Qt::AltModifier);
+        Mnemonic("btVesselOrServantBuy");
         QTRY_COMPARE(Lines("lbVessels").size(), 1);
         // Saved with Ctrl+S.
         const QString file = folder->filePath(QStringLiteral("uriel.hcs"));
         dialogs->saveFiles.push_back(file);
         Key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        const QStringList informations = dialogs->TakeInformations();
+        QCOMPARE(informations.size(), 1);
+        // Said in the user's language; in English, exactly so.
+        QCOMPARE(informations.front() == QStringLiteral("File saved sucessfully!"), language.isEmpty());
         QVERIFY(dialogs->errors.isEmpty());
 
         THalvaneXMLDAO store;
