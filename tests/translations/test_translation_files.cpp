@@ -202,9 +202,13 @@ std::string Lines(const QStringList& list) { return list.join(u'\n').toStdString
 
 // ------------------------------------------------------------- the fixtures
 
+// Each case is the complete fixture with one line changed, which must give
+// exactly the one problem named.
 struct TFixture {
-    const char* File;
-    const char* Problem;  // a part of the one problem expected, or "" for none
+    const char* Name;
+    const char* Line;         // a line of complete.ts, "" for none
+    const char* ChangedLine;  // what it becomes
+    const char* Problem;      // a part of the one problem expected, or "" for none
     bool ReleaseComplete;
 };
 
@@ -212,7 +216,20 @@ class TranslationFileChecks : public ::testing::TestWithParam<TFixture> {};
 
 TEST_P(TranslationFileChecks, FindWhatIsMissing) {
     const TFixture& f = GetParam();
-    const QString path = QStringLiteral(HALVANE_TEST_DATA_DIR "/translations/") + QString::fromLatin1(f.File);
+    QFile complete(QStringLiteral(HALVANE_TEST_DATA_DIR "/translations/complete.ts"));
+    ASSERT_TRUE(complete.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(complete.readAll());
+    if (*f.Line != '\0') {
+        ASSERT_EQ(text.count(QString::fromUtf8(f.Line)), 1) << f.Line;
+        text.replace(QString::fromUtf8(f.Line), QString::fromUtf8(f.ChangedLine));
+    }
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("case.ts"));
+    QFile changed(path);
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.write(text.toUtf8());
+    changed.close();
+
     const QStringList problems = Problems(path, QStringLiteral("de"));
     if (*f.Problem == '\0') {
         EXPECT_TRUE(problems.isEmpty()) << Lines(problems);
@@ -226,14 +243,20 @@ TEST_P(TranslationFileChecks, FindWhatIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, TranslationFileChecks,
-    ::testing::Values(TFixture{"complete.ts", "", true},
-                      TFixture{"unfinished.ts", "unfinished: Steps \"Skills\"", false},
-                      TFixture{"empty-numerus.ts", "empty: TCreationRules \"spend %n force point(s)\"", true},
-                      TFixture{"same-as-source.ts", "same as English: Steps \"Songs\"", true},
-                      TFixture{"places-differ.ts", "places differ: hcstool \"%1 takes a value\"", true},
-                      TFixture{"numerus-places-differ.ts", "places differ: TCreationRules \"spend %n force point(s)\"",
-                               true}),
-    test::NameCasesBy([](const TFixture& f) { return std::string(f.File); }));
+    ::testing::Values(
+        TFixture{"complete", "", "", "", true},
+        TFixture{"unfinished", "<translation>Fertigkeiten</translation>", "<translation type=\"unfinished\"></translation>",
+                 "unfinished: Steps \"Skills\"", false},
+        TFixture{"empty_numerus", "<numerusform>%n Kraftpunkte ausgeben</numerusform>", "<numerusform></numerusform>",
+                 "empty: TCreationRules \"spend %n force point(s)\"", true},
+        TFixture{"same_as_source", "<translation>Lieder</translation>", "<translation>Songs</translation>",
+                 "same as English: Steps \"Songs\"", true},
+        TFixture{"places_differ", "<translation>%1 braucht einen Wert</translation>",
+                 "<translation>%2 braucht einen Wert</translation>", "places differ: hcstool \"%1 takes a value\"", true},
+        TFixture{"numerus_places_differ", "<numerusform>%n Kraftpunkt ausgeben</numerusform>",
+                 "<numerusform>einen Kraftpunkt ausgeben</numerusform>",
+                 "places differ: TCreationRules \"spend %n force point(s)\"", true}),
+    test::NameCasesBy([](const TFixture& f) { return std::string(f.Name); }));
 
 // A file just brought up to date is current; one that lacks a text the
 // sources hold is not.
