@@ -195,7 +195,7 @@ for lang in de fr; do
     fail "no translation halvane_$lang.qm in share/halvane-character-sheet/translations"
 done
 help_de="$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$hcstool" --help)" || true
-[[ "$help_de" == *"Prüft und wandelt Halvane-Charakterdateien"* ]] ||
+[[ "$help_de" == *"Halvane-Charakterdateien (*.hcs) ohne das Fenster prüfen"* ]] ||
   fail "the installed hcstool does not speak German: $help_de"
 
 # --- the Debian package: no lintian error or warning (informational tags are

@@ -15,7 +15,7 @@ program_en='Creates player characters for the Halvane role-playing game, saves t
 program_de='Erstellt Spielercharaktere für das Rollenspiel Halvane, speichert sie als Charakterdateien (*.hcs) und druckt ihre Charakterbögen.'
 program_fr='Crée des personnages joueurs pour le jeu de rôle Halvane, les enregistre comme fichiers de personnage (*.hcs) et imprime leurs feuilles de personnage.'
 tool_en='Check and convert Halvane character files (*.hcs) without the window.'
-tool_de='Prüft und wandelt Halvane-Charakterdateien (*.hcs) ohne das Fenster um.'
+tool_de='Halvane-Charakterdateien (*.hcs) ohne das Fenster prüfen und umwandeln.'
 tool_fr='Vérifie et convertit les fichiers de personnage Halvane (*.hcs) sans la fenêtre.'
 
 # check EXPECTED_LANGUAGE VARIABLE=VALUE...
