@@ -407,13 +407,24 @@ INSTANTIATE_TEST_SUITE_P(
                       {"would be 18.0 MiB, larger than the 16 MiB a character file may hold: the character's word is "
                        "3,145,728 characters long;"},
                       {" take "}},
-        TTooLargeCase{"ASkillsSpecification",
+        // A text of one item is named by what it is and by its item.
+        TTooLargeCase{"AVesselsRole",
+                      [](THalvaneCharacter& r) {
+                          auto& vessel = r.Resources.Append(std::make_unique<TVessel>());
+                          vessel.Name = "Chef";
+                          vessel.Level = 1;
+                          vessel.Role->Name = Text(17'000'000, 'r');
+                      },
+                      {"the role of vessel \"Chef\" is 17,000,000 characters long;"},
+                      {"its 1 vessel", "rrr"}},
+        // A skill's detail, named by the file's attribute and by the skill.
+        TTooLargeCase{"ASkillsDetail",
                       [](THalvaneCharacter& r) {
                           auto& skill = r.Resources.Append(TSkill::CreateCopy(*Skills()[14]));  // Knowledge
                           skill.Specification = Text(17'000'000, 's');
                       },
-                      {"the specification of skill \"Knowledge\" is 17,000,000 characters long;"},
-                      {"its 1 skill"}},
+                      {": the ", " of skill \"Knowledge\" is 17,000,000 characters long;"},
+                      {"its 1 skill", "sss"}},
         TTooLargeCase{"ASingleLongDistinction",
                       [](THalvaneCharacter& r) {
                           r.Distinctions.Add(std::make_unique<TDistinction>());
