@@ -12,17 +12,6 @@ namespace halvane {
 
 namespace {
 
-double Luminance(const QColor& colour) {
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The ratios the guidelines ask of text and of a line that must be seen
 // against their backgrounds. Text asks 4.5 of its full strokes; small
 // letters drawn smooth have few of those, and their blended edges read
@@ -34,8 +23,8 @@ constexpr double VisibleContrast = 3.0;
 // colour in its own hue, made lighter or darker (away from against) until it
 // stands out from against by ratio.
 QColor AwayFrom(QColor colour, const QColor& against, double ratio) {
-    const bool darken = Luminance(against) > Luminance(colour);
-    for (int step = 0; step < 50 && Contrast(colour, against) < ratio; ++step) {
+    const bool darken = RelativeLuminance(against) > RelativeLuminance(colour);
+    for (int step = 0; step < 50 && ContrastRatio(colour, against) < ratio; ++step) {
         float hue = 0, saturation = 0, lightness = 0, alpha = 0;
         colour.getHslF(&hue, &saturation, &lightness, &alpha);
         lightness = std::clamp(lightness + (darken ? -0.02F : 0.02F), 0.0F, 1.0F);
@@ -68,11 +57,22 @@ void DrawFocusLine(QPainter* painter, const QStyleOption* option, const QRect& r
 
 } // namespace
 
+double RelativeLuminance(const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QPalette ReadablePalette(QPalette palette) {
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         const QColor text = palette.color(group, QPalette::HighlightedText);
         const QColor back = palette.color(group, QPalette::Highlight);
-        if (Contrast(text, back) < ReadableContrast)
+        if (ContrastRatio(text, back) < ReadableContrast)
             palette.setColor(group, QPalette::Highlight, AwayFrom(back, text, ReadableContrast));
     }
     return palette;

@@ -10,6 +10,12 @@
 
 namespace halvane {
 
+// The relative luminance of a colour (0 for black, 1 for white) and the
+// contrast ratio of two colours, (lighter + 0.05) / (darker + 0.05), from 1
+// to 21, as the accessibility guidelines define them.
+double RelativeLuminance(const QColor& colour);
+double ContrastRatio(const QColor& a, const QColor& b);
+
 // The desktop's palette, as the program shows its windows in it. Some
 // desktops pair the selection's colour with a text colour too close to it to
 // read (light grey on mid blue, under a dark theme as under a light one):

@@ -4,15 +4,16 @@
 // define it (1 for equal colours, 21 for black on white), and the colours of
 // the text and of its background found in a picture of the text's place.
 
+#include "gui/wizard/uWizardStyle.h"
+
 #include <QColor>
 #include <QImage>
 
 namespace halvane::test {
 
-// The relative luminance of a colour (0 for black, 1 for white).
-double RelativeLuminance(const QColor& colour);
-// (lighter + 0.05) / (darker + 0.05), from 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
+// The ratio of two colours is the program's own (ContrastRatio), which
+// its style uses to choose the colours it measures here.
+using halvane::ContrastRatio;
 
 struct TTextContrast {
     QColor Background;
