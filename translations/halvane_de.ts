@@ -1024,6 +1024,46 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>TCreationLimits</name>
+    <message>
+        <source>%1 characters take no attunements.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen keine Einstimmungen.</translation>
+    </message>
+    <message>
+        <source>Neither your superior nor any superior of your side offers this attunement.</source>
+        <translation>Weder Ihr Oberhaupt noch ein anderes Oberhaupt Ihrer Seite bietet diese Einstimmung an.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no songs.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen keine Lieder.</translation>
+    </message>
+    <message>
+        <source>%1 characters take corporeal songs only.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen nur Lieder der Sphäre Corporeal.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no artifacts.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen keine Artefakte.</translation>
+    </message>
+    <message>
+        <source>%1 characters have the body they were born with and buy no vessel.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 haben den Körper, mit dem sie geboren wurden, und kaufen keine Hülle.</translation>
+    </message>
+    <message>
+        <source>A celestial artifact is no reliquary (type 0), a reliquary (type 1) or a reliquary whose essence can be drawn (type 2).</source>
+        <translation>Ein celestiales Artefakt ist kein Reliquiar (Typ 0), ein Reliquiar (Typ 1) oder ein Reliquiar, dessen Essenz entnommen werden kann (Typ 2).</translation>
+    </message>
+    <message>
+        <source>Only a celestial artifact can be a reliquary.</source>
+        <translation>Nur ein celestiales Artefakt kann ein Reliquiar sein.</translation>
+    </message>
+</context>
+<context>
     <name>TCreationRules</name>
     <message>
         <source>%1 Song of %2</source>
@@ -1227,6 +1267,20 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <source>You must detail a specification for this discord.</source>
         <translation>Sie müssen für diese Dissonanz eine Spezialisierung angeben.</translation>
     </message>
+    <message>
+        <source>choose another kind: the concept %1 offers no kind %2</source>
+        <comment>a concept and a celestial kind, the game&apos;s names</comment>
+        <translation>andere Art wählen: Das Konzept %1 bietet die Art %2 nicht an</translation>
+    </message>
+    <message>
+        <source>Your superior is of the other side: you must choose a superior of your side!</source>
+        <translation>Ihr Oberhaupt gehört zur anderen Seite: Sie müssen ein Oberhaupt Ihrer Seite wählen!</translation>
+    </message>
+    <message>
+        <source>choose a superior of your side: %1 is of the other side</source>
+        <comment>a superior&apos;s name</comment>
+        <translation>Oberhaupt Ihrer Seite wählen: %1 gehört zur anderen Seite</translation>
+    </message>
 </context>
 <context>
     <name>TPdfPictureStandIns</name>
@@ -1242,20 +1296,119 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <translation>es gibt kein Konzept %1</translation>
     </message>
     <message>
-        <source>a %1 has no celestial kind</source>
+        <source>an %1</source>
+        <comment>a concept whose name begins with a vowel: an Angel</comment>
+        <translation>ein %1</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <comment>a concept whose name begins with a consonant: a Demon</comment>
+        <translation>ein %1</translation>
+    </message>
+    <message>
+        <source>there is no such kind or superior</source>
+        <translation>diese Art oder dieses Oberhaupt gibt es nicht</translation>
+    </message>
+    <message>
+        <source>no character can have the kind %1 and the superior %2</source>
+        <translation>kein Charakter kann die Art %1 und das Oberhaupt %2 haben</translation>
+    </message>
+    <message>
+        <source>%1 has no celestial kind</source>
         <translation>%1 hat keine Celestial-Art</translation>
     </message>
     <message>
-        <source>a %1 serves no superior</source>
+        <source>%1 serves no superior</source>
         <translation>%1 dient keinem Oberhaupt</translation>
     </message>
     <message>
-        <source>a %1 cannot have the superior %2</source>
+        <source>%1 cannot have the superior %2</source>
         <translation>%1 kann nicht das Oberhaupt %2 haben</translation>
     </message>
     <message>
-        <source>a %1 cannot have the kind %2</source>
+        <source>%1 cannot have the kind %2</source>
         <translation>%1 kann nicht die Art %2 haben</translation>
+    </message>
+    <message>
+        <source>%1 of the kind %2 cannot have the superior %3</source>
+        <translation>%1 der Art %2 kann nicht das Oberhaupt %3 haben</translation>
+    </message>
+</context>
+<context>
+    <name>TRuleBreaks</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a skill or discord and its specification</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>skill %1</source>
+        <comment>a skill&apos;s name</comment>
+        <translation>Fertigkeit %1</translation>
+    </message>
+    <message>
+        <source>song %1 (%2)</source>
+        <comment>a song&apos;s name and realm, the game&apos;s names</comment>
+        <translation>Lied %1 (%2)</translation>
+    </message>
+    <message>
+        <source>servant &quot;%1&quot;</source>
+        <comment>a servant&apos;s description</comment>
+        <translation>Diener „%1“</translation>
+    </message>
+    <message>
+        <source>vessel &quot;%1&quot;</source>
+        <comment>a vessel&apos;s description</comment>
+        <translation>Hülle „%1“</translation>
+    </message>
+    <message>
+        <source>artifact &quot;%1&quot;</source>
+        <comment>an artifact&apos;s description</comment>
+        <translation>Artefakt „%1“</translation>
+    </message>
+    <message>
+        <source>discord %1</source>
+        <comment>a discord&apos;s name</comment>
+        <translation>Dissonanz %1</translation>
+    </message>
+    <message>
+        <source>It is an attunement of %1, whom your character does not serve.</source>
+        <comment>a superior&apos;s name</comment>
+        <translation>Es ist eine Einstimmung von %1, dem Ihr Charakter nicht dient.</translation>
+    </message>
+    <message>
+        <source>attunement %1</source>
+        <comment>an attunement&apos;s name</comment>
+        <translation>Einstimmung %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a thing of the character, the rule it breaks</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>It is held more than once: remove this one.</source>
+        <translation>Sie ist mehrfach vorhanden: Entfernen Sie diese.</translation>
+    </message>
+    <message>
+        <source>the free attunement of your kind, %1, is missing: add it again</source>
+        <comment>an attunement&apos;s name</comment>
+        <translation>die freie Einstimmung Ihrer Art, %1, fehlt: wieder hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 forces are %2: forces cannot be below 0</source>
+        <comment>a realm, a number</comment>
+        <translation>%1-Kräfte sind %2: Kräfte können nicht unter 0 liegen</translation>
+    </message>
+    <message>
+        <source>%1 is %2: a characteristic cannot be below 0</source>
+        <comment>a characteristic, a number</comment>
+        <translation>%1 ist %2: eine Eigenschaft kann nicht unter 0 liegen</translation>
+    </message>
+    <message>
+        <source>the body&apos;s level is %1, not the corporeal forces, %2: enter the corporeal forces again</source>
+        <comment>two numbers</comment>
+        <translation>die Stufe des Körpers ist %1 statt der Corporeal-Kräfte, %2: Corporeal-Kräfte neu eingeben</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1885,10 @@ ab&amp;gezapft werden</translation>
         <comment>a step&apos;s name and what is still to do there</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Breaks a rule (%1): %2</source>
+        <translation>Verstößt gegen eine Regel (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TVesselsPage</name>
@@ -2105,6 +2262,11 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>Character sheet exported to %1.</source>
         <translation>Charakterbogen nach %1 exportiert.</translation>
     </message>
+    <message>
+        <source>Halvane Character Generator (breaks a rule)[*]</source>
+        <comment>[*] is where the mark of unsaved changes goes</comment>
+        <translation>Halvane-Charaktergenerator (verstößt gegen eine Regel)[*]</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TfrmCharacterSheet</name>
@@ -2344,8 +2506,8 @@ Options:
 
 Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
 may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
-check: 0 every character is complete, 1 one lacks something, 2 a file
-cannot be read (the reason is on stderr) or wrong usage.
+check: 0 every character is complete, 1 one lacks something or breaks a
+rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.
 </source>
         <translation>
 Optionen:
@@ -2355,8 +2517,9 @@ Optionen:
 Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geladen oder gespeichert
 werden, oder eine gespeicherte ist vielleicht noch nicht sicher auf dem
 Datenträger (der Grund steht auf stderr), 2 falscher Aufruf.
-check: 0 jeder Charakter ist vollständig, 1 einem fehlt etwas, 2 eine Datei
-kann nicht gelesen werden (der Grund steht auf stderr) oder falscher Aufruf.
+check: 0 jeder Charakter ist vollständig, 1 einem fehlt etwas oder er verstößt
+gegen eine Regel, 2 eine Datei kann nicht gelesen werden (der Grund steht auf
+stderr) oder falscher Aufruf.
 </translation>
     </message>
     <message>
@@ -2395,6 +2558,19 @@ kann nicht gelesen werden (der Grund steht auf stderr) oder falscher Aufruf.
     <message>
         <source>unknown command %1</source>
         <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>breaks a rule (%1), still to do (%2)</source>
+        <translation>verstößt gegen eine Regel (%1), noch offen (%2)</translation>
+    </message>
+    <message>
+        <source>%1, breaks a rule: %2</source>
+        <comment>a step and the rule broken there</comment>
+        <translation>%1, Regelverstoß: %2</translation>
+    </message>
+    <message>
+        <source>--seed %1 with --count %2 passes the last seed, %3</source>
+        <translation>--seed %1 mit --count %2 geht über den letzten Startwert, %3, hinaus</translation>
     </message>
 </context>
 </TS>

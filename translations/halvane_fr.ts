@@ -1024,6 +1024,46 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
 </context>
 <context>
+    <name>TCreationLimits</name>
+    <message>
+        <source>%1 characters take no attunements.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent aucun accord.</translation>
+    </message>
+    <message>
+        <source>Neither your superior nor any superior of your side offers this attunement.</source>
+        <translation>Ni votre supérieur ni aucun supérieur de votre camp n&apos;offre cet accord.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no songs.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent aucun chant.</translation>
+    </message>
+    <message>
+        <source>%1 characters take corporeal songs only.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent que des chants du domaine Corporeal.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no artifacts.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent aucun artefact.</translation>
+    </message>
+    <message>
+        <source>%1 characters have the body they were born with and buy no vessel.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ont le corps avec lequel ils sont nés et n&apos;achètent aucun réceptacle.</translation>
+    </message>
+    <message>
+        <source>A celestial artifact is no reliquary (type 0), a reliquary (type 1) or a reliquary whose essence can be drawn (type 2).</source>
+        <translation>Un artefact céleste n&apos;est pas un reliquaire (type 0), est un reliquaire (type 1) ou un reliquaire dont on peut tirer l&apos;essence (type 2).</translation>
+    </message>
+    <message>
+        <source>Only a celestial artifact can be a reliquary.</source>
+        <translation>Seul un artefact céleste peut être un reliquaire.</translation>
+    </message>
+</context>
+<context>
     <name>TCreationRules</name>
     <message>
         <source>%1 Song of %2</source>
@@ -1227,6 +1267,20 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <source>You must detail a specification for this discord.</source>
         <translation>Vous devez préciser une spécialisation pour cette discorde.</translation>
     </message>
+    <message>
+        <source>choose another kind: the concept %1 offers no kind %2</source>
+        <comment>a concept and a celestial kind, the game&apos;s names</comment>
+        <translation>choisir un autre type&#xa0;: le concept %1 n&apos;offre pas le type %2</translation>
+    </message>
+    <message>
+        <source>Your superior is of the other side: you must choose a superior of your side!</source>
+        <translation>Votre supérieur est de l&apos;autre camp&#xa0;: vous devez choisir un supérieur de votre camp&#xa0;!</translation>
+    </message>
+    <message>
+        <source>choose a superior of your side: %1 is of the other side</source>
+        <comment>a superior&apos;s name</comment>
+        <translation>choisir un supérieur de votre camp&#xa0;: %1 est de l&apos;autre camp</translation>
+    </message>
 </context>
 <context>
     <name>TPdfPictureStandIns</name>
@@ -1242,20 +1296,119 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <translation>il n&apos;existe pas de concept %1</translation>
     </message>
     <message>
-        <source>a %1 has no celestial kind</source>
-        <translation>un %1 n&apos;a pas de type céleste</translation>
+        <source>an %1</source>
+        <comment>a concept whose name begins with a vowel: an Angel</comment>
+        <translation>un %1</translation>
     </message>
     <message>
-        <source>a %1 serves no superior</source>
-        <translation>un %1 ne sert aucun supérieur</translation>
+        <source>a %1</source>
+        <comment>a concept whose name begins with a consonant: a Demon</comment>
+        <translation>un %1</translation>
     </message>
     <message>
-        <source>a %1 cannot have the superior %2</source>
-        <translation>un %1 ne peut pas avoir le supérieur %2</translation>
+        <source>there is no such kind or superior</source>
+        <translation>ce type ou ce supérieur n&apos;existe pas</translation>
     </message>
     <message>
-        <source>a %1 cannot have the kind %2</source>
-        <translation>un %1 ne peut pas avoir le type %2</translation>
+        <source>no character can have the kind %1 and the superior %2</source>
+        <translation>aucun personnage ne peut avoir le type %1 et le supérieur %2</translation>
+    </message>
+    <message>
+        <source>%1 has no celestial kind</source>
+        <translation>%1 n&apos;a pas de type céleste</translation>
+    </message>
+    <message>
+        <source>%1 serves no superior</source>
+        <translation>%1 ne sert aucun supérieur</translation>
+    </message>
+    <message>
+        <source>%1 cannot have the superior %2</source>
+        <translation>%1 ne peut pas avoir le supérieur %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot have the kind %2</source>
+        <translation>%1 ne peut pas avoir le type %2</translation>
+    </message>
+    <message>
+        <source>%1 of the kind %2 cannot have the superior %3</source>
+        <translation>%1 de type %2 ne peut pas avoir le supérieur %3</translation>
+    </message>
+</context>
+<context>
+    <name>TRuleBreaks</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a skill or discord and its specification</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>skill %1</source>
+        <comment>a skill&apos;s name</comment>
+        <translation>la compétence %1</translation>
+    </message>
+    <message>
+        <source>song %1 (%2)</source>
+        <comment>a song&apos;s name and realm, the game&apos;s names</comment>
+        <translation>le chant %1 (%2)</translation>
+    </message>
+    <message>
+        <source>servant &quot;%1&quot;</source>
+        <comment>a servant&apos;s description</comment>
+        <translation>le serviteur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>vessel &quot;%1&quot;</source>
+        <comment>a vessel&apos;s description</comment>
+        <translation>le réceptacle «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>artifact &quot;%1&quot;</source>
+        <comment>an artifact&apos;s description</comment>
+        <translation>l&apos;artefact «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>discord %1</source>
+        <comment>a discord&apos;s name</comment>
+        <translation>la discorde %1</translation>
+    </message>
+    <message>
+        <source>It is an attunement of %1, whom your character does not serve.</source>
+        <comment>a superior&apos;s name</comment>
+        <translation>C&apos;est un accord de %1, que votre personnage ne sert pas.</translation>
+    </message>
+    <message>
+        <source>attunement %1</source>
+        <comment>an attunement&apos;s name</comment>
+        <translation>l&apos;accord %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a thing of the character, the rule it breaks</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>It is held more than once: remove this one.</source>
+        <translation>Il est présent plusieurs fois&#xa0;: retirez celui-ci.</translation>
+    </message>
+    <message>
+        <source>the free attunement of your kind, %1, is missing: add it again</source>
+        <comment>an attunement&apos;s name</comment>
+        <translation>l&apos;accord gratuit de votre type, %1, manque&#xa0;: l&apos;ajouter à nouveau</translation>
+    </message>
+    <message>
+        <source>%1 forces are %2: forces cannot be below 0</source>
+        <comment>a realm, a number</comment>
+        <translation>les forces %1 valent %2&#xa0;: des forces ne peuvent pas être inférieures à 0</translation>
+    </message>
+    <message>
+        <source>%1 is %2: a characteristic cannot be below 0</source>
+        <comment>a characteristic, a number</comment>
+        <translation>%1 vaut %2&#xa0;: une caractéristique ne peut pas être inférieure à 0</translation>
+    </message>
+    <message>
+        <source>the body&apos;s level is %1, not the corporeal forces, %2: enter the corporeal forces again</source>
+        <comment>two numbers</comment>
+        <translation>le niveau du corps est %1 et non les forces Corporeal, %2&#xa0;: saisir à nouveau les forces Corporeal</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1885,10 @@ peut être &amp;puisée</translation>
         <comment>a step&apos;s name and what is still to do there</comment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Breaks a rule (%1): %2</source>
+        <translation>Enfreint une règle (%1)&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TVesselsPage</name>
@@ -2105,6 +2262,11 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>Character sheet exported to %1.</source>
         <translation>Feuille de personnage exportée vers %1.</translation>
     </message>
+    <message>
+        <source>Halvane Character Generator (breaks a rule)[*]</source>
+        <comment>[*] is where the mark of unsaved changes goes</comment>
+        <translation>Générateur de personnages Halvane (enfreint une règle)[*]</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TfrmCharacterSheet</name>
@@ -2340,8 +2502,8 @@ Options:
 
 Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
 may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
-check: 0 every character is complete, 1 one lacks something, 2 a file
-cannot be read (the reason is on stderr) or wrong usage.
+check: 0 every character is complete, 1 one lacks something or breaks a
+rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.
 </source>
         <translation>
 Options&#xa0;:
@@ -2351,9 +2513,9 @@ Options&#xa0;:
 Code de sortie&#xa0;: 0 terminé, 1 un fichier n&apos;a pas pu être chargé ou enregistré,
 ou un fichier enregistré n&apos;est peut-être pas encore en sécurité sur le disque
 (la raison est sur stderr), 2 mauvaise utilisation.
-check&#xa0;: 0 chaque personnage est complet, 1 il manque quelque chose à l&apos;un,
-2 un fichier ne peut pas être lu (la raison est sur stderr) ou mauvaise
-utilisation.
+check&#xa0;: 0 chaque personnage est complet, 1 il manque quelque chose à l&apos;un
+ou il enfreint une règle, 2 un fichier ne peut pas être lu (la raison est sur
+stderr) ou mauvaise utilisation.
 </translation>
     </message>
     <message>
@@ -2392,6 +2554,19 @@ utilisation.
     <message>
         <source>unknown command %1</source>
         <translation>commande %1 inconnue</translation>
+    </message>
+    <message>
+        <source>breaks a rule (%1), still to do (%2)</source>
+        <translation>enfreint une règle (%1), reste à faire (%2)</translation>
+    </message>
+    <message>
+        <source>%1, breaks a rule: %2</source>
+        <comment>a step and the rule broken there</comment>
+        <translation>%1, règle enfreinte&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--seed %1 with --count %2 passes the last seed, %3</source>
+        <translation>--seed %1 avec --count %2 dépasse la dernière graine, %3</translation>
     </message>
 </context>
 </TS>

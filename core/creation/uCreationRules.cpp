@@ -1,5 +1,7 @@
 #include "core/creation/uCreationRules.h"
 
+#include "core/creation/uCreationLimits.h"
+#include "core/creation/uRuleBreaks.h"
 #include "core/rules/uTranslation.h"
 
 #include <algorithm>
@@ -26,6 +28,10 @@ std::string RealmName(std::uint8_t realm) {
 }
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
+
+std::string KindName(std::uint8_t kind) {
+    return kind < CelestialKinds.size() ? std::string(CelestialKinds[kind]) : std::to_string(kind);
+}
 
 // "Corporeal Song of Healing": the realm and the song keep the game's names.
 std::string SongOf(std::uint8_t realm, const std::string& name) {
@@ -142,8 +148,23 @@ std::vector<TStepProblem> TCreationRules::StepProblems(std::int32_t step) const 
         if (!c.CelestialKind)
             return {{Tr("TCreationRules", "You must choose a character celestial kind!"), false,
                      Tr("TCreationRules", "choose a celestial kind")}};
+        if (const std::vector<std::uint8_t> kinds = KindChoices();
+            std::find(kinds.begin(), kinds.end(), *c.CelestialKind) == kinds.end())
+            return {{Tr("TCreationRules", "You must choose a character celestial kind!"), false,
+                     Arg(Tr("TCreationRules", "choose another kind: the concept %1 offers no kind %2",
+                            "a concept and a celestial kind, the game's names"),
+                         {Concepts[*c.Concept], KindName(*c.CelestialKind)}),
+                     TStepProblem::TKind::BreaksRule}};
         if (c.Superior() == nullptr) return {{Tr("TCreationRules", "You must choose a superior!"), false,
                                                       Tr("TCreationRules", "choose a superior")}};
+        // A remnant that changed sides keeps its superior until it chooses one of its new side.
+        if (!SuperiorChoicePosition())
+            return {{Tr("TCreationRules", "Your superior is of the other side: you must choose a superior of your side!"),
+                     false,
+                     Arg(Tr("TCreationRules", "choose a superior of your side: %1 is of the other side",
+                            "a superior's name"),
+                         {c.Superior()->Name}),
+                     TStepProblem::TKind::BreaksRule}};
         return {};
     case StepForces: {
         std::vector<TStepProblem> problems;
@@ -187,9 +208,15 @@ std::vector<TToDoItem> TCreationRules::StillToDo() const {
     auto add = [&items](std::int32_t step, std::string text, TToDoKind kind) {
         items.push_back({step, std::move(text), kind, false});
     };
+    std::vector<TToDoItem> breaks = FindRuleBreaks(*this);
+    auto nextBreak = breaks.begin();
     for (std::int32_t step = 0; step < static_cast<std::int32_t>(Steps.size()); ++step) {
         for (TStepProblem& problem : StepProblems(step))
-            items.push_back({step, std::move(problem.ToDo), TToDoKind::Missing, !problem.MayProceedAnyway});
+            items.push_back({step, std::move(problem.ToDo),
+                             problem.Kind == TStepProblem::TKind::BreaksRule ? TToDoKind::BreaksRule
+                                                                             : TToDoKind::Missing,
+                             !problem.MayProceedAnyway});
+        for (; nextBreak != breaks.end() && nextBreak->Step == step; ++nextBreak) items.push_back(std::move(*nextBreak));
         // Without a concept there are no forces or points to count yet.
         if (!c.Concept) continue;
         const TConceptLayout layout = ConceptLayout();
@@ -230,6 +257,12 @@ std::vector<TToDoItem> TCreationRules::StillToDo() const {
     return items;
 }
 
+bool TCreationRules::BreaksARule() const {
+    const std::vector<TToDoItem> items = StillToDo();
+    return std::any_of(items.begin(), items.end(),
+                       [](const TToDoItem& item) { return item.Kind == TToDoKind::BreaksRule; });
+}
+
 std::optional<TIncompleteStep> TCreationRules::FirstIncompleteStep() const {
     std::vector<TToDoItem> items = StillToDo();
     if (items.empty()) return std::nullopt;
@@ -258,6 +291,12 @@ std::int64_t TCreationRules::RemainingResourcePoints() const noexcept {
 
 bool TCreationRules::RemoveResource(const TResource* resource) {
     if (resource == nullptr) return false;
+    // A mortal's body came with the concept and goes only with it: its page
+    // offers no removal, and a mortal without one cannot be saved.
+    const auto& concept_ = character_->Concept;
+    if (concept_ && IsMortalConcept(*concept_) && resource == FindMortalVessel()) return false;
+    // Nor does the attunement of the character's kind that its superior grants.
+    if (IsProtectedAttunement(resource)) return false;
     return character_->Resources.Remove(resource);
 }
 
@@ -296,15 +335,56 @@ void TCreationRules::SelectConcept(std::int32_t row) {
     THalvaneCharacter& c = *character_;
     c.Resources.Clear();
     c.Concept = static_cast<std::uint8_t>(row);
-    if (IsMortalConcept(row)) AddMortalVessel();
+    // The body has as many levels as the character has corporeal forces,
+    // whenever it comes, not only once the forces change.
+    if (IsMortalConcept(row)) AddMortalVessel().Level = c.CorporealForces.Forces;
     c.Name.clear();
     c.Word.clear();
     c.SetSuperior(nullptr);
+    // A mortal's superior is a record of its own, nameless until named, as a
+    // character file gives it back: what is saved is what is loaded.
+    if (IsMortalConcept(row)) c.SetOwnSuperior(std::make_unique<TSuperior>());
     c.CelestialKind.reset();
 }
 
 void TCreationRules::SelectKind(std::int32_t position) {
-    character_->CelestialKind = At(KindChoices(), position);
+    THalvaneCharacter& c = *character_;
+    c.CelestialKind = At(KindChoices(), position);
+    // The attunement that came free with the superior was for the former
+    // kind: the new kind's takes its place (none for "Grigori", or while the
+    // superior is of the other side). A character file only knows which
+    // attunement is free from the kind, so anything else would change the
+    // points left on the way through a file.
+    const TSuperior* superior = c.Superior();
+    const TChoirAttunement* free = superior != nullptr ? GrantedChoirAttunement(*superior, *c.CelestialKind) : nullptr;
+    bool freeHeld = false;
+    for (TChoirAttunement* choir : ResourcesOf<TChoirAttunement>()) {
+        if (!choir->Granted) continue;
+        if (free != nullptr && !freeHeld && choir->Name == free->Name)
+            freeHeld = true;
+        else
+            c.Resources.Remove(choir);
+    }
+    if (free != nullptr && !freeHeld) {
+        // One bought for the new kind becomes the free one.
+        for (TChoirAttunement* choir : ResourcesOf<TChoirAttunement>())
+            if (choir->Name == free->Name) {
+                choir->Granted = freeHeld = true;
+                break;
+            }
+        if (!freeHeld) {
+            auto granted = TChoirAttunement::CreateCopy(*free);
+            granted->Granted = true;
+            c.Resources.Add(std::move(granted));
+        }
+    }
+    // A servitor attunement is the superior's that a load would find for the
+    // new side: the one of the character's own superior, else of the side.
+    const TSide side = SideOf(c.Concept, c.CelestialKind);
+    for (TAttunement* a : ResourcesOf<TAttunement>())
+        if (dynamic_cast<TServitorAttunement*>(a) != nullptr)
+            if (const TServitorAttunement* home = ServitorAttunementFor(superior, side, a->Name))
+                a->Superior = home->Superior;
 }
 
 void TCreationRules::SelectSuperior(std::int32_t position) {
@@ -332,10 +412,9 @@ void TCreationRules::SetCharacterName(const std::string& text) { character_->Nam
 void TCreationRules::SetCharacterWord(const std::string& text) { character_->Word = text; }
 
 void TCreationRules::SetMortalSuperior(const std::string& text) {
-    if (text.empty()) {
-        character_->SetSuperior(nullptr);
-        return;
-    }
+    // A celestial's superior is the catalogue's, chosen from the list.
+    if (!character_->Concept || !IsMortalConcept(*character_->Concept)) return;
+    // Erased, the name leaves the record a nameless superior, as a file gives it back.
     auto own = std::make_unique<TSuperior>();
     own->Name = text;
     character_->SetOwnSuperior(std::move(own));
@@ -366,14 +445,23 @@ TConceptLayout TCreationRules::ConceptLayout() const noexcept {
     if (!concept_) return layout;
     layout.Designed = false;
     const std::uint8_t row = *concept_;
+    // A step the concept does not offer still shows while the record holds
+    // something of it (from a file), so that it can be removed there.
+    bool attunements = false, songs = false, artifacts = false;
+    for (const TResource* r : character_->Resources) {
+        attunements = attunements || dynamic_cast<const TAttunement*>(r) != nullptr;
+        songs = songs || dynamic_cast<const TSong*>(r) != nullptr;
+        artifacts = artifacts || dynamic_cast<const TArtifact*>(r) != nullptr;
+    }
+    layout.AttunementsTab = ConceptTakesAttunements(row) || attunements;
+    layout.SongsTab = ConceptTakesSongs(row) || songs;
+    layout.ArtifactsTab = ConceptTakesArtifacts(row) || artifacts;
     if (IsCelestialConcept(row)) {
         if (row == ConceptRow::Remnant) layout.WordShown = false;
         return layout;
     }
     layout.KindShown = layout.WordShown = layout.SuperiorShown = false;
     layout.MortalSuperiorShown = true;
-    layout.AttunementsTab = false;
-    if (row == ConceptRow::Mundane) layout.SongsTab = layout.ArtifactsTab = false;
     return layout;
 }
 
@@ -462,28 +550,44 @@ bool TCreationRules::HasAttunement(const std::string& name) const {
 TRuleResult TCreationRules::BuyChoirAttunement(std::optional<std::int32_t> position) {
     const THalvaneCharacter& c = *character_;
     if (!c.CelestialKind || c.Superior() == nullptr || !position) return TRuleResult::MakeNothing();
+    if (std::string refusal = AttunementsRefusal(c.Concept); !refusal.empty())
+        return TRuleResult::MakeRefused(std::move(refusal));
     auto copy = TChoirAttunement::CreateCopy(*At(ChoirAttunementChoices(), *position));
     if (HasAttunement(copy->Name)) return TRuleResult::MakeRefused(Tr("TCreationRules", "You already have this choir attunement."));
+    // The attunement of the character's own kind is free, however it came
+    // back (a file that lacked it), as a file's load would give it.
+    if (const TChoirAttunement* free = GrantedChoirAttunement(*c.Superior(), *c.CelestialKind);
+        free != nullptr && free->Name == copy->Name)
+        copy->Granted = true;
     character_->Resources.Add(std::move(copy));
     return TRuleResult::MakeDone();
 }
 
 TRuleResult TCreationRules::BuyServitorAttunement(const std::string& name) {
-    if (!character_->CelestialKind) return TRuleResult::MakeNothing();
-    const TServitorAttunement* found = FindServitorAttunement(name);
-    if (found == nullptr) return TRuleResult::MakeNothing();
+    const THalvaneCharacter& c = *character_;
+    if (!c.CelestialKind || FindServitorAttunement(name) == nullptr) return TRuleResult::MakeNothing();
+    if (std::string refusal = AttunementsRefusal(c.Concept); !refusal.empty())
+        return TRuleResult::MakeRefused(std::move(refusal));
+    // Under the superior a load of the file would find it under: the
+    // character's own, else the first of its side that offers the name.
+    const TServitorAttunement* found = ServitorAttunementFor(c.Superior(), SideOf(c.Concept, c.CelestialKind), name);
+    if (found == nullptr) return TRuleResult::MakeRefused(ServitorAttunementRefusal());
     auto copy = TServitorAttunement::CreateCopy(*found);
     if (HasAttunement(copy->Name)) return TRuleResult::MakeRefused(Tr("TCreationRules", "You already have this servitor attunement."));
     character_->Resources.Add(std::move(copy));
     return TRuleResult::MakeDone();
 }
 
+bool TCreationRules::IsProtectedAttunement(const TResource* resource) const noexcept {
+    const auto* choir = dynamic_cast<const TChoirAttunement*>(resource);
+    return choir != nullptr && choir->Superior == character_->Superior() &&
+           choir->CelestialKind == character_->CelestialKind;
+}
+
 TRuleResult TCreationRules::RemoveAttunement(const TAttunement* attunement) {
     if (attunement == nullptr || character_->Resources.IndexOf(attunement) < 0) return TRuleResult::MakeNothing();
-    const auto* choir = dynamic_cast<const TChoirAttunement*>(attunement);
-    const bool mayRemove = choir == nullptr || choir->Superior != character_->Superior() ||
-                           choir->CelestialKind != character_->CelestialKind;
-    if (!mayRemove) return TRuleResult::MakeRefused(Tr("TCreationRules", "You cannot remove this attunement."));
+    if (IsProtectedAttunement(attunement))
+        return TRuleResult::MakeRefused(Tr("TCreationRules", "You cannot remove this attunement."));
     character_->Resources.Remove(attunement);
     return TRuleResult::MakeDone();
 }
@@ -496,11 +600,7 @@ std::vector<TOwnedLine<TAttunement>> TCreationRules::OwnedAttunements() const {
 
 // ----------------------------------------------------------------- songs
 
-std::vector<std::uint8_t> TCreationRules::SongRealmChoices() const {
-    const auto& concept_ = character_->Concept;
-    if (concept_ && IsMortalConcept(*concept_)) return {0};
-    return {0, 1, 2};
-}
+std::vector<std::uint8_t> TCreationRules::SongRealmChoices() const { return SongRealmsOf(character_->Concept); }
 
 std::vector<std::string> TCreationRules::SongChoices(std::uint8_t realm) const {
     std::vector<std::string> out;
@@ -517,9 +617,10 @@ std::string TCreationRules::BuySong(std::int32_t position, std::uint8_t realm, c
     if (position < 0 || position >= static_cast<std::int32_t>(SongChoices(realm).size())) throw EListError(position);
     const TSong* source = CatalogueSong(std::string(SongNames[static_cast<std::size_t>(position)]), realm);
     if (source == nullptr) throw EListError(position);
+    if (std::string refusal = SongRefusal(character_->Concept, realm); !refusal.empty()) return refusal;
     auto copy = TSong::CreateCopy(*source);
     copy->Level = ReadWholeNumber(levelText);
-    if (copy->Level < 1) return Tr("TCreationRules", "The song level must be greater than 0.");
+    if (std::string refusal = SongLevelRefusal(copy->Level); !refusal.empty()) return refusal;
     if (TSong* held = FindSong(copy->Name, copy->Realm))
         held->Level = copy->Level;
     else
@@ -578,10 +679,13 @@ std::string TCreationRules::BuySkill(std::int32_t position, const std::string& l
     if (position < 0 || position >= static_cast<std::int32_t>(SkillCount)) throw EListError(position);
     auto copy = TSkill::CreateCopy(*Skills()[static_cast<std::size_t>(position)]);
     copy->Level = ReadWholeNumber(levelText);
-    copy->Specification = TrimText(specificationText);
-    if (copy->Level <= 0) return Tr("TCreationRules", "The skill level must be greater than 0.");
-    if (copy->SpecificationRequired && copy->Specification.empty())
-        return Tr("TCreationRules", "You must detail a specification for this skill.");
+    // A skill that takes no specification keeps none, as its page's hidden
+    // box gives it, and as a file gives it back.
+    if (copy->SpecificationRequired) copy->Specification = TrimText(specificationText);
+    if (std::string refusal = SkillLevelRefusal(copy->Level); !refusal.empty()) return refusal;
+    if (std::string refusal = SkillSpecificationRefusal(copy->SpecificationRequired, copy->Specification);
+        !refusal.empty())
+        return refusal;
     if (TSkill* held = FindSkill(copy->Name, copy->Specification))
         held->Level = copy->Level;
     else
@@ -621,17 +725,18 @@ TSkillInputs TCreationRules::SkillInputsFor(const TSkill& skill) const {
 std::string TCreationRules::BuyVessel(const std::string& description, const std::string& levelText,
                                       const std::string& charismaText, const std::string& roleLevelText,
                                       const std::string& statusText) {
+    if (std::string refusal = VesselsRefusal(character_->Concept); !refusal.empty()) return refusal;
     auto vessel = std::make_unique<TVessel>();
     vessel->Name = description;
     vessel->Level = ReadWholeNumber(levelText);
-    if (vessel->Level < 1) return Tr("TCreationRules", "You must take at least 1 level on each vessel.");
+    if (std::string refusal = VesselLevelRefusal(vessel->Level); !refusal.empty()) return refusal;
     vessel->Charisma->Level = ReadWholeNumber(charismaText);
-    if (vessel->Charisma->Level > 3 || vessel->Charisma->Level < -2)
-        return Tr("TCreationRules", "You cannot take more than 3 and less than -2 points on charisma.");
+    if (std::string refusal = CharismaRefusal(vessel->Charisma->Level); !refusal.empty()) return refusal;
     vessel->Role->Level = ReadWholeNumber(roleLevelText);
-    if (vessel->Role->Level < 0) return Tr("TCreationRules", "You cannot take a role level lesser than 0.");
+    if (std::string refusal = RoleLevelRefusal(vessel->Role->Level); !refusal.empty()) return refusal;
     vessel->Role->Status = ReadWholeNumber(statusText);
-    if (vessel->Role->Status > vessel->Role->Level) return Tr("TCreationRules", "You cannot take a status greater than your role level.");
+    if (std::string refusal = StatusRefusal(vessel->Role->Status, vessel->Role->Level); !refusal.empty())
+        return refusal;
     if (TVessel* held = FindVessel(description)) {
         held->Level = vessel->Level;
         held->Charisma->Level = vessel->Charisma->Level;
@@ -648,7 +753,7 @@ std::string TCreationRules::AlterMortalVessel(const std::string& charismaText, c
     // Only a hand-edited file leaves a mortal without its body.
     if (body == nullptr) return Tr("TCreationRules", "Your character has no body to alter: its file holds no vessel for it.");
     const std::int32_t charisma = ReadWholeNumber(charismaText);
-    if (charisma > 3 || charisma < -2) return Tr("TCreationRules", "You cannot take more than 3 and less than -2 points on charisma.");
+    if (std::string refusal = CharismaRefusal(charisma); !refusal.empty()) return refusal;
     body->Charisma->Level = charisma;
     body->Role->Status = ReadWholeNumber(statusText);
     return {};
@@ -656,13 +761,13 @@ std::string TCreationRules::AlterMortalVessel(const std::string& charismaText, c
 
 std::string TCreationRules::BuyServant(std::optional<std::int32_t> classRow, const std::string& description,
                                        const std::string& levelText) {
-    if (!classRow) return Tr("TCreationRules", "You must choose a servant class!");
+    if (!classRow) return ServantClassRefusal(classRow);
     if (*classRow < 0 || *classRow >= static_cast<std::int32_t>(ServantClasses.size())) throw EListError(*classRow);
     auto servant = std::make_unique<TServant>();
     servant->ServantClass = static_cast<std::uint8_t>(*classRow);
     servant->Name = description;
     servant->Level = ReadWholeNumber(levelText);
-    if (servant->Level < 1) return Tr("TCreationRules", "You must take at least 1 level on each servant.");
+    if (std::string refusal = ServantLevelRefusal(servant->Level); !refusal.empty()) return refusal;
     if (TServant* held = FindServant(description, servant->ServantClass))
         held->Level = servant->Level;
     else
@@ -748,17 +853,20 @@ std::vector<std::string> TCreationRules::ArtifactSongChoices() const {
 
 std::string TCreationRules::BuyArtifact(const TArtifactPurchase& purchase) {
     if (purchase.Realm > 2) throw std::out_of_range("realm " + std::to_string(purchase.Realm) + " is not 0, 1 or 2");
+    if (std::string refusal = ArtifactsRefusal(character_->Concept); !refusal.empty()) return refusal;
     auto artifact = std::make_unique<TArtifact>();
     artifact->Name = purchase.Description;
     artifact->Level = ReadWholeNumber(purchase.Level);
-    if (artifact->Level < 1) return Tr("TCreationRules", "You must take at least 1 level on an artifact.");
+    if (std::string refusal = ArtifactLevelRefusal(artifact->Level); !refusal.empty()) return refusal;
+    if (std::string refusal = ArtifactBindingRefusal(purchase.Realm, purchase.SkillPosition.has_value(),
+                                                     purchase.SongPosition.has_value());
+        !refusal.empty())
+        return refusal;
     if (purchase.Realm == 1) {
-        if (!purchase.SkillPosition) return Tr("TCreationRules", "You must choose a skill.");
         if (*purchase.SkillPosition < 0 || *purchase.SkillPosition >= static_cast<std::int32_t>(SkillCount))
             throw EListError(*purchase.SkillPosition);
         artifact->Skill = Skills()[static_cast<std::size_t>(*purchase.SkillPosition)];
     } else if (purchase.Realm == 2) {
-        if (!purchase.SongPosition) return Tr("TCreationRules", "You must choose a song.");
         if (*purchase.SongPosition < 0 || *purchase.SongPosition >= static_cast<std::int32_t>(SongCount))
             throw EListError(*purchase.SongPosition);
         artifact->Song = Songs()[static_cast<std::size_t>(*purchase.SongPosition)];
@@ -849,10 +957,10 @@ std::string TCreationRules::BuyDiscord(std::uint8_t realm, std::int32_t position
     auto copy = TDiscord::CreateCopy(*source);
     copy->Level = ReadWholeNumber(levelText);
     copy->Specification = specificationText;
-    if (copy->Level < 1 || copy->Level > 6)
-        return Tr("TCreationRules", "The discord level must be greater than 0 and lesser than 6 (included).");
-    if (copy->SpecificationRequired && copy->Specification.empty())
-        return Tr("TCreationRules", "You must detail a specification for this discord.");
+    if (std::string refusal = DiscordLevelRefusal(copy->Level); !refusal.empty()) return refusal;
+    if (std::string refusal = DiscordSpecificationRefusal(copy->SpecificationRequired, copy->Specification);
+        !refusal.empty())
+        return refusal;
     if (TDiscord* held = FindDiscord(copy->Name, copy->Specification))
         held->Level = copy->Level;
     else

@@ -81,11 +81,15 @@ struct TStepProblem {
     // The same in a few words for a list of what is still to do ("choose a
     // superior"): lower case, no question.
     std::string ToDo;
+    // Missing, or BreaksRule for a choice the rules do not allow (a
+    // superior of the other side).
+    enum class TKind { Missing, BreaksRule } Kind = TKind::Missing;
 };
 
 enum class TToDoKind {
     Missing,     // something to choose, spend or settle
     OverBudget,  // more spent than the points allow: remove something
+    BreaksRule,  // something the wizard would have refused: mend or remove it
 };
 
 // One thing the record still lacks before the character is playable.
@@ -239,20 +243,25 @@ public:
     std::vector<TStepProblem> StepProblems(std::int32_t step) const;
     // What the record still lacks, in the order of the steps, nothing for a
     // complete character. Within a step, StepProblems comes first (every
-    // refusal and question, in its order), then what the wizard does not stop
-    // for: forces or characteristic points spent beyond their budget, resource
-    // points not settled since the forces changed (leaving the forces step
-    // settles them), left to spend, or spent beyond the budget. Items that
-    // matter only for some concepts appear only for those. Neither asks nor
-    // changes anything.
+    // refusal and question, in its order), then what breaks a rule the
+    // wizard keeps when a thing is bought (FindRuleBreaks), then what the
+    // wizard does not stop for: forces or characteristic points spent beyond
+    // their budget, resource points not settled since the forces changed
+    // (leaving the forces step settles them), left to spend, or spent beyond
+    // the budget. Items that matter only for some concepts appear only for
+    // those. Neither asks nor changes anything.
     std::vector<TToDoItem> StillToDo() const;
     // The first item of StillToDo(), none for a complete character. The first
     // step where CanLeaveStep refuses or asks, where there is one.
     std::optional<TIncompleteStep> FirstIncompleteStep() const;
+    // Whether any item of StillToDo() breaks a rule.
+    bool BreaksARule() const;
 
     // Resource points.
     void FixResourcePoints() noexcept;
     std::int64_t RemainingResourcePoints() const noexcept;
+    // Removes one resource; false when none is given or it is not removed
+    // (a mortal's body, which goes only with its concept).
     bool RemoveResource(const TResource* resource);
 
     // Concept.
@@ -344,6 +353,9 @@ public:
     TDiscordInputs DiscordInputsFor(const TDiscord& discord) const;
 
 private:
+    // The choir attunement of the record's superior and kind, which stays
+    // while both do.
+    bool IsProtectedAttunement(const TResource* resource) const noexcept;
     // The budget leaving the forces step sets, and whether the record has it.
     std::int32_t SettledResourcePoints() const noexcept;
     bool ResourcePointsSettled() const noexcept;

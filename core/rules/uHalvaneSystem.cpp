@@ -244,6 +244,19 @@ const TChoirAttunement* GrantedChoirAttunement(const TSuperior& superior, std::u
     return entry;
 }
 
+const TServitorAttunement* ServitorAttunementFor(const TSuperior* own, TSide side, std::string_view name) {
+    auto offered = [name](const TSuperior& superior) -> const TServitorAttunement* {
+        for (const TResource* entry : superior.ServitorAttunements)
+            if (entry->Name == name) return dynamic_cast<const TServitorAttunement*>(entry);
+        return nullptr;
+    };
+    if (own != nullptr)
+        if (const TServitorAttunement* found = offered(*own)) return found;
+    for (const std::uint8_t row : SuperiorRowsOf(side))
+        if (const TServitorAttunement* found = offered(*Superiors()[row])) return found;
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- catalogues
 
 namespace {

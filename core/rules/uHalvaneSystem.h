@@ -515,6 +515,13 @@ public:
 // kind of the other side).
 const TChoirAttunement* GrantedChoirAttunement(const TSuperior& superior, std::uint8_t kindRow) noexcept;
 
+// The servitor attunement of that name a character of the side holds when it
+// serves own: own's if own offers one, else the first of the side's
+// superiors in row order that offers one; none when neither does. A buy and
+// a load both find attunements here, so an attunement keeps its superior
+// through a save and a load.
+const TServitorAttunement* ServitorAttunementFor(const TSuperior* own, TSide side, std::string_view name);
+
 // ---------------------------------------------------------------- catalogues
 
 inline constexpr std::size_t SuperiorCount = 27;

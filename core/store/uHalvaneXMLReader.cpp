@@ -134,14 +134,12 @@ private:
         const std::string name = node.Get_Name();
         const std::string word = node.Get_Word();
         if (!celestial_) {
-            // No name is no superior, as the wizard keeps an empty field: an
-            // own superior without a name would be saved as an empty element
-            // that the save before the load did not write.
-            if (!name.empty()) {
-                auto own = std::make_unique<TSuperior>();
-                own->Name = name;
-                c_.SetOwnSuperior(std::move(own));
-            }
+            // A mortal always has a superior of its own, nameless when the
+            // file names none; the wizard gives every mortal one, so what
+            // it saves it loads.
+            auto own = std::make_unique<TSuperior>();
+            own->Name = name;
+            c_.SetOwnSuperior(std::move(own));
             if (!word.empty())
                 Skip(node.Node(),
                      Entry(Tr("CharacterFiles", "word \"%1\" of the superior (a mortal's superior has none)"), word));
@@ -344,7 +342,7 @@ private:
         // offers no attunement of this kind, and "Grigori" has none.
         if (superior != nullptr && c_.CelestialKind)
             grantedEntry = GrantedChoirAttunement(*superior, *c_.CelestialKind);
-        const std::vector<std::uint8_t> sideSuperiors = SuperiorRowsOf(SideOf(c_.Concept, c_.CelestialKind));
+        const TSide side = SideOf(c_.Concept, c_.CelestialKind);
 
         for (const TXMLAttunementType item : attunements) {
             const std::string name = item.Get_Description();
@@ -362,12 +360,18 @@ private:
                     }
                     c_.Resources.Add(std::move(copy));
                 }
-            for (const std::uint8_t s : sideSuperiors)
-                for (const TResource* entry : Superiors()[s]->ServitorAttunements) {
-                    const auto* servitor = dynamic_cast<const TServitorAttunement*>(entry);
-                    if (servitor != nullptr && servitor->Name == name)
-                        c_.Resources.Add(TServitorAttunement::CreateCopy(*servitor));
-                }
+            // The character's own superior's first, then the side's, as the
+            // wizard records a purchase; failing both, the superior the item
+            // names, rather than dropping an attunement the character held
+            // (a remnant that changed sides keeps its superior's).
+            const TServitorAttunement* servitor = ServitorAttunementFor(superior, side, name);
+            if (servitor == nullptr) {
+                const std::string named = item.Get_Superior();
+                for (const TSuperior* candidate : Superiors())
+                    if (servitor == nullptr && candidate->Name == named)
+                        servitor = ServitorAttunementFor(candidate, TSide::None, name);
+            }
+            if (servitor != nullptr) c_.Resources.Add(TServitorAttunement::CreateCopy(*servitor));
             if (c_.Resources.Count() == found) Skip(item.Node(), Entry(Tr("CharacterFiles", "attunement \"%1\""), name));
         }
     }

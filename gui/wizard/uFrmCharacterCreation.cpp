@@ -1,6 +1,7 @@
 #include "gui/wizard/uFrmCharacterCreation.h"
 
 #include "core/creation/uRandomCharacter.h"
+#include "core/creation/uRuleBreaks.h"
 #include "core/rules/uTranslation.h"
 #include "gui/wizard/pages/uArtifactsPage.h"
 #include "gui/wizard/pages/uAttunementsPage.h"
@@ -262,7 +263,15 @@ void TfrmCharacterCreation::WriteRecoveryCopy() {
 }
 
 void TfrmCharacterCreation::UpdateStillToDo() {
-    if (stStillToDo != nullptr) stStillToDo->SetItems(rules_->StillToDo());
+    if (stStillToDo == nullptr) return;
+    // What breaks a rule comes first: the player mends that before the rest.
+    std::vector<TToDoItem> items = RuleBreaksFirst(rules_->StillToDo());
+    const bool breaks = !items.empty() && items.front().Kind == TToDoKind::BreaksRule;
+    stStillToDo->SetItems(std::move(items));
+    // The placeholder shows the platform's marker while changes are unsaved.
+    setWindowTitle(breaks ? tr("Halvane Character Generator (breaks a rule)[*]",
+                               "[*] is where the mark of unsaved changes goes")
+                          : tr("Halvane Character Generator[*]", "[*] is where the mark of unsaved changes goes"));
 }
 
 void TfrmCharacterCreation::UpdateEditActions() {
@@ -319,7 +328,6 @@ void TfrmCharacterCreation::SetStepVisible(int step, bool visible) {
 
 void TfrmCharacterCreation::FormCreate() {
     setObjectName(QStringLiteral("frmCharacterCreation"));
-    // The placeholder shows the platform's marker while changes are unsaved.
     setWindowTitle(tr("Halvane Character Generator[*]", "[*] is where the mark of unsaved changes goes"));
     QFont font(QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")) ? QStringLiteral("MS Sans Serif")
                                                                                    : QStringLiteral("Liberation Sans"));

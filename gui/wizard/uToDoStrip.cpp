@@ -3,6 +3,8 @@
 #include "gui/wizard/pages/uPageKit.h"
 
 #include <QAccessible>
+
+#include <algorithm>
 #include <QMenu>
 #include <QStyle>
 
@@ -16,6 +18,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // the window does.
 QIcon IconFor(const QStyle* style, const std::vector<TToDoItem>& items) {
     if (items.empty()) return style->standardIcon(QStyle::SP_DialogApplyButton);
+    if (items.front().Kind == TToDoKind::BreaksRule) return style->standardIcon(QStyle::SP_MessageBoxCritical);
     if (items.front().Kind == TToDoKind::OverBudget) return style->standardIcon(QStyle::SP_MessageBoxWarning);
     return style->standardIcon(QStyle::SP_MessageBoxInformation);
 }
@@ -34,6 +37,12 @@ TToDoStrip::TToDoStrip(QWidget* parent) : QPushButton(parent), list_(new QMenu(t
 
 QString TToDoStrip::Summary(const std::vector<TToDoItem>& items) {
     if (items.empty()) return tr("The character is complete.");
+    // The list puts what breaks a rule first; the strip then says so.
+    if (items.front().Kind == TToDoKind::BreaksRule) {
+        const auto breaks = std::count_if(items.begin(), items.end(),
+                                          [](const TToDoItem& item) { return item.Kind == TToDoKind::BreaksRule; });
+        return tr("Breaks a rule (%1): %2").arg(breaks).arg(Q(items.front().Text));
+    }
     return tr("Still to do (%1): %2").arg(items.size()).arg(Q(items.front().Text));
 }
 

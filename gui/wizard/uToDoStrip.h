@@ -1,6 +1,7 @@
 #pragma once
 // The strip below the wizard's pages that tells what the character still
 // lacks: the count and the first item, or that the character is complete.
+// The window gives it what breaks a rule first.
 // Clicking it, or the Edit menu's command, shows the whole list; choosing an
 // item asks the window to go to its step. It never blocks anything: it only
 // reads the rules' list.
@@ -33,7 +34,8 @@ public:
     void ShowList();
     QMenu* List() const noexcept { return list_; }
 
-    // The strip's text for a list: "Still to do (2): choose a superior".
+    // The strip's text for a list: "Still to do (2): choose a superior", or,
+    // when the list begins with what breaks a rule, "Breaks a rule (1): ...".
     static QString Summary(const std::vector<TToDoItem>& items);
 
 signals:

@@ -119,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         ConceptLeaveCase{"angel complete", MakeSeraphOfBlandine, true, ""},
         ConceptLeaveCase{"mundane with nothing else", [](TCreationRules& r) { r.SelectConcept(8); }, true, ""},
         ConceptLeaveCase{"soldier of god", [](TCreationRules& r) { r.SelectConcept(5); }, true, ""},
-        ConceptLeaveCase{"remnant switched to a band keeps its archangel",
+        ConceptLeaveCase{"remnant switched to a band must choose a demon prince",
                          [](TCreationRules& r) {
                              r.SelectConcept(4);
                              r.SelectKind(1);
                              r.SelectSuperior(0);
                              r.SelectKind(9);
                          },
-                         true, ""}),
+                         false, "Your superior is of the other side: you must choose a superior of your side!"}),
     test::NameCasesBy(&ConceptLeaveCase::what));
 
 TEST(LeavingForces, QuestionsAnswersAndTheBudget) {
@@ -507,8 +507,18 @@ TEST(Concept, RemnantSideFollowsItsKind) {
     EXPECT_EQ(rules.SuperiorChoices().front(), 13);
     EXPECT_EQ(rules.Character().Superior(), Superiors()[0]) << "the archangel stays although not offered";
     EXPECT_FALSE(rules.SuperiorChoicePosition().has_value());
-    EXPECT_EQ(rules.Character().Resources.Count(), 1) << "a kind change keeps what was granted";
+    EXPECT_EQ(rules.Character().Resources.Count(), 0)
+        << "the free attunement went with the kind; an archangel grants no band's";
+    const TLeaveResult left = rules.CanLeaveStep(StepConcept, NoQuestions);
+    EXPECT_FALSE(left.Allowed) << "a superior of the other side blocks the step";
+    EXPECT_EQ(left.Error, "Your superior is of the other side: you must choose a superior of your side!");
     EXPECT_EQ(rules.ConceptLayout().WordShown, false);
+
+    rules.SelectKind(1);  // back to the Cherubim, under the same archangel
+    ASSERT_EQ(rules.Character().Resources.Count(), 1);
+    EXPECT_EQ(rules.Character().Resources.Items(0)->Name, "Cherubim of Dreams");
+    EXPECT_TRUE(rules.Character().Resources.Items(0)->Granted);
+    EXPECT_TRUE(rules.CanLeaveStep(StepConcept, NoQuestions).Allowed);
 }
 
 TEST(Concept, SelectingASuperiorStartsTheResourcesAfresh) {
@@ -553,13 +563,15 @@ TEST(Concept, ChangingConceptKeepsForcesAndDropsTheRest) {
     EXPECT_TRUE(c.Name.empty());
     EXPECT_TRUE(c.Word.empty());
     EXPECT_FALSE(c.CelestialKind.has_value());
-    EXPECT_EQ(c.Superior(), nullptr);
+    ASSERT_NE(c.Superior(), nullptr) << "a mortal's own superior, nameless until named";
+    EXPECT_EQ(c.Superior()->Name, "");
+    EXPECT_EQ(c.Superior(), const_cast<THalvaneCharacter&>(c).OwnSuperior());
     ASSERT_EQ(c.Resources.Count(), 1);
     TVessel* body = rules.FindMortalVessel();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(c.Resources.Items(0), body);
     EXPECT_TRUE(body->Granted);
-    EXPECT_EQ(body->Level, 0);
+    EXPECT_EQ(body->Level, 2) << "the body takes the corporeal forces it comes with";
     EXPECT_EQ(body->Role->Level, 1);
     EXPECT_EQ(body->GetCost(), 0);
     EXPECT_EQ(c.TotalForces(), 9);
@@ -582,10 +594,16 @@ TEST(Concept, MortalSuperiorIsTheRecordsOwn) {
     EXPECT_TRUE(rules.Character().Superior()->Word.empty());
     EXPECT_EQ(rules.Character().Superior()->ChoirAttunements.Count(), 0);
     rules.SetMortalSuperior("");
-    EXPECT_EQ(rules.Character().Superior(), nullptr);
+    ASSERT_NE(rules.Character().Superior(), nullptr) << "erased, the name leaves a nameless superior";
+    EXPECT_EQ(rules.Character().Superior()->Name, "");
     rules.SetMortalSuperior("Baron Samedi");
     rules.SelectConcept(6);  // released, not leaked (checked by the sanitized run)
-    EXPECT_EQ(rules.Character().Superior(), nullptr);
+    ASSERT_NE(rules.Character().Superior(), nullptr);
+    EXPECT_EQ(rules.Character().Superior()->Name, "");
+
+    rules.SelectConcept(0);
+    rules.SetMortalSuperior("Baron Samedi");
+    EXPECT_EQ(rules.Character().Superior(), nullptr) << "a celestial's superior comes from the list only";
 }
 
 TEST(Concept, LayoutByConcept) {
@@ -763,7 +781,9 @@ TEST(Attunements, BuyingRefusingAndTheProtectedOne) {
     EXPECT_THROW(rules.ServitorAttunementChoices(27), EListError);
 }
 
-TEST(Attunements, ServitorsAreRecordedUnderTheFirstSuperiorOfTheirName) {
+// Under the superior a load of the saved file finds them under: the
+// character's own where it offers the name, else the first of its side.
+TEST(Attunements, ServitorsAreRecordedUnderTheirSidesSuperior) {
     TCreationRules rules;
     rules.SelectConcept(1);
     rules.SelectKind(1);                                      // Djinn
@@ -774,20 +794,54 @@ TEST(Attunements, ServitorsAreRecordedUnderTheFirstSuperiorOfTheirName) {
     ASSERT_EQ(rules.BuyServitorAttunement("Swipe").Outcome, TRuleResult::Done);
     const auto owned = rules.OwnedAttunements();
     ASSERT_EQ(owned.size(), 3u);
-    EXPECT_EQ(owned[1].Resource->Superior, Superiors()[0]) << "Dream Walking is Blandine's first";
-    EXPECT_EQ(owned[2].Resource->Superior, Superiors()[5]) << "Swipe is Janus's first";
+    EXPECT_EQ(owned[1].Resource->Superior, Superiors()[16]) << "Dream Walking is Beleth's own";
+    EXPECT_EQ(owned[2].Resource->Superior, Superiors()[24]) << "Swipe is Valefor's on the demonic side";
     EXPECT_EQ(owned[0].Resource->Name, "Djinn of Nightmares");
+
+    // An angel takes the same names from the archangels.
+    TCreationRules angel;
+    angel.SelectConcept(0);
+    angel.SelectKind(0);
+    angel.SelectSuperior(10);  // Michael
+    ASSERT_EQ(angel.BuyServitorAttunement("Dream Walking").Outcome, TRuleResult::Done);
+    ASSERT_EQ(angel.BuyServitorAttunement("Swipe").Outcome, TRuleResult::Done);
+    EXPECT_EQ(angel.OwnedAttunements()[1].Resource->Superior, Superiors()[0]);
+    EXPECT_EQ(angel.OwnedAttunements()[2].Resource->Superior, Superiors()[5]);
+    // No superior of the side offers Beleth's "Terror".
+    const TRuleResult refused = angel.BuyServitorAttunement("Terror");
+    EXPECT_EQ(refused.Outcome, TRuleResult::Refused);
+    EXPECT_EQ(refused.Message, "Neither your superior nor any superior of your side offers this attunement.");
 }
 
+// The free attunement is the one of the kind held: a character file knows
+// no other way to tell it, so a kind changed under the same superior swaps it.
 TEST(Attunements, KindChangedWithoutANewSuperior) {
     TCreationRules rules;
     MakeSeraphOfBlandine(rules);
-    rules.SelectKind(1);  // now Cherubim; the Seraphim grant stays
-    ASSERT_EQ(rules.BuyChoirAttunement(1).Outcome, TRuleResult::Done);
-    const auto owned = rules.OwnedAttunements();
-    EXPECT_EQ(rules.RemoveAttunement(owned[1].Resource).Outcome, TRuleResult::Refused);
-    EXPECT_EQ(rules.RemoveAttunement(owned[0].Resource).Outcome, TRuleResult::Done);
+    ASSERT_EQ(rules.BuyChoirAttunement(1).Outcome, TRuleResult::Done);  // Cherubim of Dreams, bought
+    EXPECT_EQ(rules.RemainingResourcePoints(), -5);
+    rules.SelectKind(1);  // now Cherubim: the one bought for the kind becomes the free one
+    auto owned = rules.OwnedAttunements();
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0].Resource->Name, "Cherubim of Dreams");
+    EXPECT_TRUE(owned[0].Resource->Granted);
+    EXPECT_EQ(rules.RemainingResourcePoints(), 0);
+    EXPECT_EQ(rules.RemoveAttunement(owned[0].Resource).Outcome, TRuleResult::Refused);
+
+    rules.SelectKind(2);  // Ofanim: none bought, the grant moves on
+    owned = rules.OwnedAttunements();
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0].Resource->Name, "Ofanim of Dreams");
+    EXPECT_TRUE(owned[0].Resource->Granted);
+    ASSERT_EQ(rules.BuyChoirAttunement(0).Outcome, TRuleResult::Done);  // Seraphim of Dreams, bought now
+    owned = rules.OwnedAttunements();
+    EXPECT_EQ(rules.RemoveAttunement(owned[1].Resource).Outcome, TRuleResult::Done);
     EXPECT_EQ(rules.BuyServitorAttunement("Healing Dream").Outcome, TRuleResult::Done);
+    rules.SelectKind(7);  // Grigori: no superior grants the choir anything
+    owned = rules.OwnedAttunements();
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0].Resource->Name, "Healing Dream");
+    EXPECT_FALSE(rules.BreaksARule()) << "Grigori without a free attunement lacks none";
 
     TCreationRules noKind;
     noKind.SelectConcept(0);
@@ -923,11 +977,15 @@ TEST(SameResource, SkillsByNameAndTrimmedSpecification) {
     EXPECT_EQ(rules.BuySkill(6, "1", ""), "");
     EXPECT_EQ(rules.BuySkill(6, "3", ""), "");
     EXPECT_EQ(rules.BuySkill(22, "1", "typed anyway"), "");
+    EXPECT_EQ(rules.BuySkill(22, "2", "typed again"), "");
     EXPECT_EQ(Texts(rules.OwnedSkills()),
               (std::vector<std::string>{"Knowledge (History) - Lvl: 4", "Knowledge (Art) - Lvl: 3",
-                                        "Knowledge (history) - Lvl: 1", "Dodge - Lvl: 3", "Running - Lvl: 1"}));
-    EXPECT_EQ(rules.FindSkill("Running", "typed anyway")->Level, 1) << "stored even when not needed";
-    EXPECT_EQ(rules.RemainingResourcePoints(), -12);
+                                        "Knowledge (history) - Lvl: 1", "Dodge - Lvl: 3", "Running - Lvl: 2"}));
+    // A skill that takes no specification keeps none, as a file gives it
+    // back: two of them would be one after a load.
+    ASSERT_NE(rules.FindSkill("Running", ""), nullptr);
+    EXPECT_EQ(rules.FindSkill("Running", "typed anyway"), nullptr);
+    EXPECT_EQ(rules.RemainingResourcePoints(), -13);
 }
 
 TEST(SameResource, VesselsByDescriptionServantsByDescriptionAndClass) {

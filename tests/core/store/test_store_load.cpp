@@ -105,7 +105,7 @@ TEST(StoreLoad, ReadingRulesOfACelestialFile) {
     for (const TResource* r : c->Resources) names.push_back(r->Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Dodge", "Knowledge", "Dreams", "Ring", "Book", "Lamp",
                                                "Chalice", "Urn", "Cherubim of Dreams",
-                                               "Seraphim of Dreams", "Dream Walking", "Crippled"}));
+                                               "Seraphim of Dreams", "Dream Walking", "Terror", "Crippled"}));
 
     EXPECT_EQ(As<TSkill>(*c, 0).Specification, "");  // Dodge takes no specification
     EXPECT_EQ(As<TSkill>(*c, 0).Level, 2);
@@ -137,8 +137,11 @@ TEST(StoreLoad, ReadingRulesOfACelestialFile) {
     EXPECT_TRUE(As<TChoirAttunement>(*c, 9).Granted);  // the one of the character's own kind
     const auto& walking = As<TServitorAttunement>(*c, 10);
     EXPECT_EQ(walking.Superior, &CatalogueSuperior("Blandine"));  // the file says Beleth
+    // No archangel offers Beleth's Terror: it is kept under the superior the
+    // item names, not dropped, and breaks a rule the character's check tells.
+    EXPECT_EQ(As<TServitorAttunement>(*c, 11).Superior, &CatalogueSuperior("Beleth"));
 
-    const auto& crippled = As<TDiscord>(*c, 11);
+    const auto& crippled = As<TDiscord>(*c, 12);
     EXPECT_EQ(crippled.Specification, "left leg");
     EXPECT_EQ(crippled.Level, 2);
     EXPECT_TRUE(crippled.SpecificationRequired);
@@ -155,10 +158,10 @@ TEST(StoreLoad, MortalFile) {
     const auto c = LoadFixture("match/mortal-two-vessels.hcs");
     EXPECT_EQ(c->Concept, 5);
     EXPECT_FALSE(c->CelestialKind.has_value());
-    // A superior without a name is none, as the wizard keeps an empty field
-    // (a save then writes no <Superior>, as it did before this load).
-    EXPECT_EQ(c->Superior(), nullptr);
-    EXPECT_EQ(c->OwnSuperior(), nullptr);
+    // A mortal always has a superior of its own; the file names none here.
+    ASSERT_NE(c->Superior(), nullptr);
+    EXPECT_EQ(c->Superior(), c->OwnSuperior());
+    EXPECT_EQ(c->Superior()->Name, "");
     ASSERT_EQ(c->Resources.Count(), 1);  // attunements are not read, one vessel only
     const auto& body = As<TVessel>(*c, 0);
     EXPECT_TRUE(body.Granted);
@@ -474,7 +477,7 @@ TEST(StoreLoad, ReportsWhatItLeftOutInFileOrder) {
                   "realm \"Mundane\" of artifact \"Ring\" (read as \"Corporeal\")",
                   "skill \"Lore of Nothing\" of artifact \"Book\"",
                   "specification \"ignored\" of the skill of artifact \"Lamp\"",
-                  "song \"Dreams\" (Mundane) of artifact \"Urn\"", "attunement \"Terror\"", "attunement \"Nothing at all\"",
+                  "song \"Dreams\" (Mundane) of artifact \"Urn\"", "attunement \"Nothing at all\"",
                   "discord \"Hiccups\"", "element <Unknown> in Character/Resources"}));
 
     // What the format ignores for the character is left out as well, and

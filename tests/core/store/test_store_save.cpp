@@ -172,8 +172,8 @@ TEST(StoreSave, RoundTripKeepsEveryFieldAndGroupsByKind) {
 }
 
 // A mortal made in the wizard holds its body before anything it buys, and
-// has no superior until one is typed: its file is the same before and after
-// a load.
+// a nameless superior of its own until one is typed, as a load gives it
+// back: its file is the same before and after a load.
 TEST(StoreSave, AWizardMadeMortalSavesTheSameAfterALoad) {
     TCreationRules rules;
     rules.SelectConcept(ConceptRow::Mundane);
@@ -183,7 +183,7 @@ TEST(StoreSave, AWizardMadeMortalSavesTheSameAfterALoad) {
     ASSERT_EQ(rules.BuySkill(6, "3", ""), "");
     THalvaneXMLDAO store;
     const std::string text = store.SaveToString(rules.Character());
-    EXPECT_EQ(text.find("<Superior"), std::string::npos);
+    EXPECT_NE(text.find("<Superior name=\"\" word=\"\"/>"), std::string::npos) << text;
     EXPECT_LT(text.find("<Skills>"), text.find("<Vessels>"));
     EXPECT_EQ(store.SaveToString(*store.LoadFromBuffer(text)), text);
 }
@@ -261,13 +261,8 @@ TEST_P(StoreTextRoundTrip, NamesComeBackExactlyOrWithoutWhatXmlCannotCarry) {
     const auto back = store.LoadFromBuffer(store.SaveToString(c));
     EXPECT_EQ(back->Name, loaded);
     EXPECT_EQ(back->Word, loaded);
-    // A mortal's superior without a name is none, as the wizard keeps it.
-    if (loaded.empty()) {
-        EXPECT_EQ(back->Superior(), nullptr);
-    } else {
-        ASSERT_NE(back->Superior(), nullptr);
-        EXPECT_EQ(back->Superior()->Name, loaded);
-    }
+    ASSERT_NE(back->Superior(), nullptr);
+    EXPECT_EQ(back->Superior()->Name, loaded);
     EXPECT_EQ(back->Resources.Items(0)->Name, loaded);
 }
 

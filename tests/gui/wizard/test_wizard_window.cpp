@@ -1439,6 +1439,60 @@ private slots:
         QCOMPARE(text(), QStringLiteral("Still to do (2): choose a superior"));
     }
 
+    // A character from a file that breaks a rule says so on the strip, first,
+    // and in the title; it still saves, as work in progress does; mended on
+    // its step, it is complete.
+    void aCharacterThatBreaksARuleSaysSoAndStillSaves() {
+        TToDoStrip* strip = window->StillToDoStrip();
+        window->OpenCharacterFile(QStringLiteral(HALVANE_TEST_DATA_DIR "/rules/discord-level-9.hcs"));
+        const QString rule = QStringLiteral(
+            "discord Fear (Heights): The discord level must be greater than 0 and lesser than 6 (included).");
+        QCOMPARE(strip->toolTip(), QStringLiteral("Breaks a rule (1): ") + rule);
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator (breaks a rule)"));
+        QCOMPARE(strip->Items().front().Text, rule.toStdString());
+        QCOMPARE(strip->Items().back().Text, std::string("spend 24 resource points"));
+
+        const QString file = folder->filePath(QStringLiteral("broken.hcs"));
+        dialogs->saveFiles = {file};
+        Find<QAction>("miSave")->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        QCOMPARE(ReadBytes(file), ReadBytes(QStringLiteral(HALVANE_TEST_DATA_DIR "/rules/discord-level-9.hcs")));
+
+        ClickTab(StepDiscords);
+        DoubleClickLine("lbDiscords", 0);
+        Type("edDiscordLevel", QStringLiteral("1"));
+        Click("btDiscordBuy");
+        QCOMPARE(strip->toolTip(), QStringLiteral("The character is complete."));
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator*"));
+    }
+
+    // Changing the kind under the same superior gives the new kind's
+    // attunement free and takes the old one's: the points left and the list
+    // are the same after a save and a load.
+    void aKindChangedUnderTheSuperiorComesBackTheSame() {
+        MakeSeraphOfBlandine();
+        Click("btNext1");
+        SpendNineForces();
+        Click("btNext2");
+        QCOMPARE(Page(), StepAttunements);
+        ClickTab(StepConcept);
+        ChooseText("cbCelestialKind", QStringLiteral("Cherubim"));
+        ClickTab(StepAttunements);
+        QCOMPARE(Lines("lbAttunements"), QStringList{QStringLiteral("Cherubim of Dreams")});
+        const QString caption = Find<QGroupBox>("gbAttunements")->title();
+        QCOMPARE(caption, QStringLiteral("Resources: 36"));
+        const QString list = window->StillToDoStrip()->toolTip();
+
+        const QString file = folder->filePath(QStringLiteral("cherub.hcs"));
+        dialogs->saveFiles = {file};
+        Find<QAction>("miSave")->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        window->OpenCharacterFile(file);
+        ClickTab(StepAttunements);
+        QCOMPARE(Find<QGroupBox>("gbAttunements")->title(), caption);
+        QCOMPARE(window->StillToDoStrip()->toolTip(), list);
+    }
+
     void historyFollowsSaveAndLoad() {
         auto* undo = Find<QAction>("miUndo");
         MakeSeraphOfBlandine();
