@@ -14,8 +14,8 @@
 //   hcstool --help | --version
 // Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
 // may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
-// check: 0 every character is complete, 1 one lacks something, 2 a file
-// cannot be read (the store's message is on stderr) or wrong usage.
+// check: 0 every character is complete, 1 one lacks something or breaks a
+// rule, 2 a file cannot be read (the store's message is on stderr) or wrong usage.
 
 #include "cli/uCharacterJson.h"
 #include "core/creation/uCreationRules.h"
@@ -39,6 +39,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -115,6 +116,16 @@ int Pdf(std::span<char*> args) {
 }
 #endif
 
+// The kind of a still-to-do item as --json names it.
+const char* KindName(halvane::TToDoKind kind) {
+    switch (kind) {
+    case halvane::TToDoKind::Missing: return "missing";
+    case halvane::TToDoKind::OverBudget: return "over budget";
+    case halvane::TToDoKind::BreaksRule: return "breaks-rule";
+    }
+    return "missing";
+}
+
 // Each file on its own: one that cannot be read does not stop the others,
 // so a whole folder is told in one run.
 int Check(std::span<char*> args) {
@@ -149,7 +160,7 @@ int Check(std::span<char*> args) {
             for (const halvane::TToDoItem& item : items)
                 list.push_back({{"step", halvane::Steps[static_cast<std::size_t>(item.Step)].Caption},
                                 {"text", item.Text},
-                                {"kind", item.Kind == halvane::TToDoKind::OverBudget ? "over budget" : "missing"}});
+                                {"kind", KindName(item.Kind)}});
             report.push_back({{"file", file}, {"complete", items.empty()}, {"still_to_do", list}});
             continue;
         }
@@ -158,10 +169,18 @@ int Check(std::span<char*> args) {
             std::cout << Tr("hcstool", "complete") << '\n';
             continue;
         }
-        std::cout << Arg(Tr("hcstool", "still to do (%1)"), {std::to_string(items.size())}) << '\n';
+        const auto breaks = std::count_if(items.begin(), items.end(), [](const halvane::TToDoItem& item) {
+            return item.Kind == halvane::TToDoKind::BreaksRule;
+        });
+        std::cout << (breaks > 0 ? Arg(Tr("hcstool", "breaks a rule (%1), still to do (%2)"),
+                                       {std::to_string(breaks), std::to_string(items.size())})
+                                 : Arg(Tr("hcstool", "still to do (%1)"), {std::to_string(items.size())}))
+                  << '\n';
         for (const halvane::TToDoItem& item : items)
             std::cout << "  "
-                      << Arg(Tr("hcstool", "%1: %2", "a step and what it still lacks"),
+                      << Arg(item.Kind == halvane::TToDoKind::BreaksRule
+                                 ? Tr("hcstool", "%1, breaks a rule: %2", "a step and the rule broken there")
+                                 : Tr("hcstool", "%1: %2", "a step and what it still lacks"),
                              {halvane::StepCaption(static_cast<std::size_t>(item.Step)), item.Text})
                       << '\n';
     }
@@ -319,12 +338,22 @@ int Random(std::span<char*> args) {
     const TRandomOptions options = ReadRandomOptions(args);
     // Without --seed the first seed comes from the system's entropy, and is
     // printed like any other.
+    const std::uint64_t count = options.Count.value_or(1);
+    constexpr std::uint64_t LastSeed = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t seed = options.Seed.value_or(0);
     if (!options.Seed) {
         std::random_device entropy;
-        seed = (std::uint64_t{entropy()} << 32) | entropy();
+        // Drawn where the run's seeds fit below the last one.
+        seed = ((std::uint64_t{entropy()} << 32) | entropy()) % (LastSeed - (count - 1));
+    } else if (seed > LastSeed - (count - 1)) {
+        // Seeds past the last would start again at 0: the run would not be
+        // the seeds it prints.
+        throw EUsage{Arg(Tr("hcstool", "--seed %1 with --count %2 passes the last seed, %3"),
+                         {std::to_string(seed), std::to_string(count), std::to_string(LastSeed)})};
     }
-    const std::uint64_t count = options.Count.value_or(1);
+    // A request no character can meet is refused before anything is made.
+    if (const std::string problem = halvane::RandomRequestProblem(options.Request); !problem.empty())
+        throw EUsage{problem};
     // Character i of a run is the one --seed SEED+i makes alone. All are made
     // before anything is written, so a request the rules refuse writes nothing.
     std::vector<std::unique_ptr<halvane::THalvaneCharacter>> characters;
@@ -443,8 +472,8 @@ int Help() {
                  "  -v, --version     show the version and exit\n\n"
                  "Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one\n"
                  "may not be safe on disk yet (the reason is on stderr), 2 wrong usage.\n"
-                 "check: 0 every character is complete, 1 one lacks something, 2 a file\n"
-                 "cannot be read (the reason is on stderr) or wrong usage.\n");
+                 "check: 0 every character is complete, 1 one lacks something or breaks a\n"
+                 "rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.\n");
     return ExitOk;
 }
 

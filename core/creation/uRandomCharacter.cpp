@@ -257,6 +257,36 @@ TCost LevelledCost(auto resource, std::int32_t level) {
     return resource.GetCost();
 }
 
+// ---------------------------------------------------- what a request allows
+
+// A superior the request names fits a character of the concept and kind
+// when the character's side offers it; a request without one always fits.
+bool SuperiorFits(std::uint8_t concept_, std::optional<std::uint8_t> kind, const TRandomCharacterRequest& request) {
+    if (!request.Superior) return true;
+    const std::vector<std::uint8_t> rows = SuperiorRowsOf(SideOf(concept_, kind));
+    return std::find(rows.begin(), rows.end(), *request.Superior) != rows.end();
+}
+
+bool KindFits(std::uint8_t concept_, std::uint8_t kind, const TRandomCharacterRequest& request) {
+    return (!request.Kind || *request.Kind == kind) && SuperiorFits(concept_, kind, request);
+}
+
+bool ConceptFits(std::uint8_t concept_, const TRandomCharacterRequest& request) {
+    if (!IsCelestialConcept(concept_)) return !request.Kind && SuperiorFits(concept_, std::nullopt, request);
+    for (const std::uint8_t kind : KindRowsOf(concept_))
+        if (KindFits(concept_, kind, request)) return true;
+    return false;
+}
+
+// "an Angel", "a Demon": the article the concept's English name takes.
+std::string WithArticle(std::uint8_t concept_) {
+    const std::string_view name = Concepts[concept_];
+    const bool vowel = std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
+    return Arg(vowel ? Tr("TRandomCharacter", "an %1", "a concept whose name begins with a vowel: an Angel")
+                     : Tr("TRandomCharacter", "a %1", "a concept whose name begins with a consonant: a Demon"),
+               {name});
+}
+
 // ------------------------------------------------------------ the player
 
 class TPlayer {
@@ -315,45 +345,40 @@ private:
     // ------------------------------------------------------------ concept
 
     void ChooseConcept() {
-        const std::uint8_t concept_ =
-            request_.Concept ? *request_.Concept
-                             : static_cast<std::uint8_t>(dice_.Between(0, static_cast<std::int64_t>(Concepts.size()) - 1));
-        if (concept_ >= Concepts.size()) throw std::invalid_argument(
-                Arg(Tr("TRandomCharacter", "there is no concept %1"), {std::to_string(concept_)}));
+        // Only what the request allows is drawn from, so every seed makes a
+        // character of a possible request, and none of an impossible one.
+        if (const std::string problem = RandomRequestProblem(request_); !problem.empty())
+            throw std::invalid_argument(problem);
+        std::vector<std::uint8_t> concepts;
+        for (std::uint8_t row = 0; row < Concepts.size(); ++row)
+            if (ConceptFits(row, request_)) concepts.push_back(row);
+        const std::uint8_t concept_ = request_.Concept ? *request_.Concept : dice_.Pick(concepts);
         rules_.SelectConcept(concept_);
         if (IsCelestialConcept(concept_)) {
-            rules_.SelectKind(ChoicePosition(rules_.KindChoices(), request_.Kind, CelestialKinds, false));
-            rules_.SelectSuperior(ChoicePosition(rules_.SuperiorChoices(), request_.Superior, SuperiorNames, true));
+            const std::vector<std::uint8_t> kinds = rules_.KindChoices();
+            std::vector<std::int32_t> fitting;
+            for (std::size_t p = 0; p < kinds.size(); ++p)
+                if (KindFits(concept_, kinds[p], request_)) fitting.push_back(static_cast<std::int32_t>(p));
+            rules_.SelectKind(dice_.Pick(fitting));
+            rules_.SelectSuperior(ChoicePosition(rules_.SuperiorChoices(), request_.Superior));
         } else {
-            if (request_.Kind)
-                throw std::invalid_argument(
-                    Arg(Tr("TRandomCharacter", "a %1 has no celestial kind"), {Concepts[concept_]}));
             // A soldier or an undead serves a superior of its side by name; a
             // mundane knows none.
             const std::vector<std::uint8_t> superiors = SuperiorRowsOf(SideOf(concept_, std::nullopt));
             if (!superiors.empty())
                 rules_.SetMortalSuperior(std::string(
-                    SuperiorNames[superiors[static_cast<std::size_t>(
-                        ChoicePosition(superiors, request_.Superior, SuperiorNames, true))]]));
-            else if (request_.Superior)
-                throw std::invalid_argument(
-                    Arg(Tr("TRandomCharacter", "a %1 serves no superior"), {Concepts[concept_]}));
+                    SuperiorNames[superiors[static_cast<std::size_t>(ChoicePosition(superiors, request_.Superior))]]));
         }
         rules_.SetCharacterName(request_.Name ? *request_.Name : NameOf(Style(), dice_));
         if (rules_.ConceptLayout().WordShown) rules_.SetCharacterWord(WordOf(Style(), dice_));
     }
 
-    std::int32_t ChoicePosition(const std::vector<std::uint8_t>& choices, std::optional<std::uint8_t> wanted,
-                                const auto& names, bool superior) {
+    // The position of the wanted row among the choices (the request was
+    // checked, so it is there), or one drawn.
+    std::int32_t ChoicePosition(const std::vector<std::uint8_t>& choices, std::optional<std::uint8_t> wanted) {
         if (!wanted) return static_cast<std::int32_t>(dice_.Between(0, static_cast<std::int64_t>(choices.size()) - 1));
         const auto found = std::find(choices.begin(), choices.end(), *wanted);
-        if (found == choices.end()) {
-            const std::string name = *wanted < names.size() ? std::string(names[*wanted]) : std::to_string(*wanted);
-            throw std::invalid_argument(
-                Arg(superior ? Tr("TRandomCharacter", "a %1 cannot have the superior %2")
-                             : Tr("TRandomCharacter", "a %1 cannot have the kind %2"),
-                    {Concepts[*Record().Concept], name}));
-        }
+        if (found == choices.end()) throw std::logic_error("a checked request asks for a row the rules do not offer");
         return static_cast<std::int32_t>(found - choices.begin());
     }
 
@@ -717,6 +742,37 @@ std::unique_ptr<THalvaneCharacter> MakeRandomCharacter(const TRandomCharacterReq
     TCreationRules rules;
     BuildRandomCharacter(rules, request);
     return CopyCharacter(rules.Character());
+}
+
+std::string RandomRequestProblem(const TRandomCharacterRequest& request) {
+    const auto kindName = [&request] { return std::string(CelestialKinds.at(*request.Kind)); };
+    const auto superiorName = [&request] { return std::string(SuperiorNames.at(*request.Superior)); };
+    if ((request.Kind && *request.Kind >= CelestialKinds.size()) ||
+        (request.Superior && *request.Superior >= SuperiorNames.size()))
+        return Tr("TRandomCharacter", "there is no such kind or superior");
+    if (!request.Concept) {
+        for (std::uint8_t row = 0; row < Concepts.size(); ++row)
+            if (ConceptFits(row, request)) return {};
+        return Arg(Tr("TRandomCharacter", "no character can have the kind %1 and the superior %2"),
+                   {kindName(), superiorName()});
+    }
+    const std::uint8_t concept_ = *request.Concept;
+    if (concept_ >= Concepts.size())
+        return Arg(Tr("TRandomCharacter", "there is no concept %1"), {std::to_string(concept_)});
+    if (ConceptFits(concept_, request)) return {};
+    if (!IsCelestialConcept(concept_)) {
+        if (request.Kind) return Arg(Tr("TRandomCharacter", "%1 has no celestial kind"), {WithArticle(concept_)});
+        if (SuperiorRowsOf(SideOf(concept_, std::nullopt)).empty())
+            return Arg(Tr("TRandomCharacter", "%1 serves no superior"), {WithArticle(concept_)});
+        return Arg(Tr("TRandomCharacter", "%1 cannot have the superior %2"), {WithArticle(concept_), superiorName()});
+    }
+    const std::vector<std::uint8_t> kinds = KindRowsOf(concept_);
+    if (request.Kind && std::find(kinds.begin(), kinds.end(), *request.Kind) == kinds.end())
+        return Arg(Tr("TRandomCharacter", "%1 cannot have the kind %2"), {WithArticle(concept_), kindName()});
+    if (request.Kind)
+        return Arg(Tr("TRandomCharacter", "%1 of the kind %2 cannot have the superior %3"),
+                   {WithArticle(concept_), kindName(), superiorName()});
+    return Arg(Tr("TRandomCharacter", "%1 cannot have the superior %2"), {WithArticle(concept_), superiorName()});
 }
 
 std::optional<std::uint8_t> ConceptRowByName(std::string_view name) { return RowByName(name, Concepts); }

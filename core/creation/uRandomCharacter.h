@@ -30,15 +30,21 @@ struct TRandomCharacterRequest {
     std::optional<std::string> Name;
 };
 
-// Builds the character in rules, starting from an empty record. Throws
-// std::invalid_argument for a request the rules do not allow (a kind or a
-// superior the concept does not offer), and std::logic_error should the rules
+// Builds the character in rules, starting from an empty record. Draws only
+// among the concepts, kinds and superiors the request allows. Throws
+// std::invalid_argument, with RandomRequestProblem's words, for a request no
+// character can meet (a kind or a superior the concept does not offer), and
+// std::logic_error should the rules
 // refuse a step the generator took or leave points unspent, which would be a
 // fault of the generator.
 void BuildRandomCharacter(TCreationRules& rules, const TRandomCharacterRequest& request);
 
 // The same, as a record of its own.
 std::unique_ptr<THalvaneCharacter> MakeRandomCharacter(const TRandomCharacterRequest& request);
+
+// Why no character can be made for the request ("an Angel cannot have the
+// kind Djinn"), or the empty text when every seed makes one.
+std::string RandomRequestProblem(const TRandomCharacterRequest& request);
 
 // The row of a concept, kind or superior by its name, ignoring case; none
 // when no row has it.

@@ -120,8 +120,8 @@ TEST_F(Hcstool, InfoShowsNullsAndEveryArtifactForm) {
     EXPECT_TRUE(book["skill"].is_null());
     EXPECT_TRUE(book["song"].is_null());
     EXPECT_EQ(j["resources"][6]["song"], (nlohmann::json{{"name", "Dreams"}, {"realm", 2}}));
-    EXPECT_EQ(j["resources"][11]["class"], "TDiscord");
-    EXPECT_EQ(j["resources"][11]["cost"], -6);
+    EXPECT_EQ(j["resources"][12]["class"], "TDiscord");
+    EXPECT_EQ(j["resources"][12]["cost"], -6);
 
     const TRun mortal = Run({"info", Data("match/mortal-two-vessels.hcs")});
     ASSERT_EQ(mortal.Status, 0) << mortal.Err;
@@ -398,6 +398,11 @@ TEST_F(Hcstool, RandomRefusesWrongUsage) {
         {{"random", "--concept", "Demon", "--kind", "Seraphim", "a"}, "a Demon cannot have the kind Seraphim"},
         {{"random", "--concept", "Mundane", "--superior", "Eli", "a"}, "a Mundane serves no superior"},
         {{"random", "--frobnicate", "a"}, "unknown option --frobnicate for random"},
+        {{"random", "--concept", "Angel", "--kind", "Djinn", "a"}, "an Angel cannot have the kind Djinn"},
+        {{"random", "--kind", "Seraphim", "--superior", "Baal", "--count", "3", "a"},
+         "no character can have the kind Seraphim and the superior Baal"},
+        {{"random", "--seed", "18446744073709551615", "--count", "2", "a"},
+         "--seed 18446744073709551615 with --count 2 passes the last seed, 18446744073709551615"},
     };
     for (const auto& c : cases) {
         const TRun run = Run(c.Args);
@@ -411,6 +416,24 @@ TEST_F(Hcstool, RandomRefusesWrongUsage) {
     const TRun blocked = Run({"random", "--count", "2", (dir_ / "taken").string()});
     EXPECT_EQ(blocked.Status, 1);
     EXPECT_NE(blocked.Err.find("Cannot make the folder"), std::string::npos) << blocked.Err;
+}
+
+// Only concepts and kinds that fit the options are drawn: a kind asked for
+// is what every character of the run gets, up to the last seed there is.
+TEST_F(Hcstool, RandomHonoursTheOptionsForEverySeed) {
+    const std::filesystem::path cast = dir_ / "djinn";
+    const TRun run = Run({"random", "--seed", "1", "--count", "20", "--kind", "Djinn", cast.string()});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(cast)) {
+        ++files;
+        EXPECT_NE(Slurp(entry.path()).find("celestialKind=\"9\""), std::string::npos) << entry.path();
+    }
+    EXPECT_EQ(files, 20);
+
+    const TRun last = Run({"random", "--seed", "18446744073709551614", "--count", "2", (dir_ / "last").string()});
+    ASSERT_EQ(last.Status, 0) << last.Err;
+    EXPECT_NE(last.Out.find("seed 18446744073709551615: "), std::string::npos) << last.Out;
 }
 
 #ifdef HALVANE_HCSTOOL_PDF
@@ -561,6 +584,48 @@ TEST_F(Hcstool, CheckTellsEachFileAndExitsByTheWorst) {
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err.rfind("hcstool: ", 0), 0u) << run.Err;
     }
+}
+
+// A game master's folder of files from players and other tools: each that
+// breaks a rule says which, on the step that mends it, and makes the run fail.
+TEST_F(Hcstool, CheckTellsWhatBreaksARule) {
+    const std::string rules = std::string(HALVANE_TEST_DATA_DIR) + "/rules/";
+    const std::string legal = rules + "legal-angel.hcs", broken = rules + "discord-level-9.hcs",
+                      baal = rules + "angel-serving-baal.hcs";
+    TRun run = Run({"check", legal, broken, baal});
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    EXPECT_EQ(run.Out, legal + ": complete\n" + broken +
+                           ": breaks a rule (1), still to do (2)\n"
+                           "  Attunements: spend 24 resource points\n"
+                           "  Discords, breaks a rule: discord Fear (Heights): The discord level must be greater than 0 "
+                           "and lesser than 6 (included).\n" +
+                           baal +
+                           ": breaks a rule (1), still to do (1)\n"
+                           "  Concept, breaks a rule: choose a superior of your side: Baal is of the other side\n");
+    EXPECT_EQ(run.Err, "");
+
+    run = Run({"check", "--json", broken});
+    EXPECT_EQ(run.Status, 1);
+    const auto items = nlohmann::json::parse(run.Out)[0]["still_to_do"];
+    ASSERT_EQ(items.size(), 2u) << run.Out;
+    EXPECT_EQ(items[1], (nlohmann::json{{"step", "Discords"},
+                                        {"text", "discord Fear (Heights): The discord level must be greater than 0 "
+                                                 "and lesser than 6 (included)."},
+                                        {"kind", "breaks-rule"}}));
+    EXPECT_EQ(nlohmann::json::parse(run.Out)[0]["complete"], false);
+
+    // Every file of the folder but the three legal ones breaks a rule.
+    std::vector<std::string> all = {"check"};
+    for (const auto& entry : std::filesystem::directory_iterator(rules)) all.push_back(entry.path().string());
+    run = Run(all);
+    EXPECT_EQ(run.Status, 1);
+    std::size_t complete = 0, breaking = 0;
+    for (std::size_t at = 0; (at = run.Out.find(".hcs: ", at)) != std::string::npos; at += 6) {
+        if (run.Out.compare(at + 6, 9, "complete\n") == 0) ++complete;
+        if (run.Out.compare(at + 6, 16, "breaks a rule (1") == 0) ++breaking;
+    }
+    EXPECT_EQ(complete, 3u) << run.Out;
+    EXPECT_EQ(breaking, all.size() - 1 - 3) << run.Out;
 }
 
 } // namespace

@@ -212,6 +212,75 @@ TEST(RandomCharacter, RequestedConceptKindSuperiorAndName) {
     }
 }
 
+// Every kind, every superior and every concept with every superior, alone:
+// each seed makes a character that has what was asked wherever a character
+// can, and none where none can, before anything is drawn.
+TEST(RandomCharacter, EveryOptionHonouredForEverySeed) {
+    constexpr std::uint64_t LastSeed = 20;
+    std::vector<TRandomCharacterRequest> requests;
+    for (std::uint8_t kind = 0; kind < CelestialKinds.size(); ++kind) requests.push_back({0, {}, kind, {}, {}});
+    for (std::uint8_t superior = 0; superior < SuperiorNames.size(); ++superior)
+        requests.push_back({0, {}, {}, superior, {}});
+    for (std::uint8_t concept_ = 0; concept_ < Concepts.size(); ++concept_)
+        for (std::uint8_t superior = 0; superior < SuperiorNames.size(); ++superior)
+            requests.push_back({0, concept_, {}, superior, {}});
+    int possible = 0;
+    for (TRandomCharacterRequest request : requests) {
+        const std::string problem = RandomRequestProblem(request);
+        SCOPED_TRACE((request.Concept ? std::string(Concepts[*request.Concept]) : "-") + " " +
+                     (request.Kind ? std::string(CelestialKinds[*request.Kind]) : "-") + " " +
+                     (request.Superior ? std::string(SuperiorNames[*request.Superior]) : "-") + ": " + problem);
+        if (!problem.empty()) {
+            request.Seed = 1;
+            try {
+                MakeRandomCharacter(request);
+                ADD_FAILURE() << "made a character for an impossible request";
+            } catch (const std::invalid_argument& e) {
+                EXPECT_EQ(e.what(), problem);
+            }
+            continue;
+        }
+        ++possible;
+        for (std::uint64_t seed = 1; seed <= LastSeed; ++seed) {
+            request.Seed = seed;
+            const auto c = MakeRandomCharacter(request);
+            ASSERT_EQ(Incomplete(*c), "") << "seed " << seed;
+            if (request.Concept) {
+                EXPECT_EQ(c->Concept, request.Concept);
+            }
+            if (request.Kind) {
+                EXPECT_EQ(c->CelestialKind, request.Kind);
+            }
+            if (request.Superior) {
+                ASSERT_NE(c->Superior(), nullptr);
+                EXPECT_EQ(c->Superior()->Name, SuperiorNames[*request.Superior]);
+            }
+        }
+    }
+    // Every kind and superior alone; with a concept, the 13 archangels for
+    // Angel, Outcast, Remnant and Soldier of God, the 14 demon princes for
+    // Demon, Renegade, Remnant, Soldier of Hell and Undead, none for Mundane.
+    EXPECT_EQ(possible, 15 + 27 + 4 * 13 + 5 * 14);
+}
+
+TEST(RandomCharacter, RefusalsSayWhyWithTheRightArticle) {
+    const struct {
+        TRandomCharacterRequest Request;
+        const char* Problem;
+    } cases[] = {
+        {{0, ConceptRow::Angel, KindRow::FirstBand + 1, {}, {}}, "an Angel cannot have the kind Djinn"},
+        {{0, ConceptRow::Undead, KindRow::FirstChoir, {}, {}}, "an Undead has no celestial kind"},
+        {{0, ConceptRow::Demon, {}, SuperiorRow::FirstArchangel, {}}, "a Demon cannot have the superior Blandine"},
+        {{0, ConceptRow::Mundane, {}, SuperiorRow::FirstArchangel, {}}, "a Mundane serves no superior"},
+        {{0, ConceptRow::Remnant, KindRow::FirstChoir, SuperiorRow::FirstDemonPrince + 2, {}},
+         "a Remnant of the kind Seraphim cannot have the superior Baal"},
+        {{0, {}, KindRow::FirstChoir, SuperiorRow::FirstDemonPrince + 2, {}},
+         "no character can have the kind Seraphim and the superior Baal"},
+        {{0, ConceptRow::Remnant, {}, SuperiorRow::FirstDemonPrince + 2, {}}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RandomRequestProblem(c.Request), c.Problem);
+}
+
 struct RefusedRequest {
     std::string what;
     TRandomCharacterRequest request;
