@@ -923,6 +923,26 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <source>its folder could not be flushed to disk (%1), so it may not be safe on disk yet</source>
         <translation>ihr Ordner konnte nicht auf den Datenträger geschrieben werden (%1), daher ist sie dort vielleicht noch nicht sicher</translation>
     </message>
+    <message>
+        <source>cannot move the new file into place</source>
+        <translation>die neue Datei kann nicht an ihren Platz verschoben werden</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is not followed here</source>
+        <translation>es ist eine symbolische Verknüpfung, der hier nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there, so nothing was written</source>
+        <translation>dort liegt bereits eine Datei dieses Namens, daher wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is not followed here, so nothing was written</source>
+        <translation>es ist eine symbolische Verknüpfung, der hier nicht gefolgt wird, daher wurde nichts geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>ServantClasses</name>

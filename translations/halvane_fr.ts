@@ -923,6 +923,26 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <source>its folder could not be flushed to disk (%1), so it may not be safe on disk yet</source>
         <translation>son dossier n&apos;a pas pu être écrit sur le disque (%1), il n&apos;y est donc peut-être pas encore en sécurité</translation>
     </message>
+    <message>
+        <source>cannot move the new file into place</source>
+        <translation>impossible de mettre le nouveau fichier en place</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is not followed here</source>
+        <translation>c&apos;est un lien symbolique, qui n&apos;est pas suivi ici</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there, so nothing was written</source>
+        <translation>un fichier de ce nom s&apos;y trouve déjà, rien n&apos;a donc été écrit</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is not followed here, so nothing was written</source>
+        <translation>c&apos;est un lien symbolique, qui n&apos;est pas suivi ici, rien n&apos;a donc été écrit</translation>
+    </message>
 </context>
 <context>
     <name>ServantClasses</name>

@@ -18,6 +18,7 @@ enum class TFileProblem {
     NotACharacterFile,  // Where: "line L, column C" when known; Detail: what the reader found
     FolderNotWritable,  // Detail: the folder, as messages show file names
     FolderMissing,      // Detail: the folder, as messages show file names
+    AlreadyExists,      // a file made only when none stands at its name found one there
 };
 
 struct TFileProblemInfo {

@@ -2,6 +2,8 @@
 // Files made from a character, such as the sheet's PDF: written as safely as
 // a save, and never over a character file.
 
+#include "core/store/uHalvaneFiles.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,8 @@ bool HoldsCharacter(const std::string& fileName);
 // (the file the character was read from, through any link or spelling of its
 // name; empty when there is none) or that holds a character. Every failure
 // raises std::runtime_error whose text names the file and says what is wrong.
-void WritePdfFile(const std::string& fileName, std::string_view pdf, const std::string& characterFile);
+// options as ReplaceFileSafely takes them.
+void WritePdfFile(const std::string& fileName, std::string_view pdf, const std::string& characterFile,
+                  const TReplaceOptions& options = {});
 
 } // namespace halvane

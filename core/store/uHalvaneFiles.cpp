@@ -182,6 +182,23 @@ TFileDescriptor CreateTemporary(const std::string& temporary, const std::string&
                                  {PathForMessage(folder)}));
 }
 
+// Moves the complete temporary file to a name nothing stands at; false when
+// something appeared there meanwhile. Where the file system cannot rename
+// without replacing, a hard link does the same (it fails on any name taken).
+bool MoveIntoPlaceWithoutReplacing(const std::string& temporary, const std::string& target) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    int error = errno;
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP) {
+        if (::link(temporary.c_str(), target.c_str()) == 0) {
+            ::unlink(temporary.c_str());
+            return true;
+        }
+        error = errno;
+    }
+    if (error == EEXIST) return false;
+    FailWithErrno(Tr("SafeFiles", "cannot move the new file into place"), error);
+}
+
 std::size_t LongestName(const std::string& folder) {
     const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
     return longest > 0 ? static_cast<std::size_t>(longest) : 255;
@@ -351,7 +368,7 @@ void GiveMode(int fd, mode_t mode, bool replacing) {
 
 } // namespace
 
-std::string ReadFileLimited(const std::string& fileName, std::size_t limit) {
+std::string ReadFileLimited(const std::string& fileName, std::size_t limit, bool followLinks) {
     if (fileName.empty()) throw std::runtime_error(Tr("SafeFiles", "no file was named"));
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
     const auto notRegular = [](mode_t mode) {
@@ -360,12 +377,16 @@ std::string ReadFileLimited(const std::string& fileName, std::size_t limit) {
                                 : Arg(Tr("SafeFiles", "it is %1"), {KindOf(mode)}),
                           {TFileProblem::NotARegularFile, {}, KindOf(mode)});
     };
-    TFileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    TFileDescriptor fd(
+        ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW)));
     struct stat status {};
     if (fd.Get() < 0) {
         // A socket cannot be opened at all (ENXIO, "No such device or
         // address"); what the name stands for says more.
         const int error = errno;
+        if (!followLinks && error == ELOOP && ::lstat(fileName.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+            throw EFileError(Tr("SafeFiles", "it is a symbolic link, which is not followed here"),
+                             {TFileProblem::NotARegularFile, {}, Tr("SafeFiles", "a symbolic link")});
         if (::stat(fileName.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) throw notRegular(status.st_mode);
         FailWithErrno(Tr("SafeFiles", "cannot open the file"), error);
     }
@@ -425,10 +446,25 @@ std::string TemporaryNameFor(std::string_view targetName, std::size_t longestNam
     return "." + std::string(targetName.substr(0, keep)) + tag + std::string(suffix);
 }
 
-TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view contents) {
+TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view contents, const TReplaceOptions& options) {
     namespace fs = std::filesystem;
     if (fileName.empty()) throw std::runtime_error(Tr("SafeFiles", "no file was named"));
-    const fs::path target = FollowLinks(fs::path(fileName));
+    const auto alreadyExists = [] {
+        return EFileError(Tr("SafeFiles", "a file of that name is already there, so nothing was written"),
+                          {TFileProblem::AlreadyExists, {}, {}});
+    };
+    if (!options.FollowLinks || options.NeverReplace) {
+        struct stat named {};
+        if (::lstat(fileName.c_str(), &named) == 0) {
+            if (options.NeverReplace) throw alreadyExists();
+            if (S_ISLNK(named.st_mode))
+                throw EFileError(Tr("SafeFiles", "it is a symbolic link, which is not followed here, so nothing was written"),
+                                 {TFileProblem::NotARegularFile, {}, Tr("SafeFiles", "a symbolic link")});
+        } else if (errno != ENOENT) {
+            FailWithErrno(Tr("SafeFiles", "cannot read the file's status"), errno);
+        }
+    }
+    const fs::path target = options.FollowLinks ? FollowLinks(fs::path(fileName)) : fs::path(fileName);
     if (!target.has_filename()) {
         struct stat status {};
         if (::stat(target.c_str(), &status) == 0) throw NotRegular(status.st_mode);
@@ -478,7 +514,9 @@ TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view c
         }
         if (calls.Fsync(fd.Get()) != 0) FailWithErrno(Tr("SafeFiles", "cannot flush the temporary file to disk"), errno);
         // Renamed while the lock is held, so no other save takes the file for a stale one.
-        if (calls.Rename(temporary.c_str(), target.c_str()) != 0) {
+        if (options.NeverReplace) {
+            if (!MoveIntoPlaceWithoutReplacing(temporary, target.string())) throw alreadyExists();
+        } else if (calls.Rename(temporary.c_str(), target.c_str()) != 0) {
             const int error = errno;
             if (error == EBUSY)
                 throw std::runtime_error(Arg(Tr("SafeFiles", "the file is mounted in place or in use by the system "

@@ -13,7 +13,8 @@ namespace halvane {
 
 // The file's bytes. Refuses what is not a regular file (without waiting on a
 // pipe or device) and anything larger than limit bytes, before reading it.
-std::string ReadFileLimited(const std::string& fileName, std::size_t limit);
+// Without followLinks, a symbolic link at the name is refused too.
+std::string ReadFileLimited(const std::string& fileName, std::size_t limit, bool followLinks = true);
 
 // What a replacement that succeeded leaves the caller to tell the user.
 struct TReplaceResult {
@@ -31,6 +32,17 @@ public:
     EReplacedNotFlushed(const std::string& what, TReplaceResult result)
         : std::runtime_error(what), Result(result) {}
     TReplaceResult Result;
+};
+
+// How ReplaceFileSafely treats what stands at the name.
+struct TReplaceOptions {
+    // A symbolic link at the name: true replaces the file it leads to,
+    // false refuses it (files the program keeps for itself).
+    bool FollowLinks = true;
+    // Only a new file: refused, with TFileProblem::AlreadyExists, when
+    // anything stands at the name, even a link that leads nowhere, then or
+    // when the new file is moved into place.
+    bool NeverReplace = false;
 };
 
 // Writes contents to a temporary file in the target's folder, flushes it to
@@ -61,7 +73,8 @@ public:
 // one's permission bits (such a file system shows every file alike); a new
 // file keeps what the file system gives it. An owner that cannot be kept is
 // no failure, as before.
-TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view contents);
+TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view contents,
+                                 const TReplaceOptions& options = {});
 
 // The name of the temporary file ReplaceFileSafely uses for a target in the
 // same folder, never longer than longestName bytes.

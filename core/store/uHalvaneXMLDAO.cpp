@@ -52,7 +52,7 @@ void THalvaneXMLDAO::Save(const THalvaneCharacter& character) {
                                         {Subject(), std::to_string(result.OtherNames)}));
     };
     try {
-        tell(ReplaceFileSafely(FileName, text));
+        tell(ReplaceFileSafely(FileName, text, FileOptions));
     } catch (const EReplacedNotFlushed& e) {
         tell(e.Result);
         throw ECharacterFileSavedUnsafely(Arg(Tr("CharacterFiles", "Saved %1, but %2."), {Subject(), e.what()}));
@@ -68,7 +68,7 @@ std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::Load() {
     if (FileName.empty()) throw ECharacterFileError(Tr("CharacterFiles", "Cannot load a character file: no file was named."));
     std::string data;
     try {
-        data = ReadFileLimited(FileName, MaxFileSize);
+        data = ReadFileLimited(FileName, MaxFileSize, FileOptions.FollowLinks);
     } catch (const std::runtime_error& e) {
         throw ECharacterFileError(Arg(Tr("CharacterFiles", "Cannot load %1: %2."), {Subject(), e.what()}), ProblemOf(e));
     }

@@ -11,6 +11,7 @@
 
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneDAO.h"
+#include "core/store/uHalvaneFiles.h"
 
 #include <cstddef>
 #include <iosfwd>
@@ -30,6 +31,9 @@ public:
     // Full path of the character file; also names the data in messages when
     // the stream doors are used.
     std::string FileName;
+    // How Save and Load treat what stands at FileName: whether they follow a
+    // symbolic link there, and whether Save writes only a new file.
+    TReplaceOptions FileOptions;
 
     // The file doors.
     void Save(const THalvaneCharacter& character) override;

@@ -146,6 +146,7 @@ QString FileErrorText(const std::exception& error, TFileCommand command, const Q
                    "%1: the folder \"%2\" does not exist, so nothing was written. Choose a "
                    "folder that exists.")
             .arg(lead, detail);
+    case TFileProblem::AlreadyExists:  // the window always replaces; only made files refuse
     case TFileProblem::Other: break;
     }
     return QString::fromUtf8(error.what());

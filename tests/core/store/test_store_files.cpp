@@ -1023,3 +1023,53 @@ INSTANTIATE_TEST_SUITE_P(
     test::NameCasesBy(&TNotRegularCase::What));
 
 } // namespace
+
+namespace {
+
+// Files the program keeps for itself follow no link, and files it makes
+// afresh replace nothing: what stands at the name, a dangling link included,
+// is left as it was.
+TEST(StoreSaveFile, OptionsForOwnFilesAndNewFiles) {
+    TScratchFolder folder;
+    const std::string victim = folder.File("victim.txt"), link = folder.File("link.hcs");
+    WriteFile(victim, "notes");
+    ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+    const std::string dangling = folder.File("dangling.hcs");
+    ASSERT_EQ(::symlink(folder.File("nowhere").c_str(), dangling.c_str()), 0);
+
+    THalvaneXMLDAO own;
+    own.FileOptions.FollowLinks = false;
+    for (const std::string& name : {link, dangling}) {
+        own.FileName = name;
+        try {
+            own.Save(*Mortal("Ada"));
+            ADD_FAILURE() << "saved through the link " << name;
+        } catch (const ECharacterFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("it is a symbolic link, which is not followed here"), std::string::npos)
+                << e.what();
+            EXPECT_EQ(ProblemOf(e).Problem, TFileProblem::NotARegularFile);
+        }
+    }
+    EXPECT_THROW(own.Load(), ECharacterFileError);
+    EXPECT_EQ(ReadFile(victim), "notes");
+
+    THalvaneXMLDAO fresh;
+    fresh.FileOptions.NeverReplace = true;
+    for (const std::string& name : {victim, link, dangling}) {
+        fresh.FileName = name;
+        try {
+            fresh.Save(*Mortal("Ada"));
+            ADD_FAILURE() << "replaced " << name;
+        } catch (const ECharacterFileError& e) {
+            EXPECT_EQ(ProblemOf(e).Problem, TFileProblem::AlreadyExists) << e.what();
+        }
+    }
+    EXPECT_EQ(ReadFile(victim), "notes");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("nowhere")));
+    fresh.FileName = folder.File("new.hcs");
+    fresh.Save(*Mortal("Ada"));
+    EXPECT_EQ(ReadFile(fresh.FileName), Saved("Ada"));
+    EXPECT_EQ(folder.Listing(), "dangling.hcs;link.hcs;new.hcs;victim.txt;");
+}
+
+} // namespace
