@@ -446,7 +446,14 @@ std::string TemporaryNameFor(std::string_view targetName, std::size_t longestNam
     return "." + std::string(targetName.substr(0, keep)) + tag + std::string(suffix);
 }
 
+void WriteToFile(int fd, std::string_view data) { WriteAll(fd, data); }
+
 TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view contents, const TReplaceOptions& options) {
+    return ReplaceFileSafelyWith(fileName, [contents](int fd) { WriteAll(fd, contents); }, options);
+}
+
+TReplaceResult ReplaceFileSafelyWith(const std::string& fileName, const TWriteContents& write,
+                                     const TReplaceOptions& options) {
     namespace fs = std::filesystem;
     if (fileName.empty()) throw std::runtime_error(Tr("SafeFiles", "no file was named"));
     const auto alreadyExists = [] {
@@ -499,7 +506,7 @@ TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view c
     TFileDescriptor fd = CreateTemporary(temporary, folder.string());
 
     try {
-        WriteAll(fd.Get(), contents);
+        write(fd.Get());
         // Complete: now it may get what lets others in.
         if (exists) {
             // Owner and group first: a change of owner may clear mode bits.

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -75,6 +76,18 @@ struct TReplaceOptions {
 // no failure, as before.
 TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view contents,
                                  const TReplaceOptions& options = {});
+
+// The same for contents too large to build in memory first: write is given
+// the temporary file's descriptor and writes the whole contents to it (with
+// WriteToFile, say); an exception it throws abandons the replacement, and
+// the previous file stays as it was.
+using TWriteContents = std::function<void(int fd)>;
+TReplaceResult ReplaceFileSafelyWith(const std::string& fileName, const TWriteContents& write,
+                                     const TReplaceOptions& options = {});
+
+// Writes all of data to fd, as the safe replacement does; raises
+// std::runtime_error with the reason when a write fails.
+void WriteToFile(int fd, std::string_view data);
 
 // The name of the temporary file ReplaceFileSafely uses for a target in the
 // same folder, never longer than longestName bytes.
