@@ -7,6 +7,7 @@
 #include "core/store/uHalvaneFiles.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uPathForMessage.h"
+#include "core/store/uXmlEncoding.h"
 
 #include <pugixml.hpp>
 
@@ -41,13 +42,22 @@ bool HoldsCharacter(const std::string& fileName) {
         static_cast<unsigned long long>(status.st_size) > THalvaneXMLDAO::MaxFileSize)
         return false;
     const std::string data = ReadFileLimited(fileName, THalvaneXMLDAO::MaxFileSize);
-    // The parser finds the encoding from a byte-order mark or the first bytes
-    // (UTF-16 and UTF-32 without one too). Encodings it does not convert are
-    // read as UTF-8, which leaves an ASCII name such as Character as it is.
+    // Read as the store reads it: in the encoding its byte order mark, first
+    // bytes or declaration name, so whatever loads as a character is one here
+    // too. An encoding the store cannot convert loads nothing, so no
+    // character is lost by replacing such a file; its bytes are still tried
+    // as they are, which finds an ASCII-compatible one.
+    std::string text;
+    try {
+        TXmlText decoded = DecodeXml(data);
+        text = decoded.Converted ? std::move(*decoded.Converted) : data;
+    } catch (const EXmlEncodingError&) {
+        text = data;
+    }
     // Prolog, comments and document type are skipped; a document broken or
     // cut short further on keeps the elements before the fault.
     pugi::xml_document document;
-    document.load_buffer(data.data(), data.size(), pugi::parse_minimal);
+    document.load_buffer(text.data(), text.size(), pugi::parse_minimal, pugi::encoding_utf8);
     return std::strcmp(document.document_element().name(), TXMLCharacterType::Tag) == 0;
 }
 

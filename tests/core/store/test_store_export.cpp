@@ -79,6 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         TContentCase{"InUtf16WithBom", "\xFF\xFE" + Utf16("<Character Name=\"Uriel\"/>", true), true},
         TContentCase{"InUtf16BigEndianWithoutBom",
                      Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Character/>", false), true},
+        // UTF-7 spells "<" as "+ADw-": only the declared encoding shows the root.
+        TContentCase{"InUtf7", "<?xml version=\"1.0\" encoding=\"UTF-7\"?>+ADw-Character name+AD0AIg-Uriel+ACIALwA+-",
+                     true},
+        TContentCase{"InAnEncodingNoOneConverts",
+                     "<?xml version=\"1.0\" encoding=\"x-nothing-known\"?><Character/>", true},
         TContentCase{"CutShortInsideTheRoot", "<Character Name=\"Uriel\"><Resources><Skill Na", true},
         TContentCase{"BrokenFurtherOn", "<Character><Name></Nmae></Character>", true},
         TContentCase{"APdf", OldPdf, false},
