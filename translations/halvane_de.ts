@@ -659,6 +659,10 @@
         <comment>the decimal point, as in 1.2 MiB</comment>
         <translation>,</translation>
     </message>
+    <message>
+        <source>The %1 had the extended attributes %2, which a save cannot carry over: the system gives the new file its own, or keeps them for administrators.</source>
+        <translation>Die %1 hatte die erweiterten Attribute %2, die ein Speichern nicht übernehmen kann: Das System gibt der neuen Datei eigene oder behält sie Administratoren vor.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -764,10 +768,6 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
 <context>
     <name>SafeFiles</name>
     <message>
-        <source>cannot write the temporary file</source>
-        <translation>die temporäre Datei kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>ein Ordner</translation>
     </message>
@@ -812,16 +812,8 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <translation>in %1 kann keine temporäre Datei angelegt werden</translation>
     </message>
     <message>
-        <source>cannot open the temporary file %1 left by an earlier save</source>
-        <translation>die von einem früheren Speichern übrige temporäre Datei %1 kann nicht geöffnet werden</translation>
-    </message>
-    <message>
         <source>another save of this file is running right now; try again</source>
         <translation>diese Datei wird gerade anderweitig gespeichert; versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>the temporary file %1 is in the way: another save of this file is running, or one was stopped part way, and this disk cannot lock files to tell which; if no save is running, remove that file and save again</source>
-        <translation>die temporäre Datei %1 ist im Weg: Diese Datei wird gerade anderweitig gespeichert, oder ein Speichern wurde mittendrin abgebrochen, und dieser Datenträger kann keine Dateien sperren, um das zu unterscheiden; wenn kein Speichern läuft, entfernen Sie diese Datei und speichern Sie erneut</translation>
     </message>
     <message>
         <source>cannot remove the temporary file %1 left by an earlier save</source>
@@ -942,6 +934,54 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <message>
         <source>it is a symbolic link, which is not followed here, so nothing was written</source>
         <translation>es ist eine symbolische Verknüpfung, der hier nicht gefolgt wird, daher wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot read the folder&apos;s status</source>
+        <translation>der Status des Ordners kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that user %2 made in the shared folder %3, where anyone may put one; following it could overwrite a file of yours, so nothing was written</source>
+        <translation>%1 ist eine symbolische Verknüpfung, die Benutzer %2 im gemeinsamen Ordner %3 angelegt hat, wo jeder eine ablegen darf; ihr zu folgen könnte eine Ihrer Dateien überschreiben, daher wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>a symbolic link another user made</source>
+        <translation>eine symbolische Verknüpfung eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>cannot read the temporary file&apos;s status</source>
+        <translation>der Status der temporären Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot write to the file</source>
+        <translation>in die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot flush the file to disk</source>
+        <translation>die Datei kann nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it belongs to user %1, and a new file in its place would belong to you; it cannot be rewritten in place either (%2), so it was not replaced</source>
+        <translation>sie gehört Benutzer %1, und eine neue Datei an ihrer Stelle gehörte Ihnen; sie kann auch nicht an Ort und Stelle neu geschrieben werden (%2), daher wurde sie nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>the file was replaced while it was saved, so it was not written</source>
+        <translation>die Datei wurde während des Speicherns ersetzt, daher wurde sie nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot read the file to keep its old contents</source>
+        <translation>die Datei kann nicht gelesen werden, um ihren alten Inhalt zu bewahren</translation>
+    </message>
+    <message>
+        <source>cannot read the temporary file back</source>
+        <translation>die temporäre Datei kann nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>%1; putting its old contents back failed too (%2): the new contents are in the temporary file beside it</source>
+        <translation>%1; auch das Zurückschreiben des alten Inhalts schlug fehl (%2): Der neue Inhalt steht in der temporären Datei daneben</translation>
+    </message>
+    <message>
+        <source>%1; its old contents were put back</source>
+        <translation>%1; ihr alter Inhalt wurde zurückgeschrieben</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,10 @@
         <comment>the decimal point, as in 1.2 MiB</comment>
         <translation>,</translation>
     </message>
+    <message>
+        <source>The %1 had the extended attributes %2, which a save cannot carry over: the system gives the new file its own, or keeps them for administrators.</source>
+        <translation>Le %1 avait les attributs étendus %2, qu&apos;un enregistrement ne peut pas reprendre&#xa0;: le système donne les siens au nouveau fichier, ou les réserve aux administrateurs.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -764,10 +768,6 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
 <context>
     <name>SafeFiles</name>
     <message>
-        <source>cannot write the temporary file</source>
-        <translation>impossible d&apos;écrire le fichier temporaire</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>un dossier</translation>
     </message>
@@ -812,16 +812,8 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <translation>impossible de créer un fichier temporaire dans %1</translation>
     </message>
     <message>
-        <source>cannot open the temporary file %1 left by an earlier save</source>
-        <translation>impossible d&apos;ouvrir le fichier temporaire %1 laissé par un enregistrement précédent</translation>
-    </message>
-    <message>
         <source>another save of this file is running right now; try again</source>
         <translation>un autre enregistrement de ce fichier est en cours&#xa0;; réessayez</translation>
-    </message>
-    <message>
-        <source>the temporary file %1 is in the way: another save of this file is running, or one was stopped part way, and this disk cannot lock files to tell which; if no save is running, remove that file and save again</source>
-        <translation>le fichier temporaire %1 gêne&#xa0;: un autre enregistrement de ce fichier est en cours, ou l&apos;un d&apos;eux a été interrompu, et ce disque ne peut pas verrouiller les fichiers pour le savoir&#xa0;; si aucun enregistrement n&apos;est en cours, supprimez ce fichier et enregistrez de nouveau</translation>
     </message>
     <message>
         <source>cannot remove the temporary file %1 left by an earlier save</source>
@@ -942,6 +934,54 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <message>
         <source>it is a symbolic link, which is not followed here, so nothing was written</source>
         <translation>c&apos;est un lien symbolique, qui n&apos;est pas suivi ici, rien n&apos;a donc été écrit</translation>
+    </message>
+    <message>
+        <source>cannot read the folder&apos;s status</source>
+        <translation>impossible de lire l&apos;état du dossier</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that user %2 made in the shared folder %3, where anyone may put one; following it could overwrite a file of yours, so nothing was written</source>
+        <translation>%1 est un lien symbolique que l&apos;utilisateur %2 a créé dans le dossier partagé %3, où chacun peut en déposer&#xa0;; le suivre pourrait écraser un de vos fichiers, rien n&apos;a donc été écrit</translation>
+    </message>
+    <message>
+        <source>a symbolic link another user made</source>
+        <translation>un lien symbolique créé par un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>cannot read the temporary file&apos;s status</source>
+        <translation>impossible de lire l&apos;état du fichier temporaire</translation>
+    </message>
+    <message>
+        <source>cannot write to the file</source>
+        <translation>impossible d&apos;écrire dans le fichier</translation>
+    </message>
+    <message>
+        <source>cannot flush the file to disk</source>
+        <translation>impossible d&apos;écrire le fichier sur le disque</translation>
+    </message>
+    <message>
+        <source>it belongs to user %1, and a new file in its place would belong to you; it cannot be rewritten in place either (%2), so it was not replaced</source>
+        <translation>il appartient à l&apos;utilisateur %1, et un nouveau fichier à sa place vous appartiendrait&#xa0;; il ne peut pas non plus être réécrit sur place (%2), il n&apos;a donc pas été remplacé</translation>
+    </message>
+    <message>
+        <source>the file was replaced while it was saved, so it was not written</source>
+        <translation>le fichier a été remplacé pendant l&apos;enregistrement, il n&apos;a donc pas été écrit</translation>
+    </message>
+    <message>
+        <source>cannot read the file to keep its old contents</source>
+        <translation>impossible de lire le fichier pour garder son ancien contenu</translation>
+    </message>
+    <message>
+        <source>cannot read the temporary file back</source>
+        <translation>impossible de relire le fichier temporaire</translation>
+    </message>
+    <message>
+        <source>%1; putting its old contents back failed too (%2): the new contents are in the temporary file beside it</source>
+        <translation>%1&#xa0;; remettre son ancien contenu a échoué aussi (%2)&#xa0;: le nouveau contenu est dans le fichier temporaire à côté</translation>
+    </message>
+    <message>
+        <source>%1; its old contents were put back</source>
+        <translation>%1&#xa0;; son ancien contenu a été remis</translation>
     </message>
 </context>
 <context>

@@ -11,11 +11,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -61,12 +63,12 @@ private:
     int fd_;
 };
 
-void WriteAll(int fd, std::string_view data) {
+void WriteAll(int fd, std::string_view data, const char* failure = "cannot write the temporary file") {
     while (!data.empty()) {
         const ssize_t written = FileCalls().Write(fd, data.data(), data.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            FailWithErrno(Tr("SafeFiles", "cannot write the temporary file"), errno);
+            FailWithErrno(Tr("SafeFiles", failure), errno);
         }
         data.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -86,6 +88,37 @@ EFileError NotRegular(mode_t mode) {
                       {TFileProblem::NotARegularFile, {}, KindOf(mode)});
 }
 
+// A user's name, or its number where it has none.
+std::string UserName(uid_t uid) {
+    std::vector<char> buffer(16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return found->pw_name;
+    return std::to_string(uid);
+}
+
+// In a folder every user may write to and only owners may delete from (the
+// sticky bit, as on /tmp or a shared game folder), a link is followed only
+// when this user or the folder's owner made it, as the kernel follows links
+// there: another user could make one lead to any file of this user's, which
+// the save would then replace. Reading the link here and writing where it
+// leads would go around the kernel's rule, so the rule is applied here too.
+void RefuseALinkPlantedInASharedFolder(const std::filesystem::path& link, const struct stat& linkStatus) {
+    std::filesystem::path folder = link.parent_path();
+    if (folder.empty()) folder = ".";
+    struct stat shared {};
+    if (::stat(folder.c_str(), &shared) != 0) FailWithErrno(Tr("SafeFiles", "cannot read the folder's status"), errno);
+    const bool sharedFolder = (shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0;
+    if (!sharedFolder || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == shared.st_uid) return;
+    throw EFileError(
+        Arg(Tr("SafeFiles",
+               "%1 is a symbolic link that user %2 made in the shared folder %3, where anyone may put one; following "
+               "it could overwrite a file of yours, so nothing was written"),
+            {PathForMessage(link.string()), PathForMessage(UserName(linkStatus.st_uid)), PathForMessage(folder.string())}),
+        {TFileProblem::NotARegularFile, {}, Tr("SafeFiles", "a symbolic link another user made")});
+}
+
 // The file a chain of symbolic links ends at, which need not exist yet.
 // Replacing that file, not the link, keeps the link working.
 std::filesystem::path FollowLinks(std::filesystem::path path) {
@@ -97,6 +130,7 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
             FailWithErrno(Tr("SafeFiles", "cannot read the file's status"), errno);
         }
         if (!S_ISLNK(status.st_mode)) return path;
+        RefuseALinkPlantedInASharedFolder(path, status);
         std::error_code error;
         const fs::path next = fs::read_symlink(path, error);
         if (error) throw std::runtime_error(Arg(Tr("SafeFiles", "cannot read the symbolic link: %1"), {error.message()}));
@@ -120,16 +154,80 @@ void RemoveOwnTemporary(int fd, const std::string& temporary) {
     if (SameFile(fd, temporary)) ::unlink(temporary.c_str());
 }
 
+// This process as a name can record it: its id and when it started (in
+// clock ticks since boot), so that a later process with the same id is told
+// apart from it.
+std::string ProcessStamp(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return {};
+    // The command's name, in brackets, may hold spaces: fields count from its end.
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) return {};
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    for (int number = 3; number <= 22 && fields >> field; ++number)
+        if (number == 22) return std::to_string(pid) + "-" + field;
+    return {};
+}
+
+// A temporary name of this process's own, for when the usual one is taken
+// by a file this save must leave alone, or cannot be locked: ".NAME.PID-START-N.saving".
+std::string OwnTemporaryName(const std::string& targetName, std::size_t longest, int number) {
+    return TemporaryNameFor(targetName + "." + ProcessStamp(::getpid()) + "-" + std::to_string(number), longest);
+}
+
+// Removes this user's temporary files of the target that processes gone
+// since left behind under names of their own (the usual name is handled as
+// it is met). Long names keep no stamp to read, and stay.
+void RemoveOwnLeftovers(const std::string& folder, const std::string& targetName) {
+    const std::string prefix = "." + targetName + ".";
+    const std::string suffix = ".saving";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 || !name.ends_with(suffix))
+            continue;
+        // PID-START-N
+        const std::string stamp = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        const std::size_t first = stamp.find('-'), last = stamp.rfind('-');
+        if (first == std::string::npos || first == last ||
+            stamp.find_first_not_of("0123456789-") != std::string::npos)
+            continue;
+        const std::string process = stamp.substr(0, last);
+        pid_t pid = 0;
+        try {
+            pid = static_cast<pid_t>(std::stol(stamp.substr(0, first)));
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (ProcessStamp(pid) == process) continue;  // that save still runs
+        struct stat status {};
+        const std::string path = entry.path().string();
+        if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
+            ::unlink(path.c_str());
+    }
+}
+
 // Creates the temporary file, private to its owner until it is complete, and
-// holds a lock on it while the save runs. A file of that name whose lock no
-// one holds was left by a save that was killed part way: it is removed and
-// made anew. One whose lock is held belongs to a save that runs right now,
-// which this one must not disturb. Where the file system cannot lock, the
-// exclusive creation alone keeps two saves apart, and a file of that name
-// cannot be told from a running save's, so it is left alone.
-TFileDescriptor CreateTemporary(const std::string& temporary, const std::string& folder) {
+// holds a lock on it while the save runs; temporary is its usual name, and
+// becomes the name used.
+//
+// A file of the usual name that another user put there (in a folder others
+// may write to), or that is not a regular file, is left alone: this save
+// takes a name of its own, and blames nothing on it. One of this user's own
+// whose lock no one holds was left by a save that was killed part way: it is
+// removed and made anew. One whose lock is held belongs to a save that runs
+// right now, which this one must not disturb. Where the file system cannot
+// lock, a running save cannot be told from a killed one by the lock: each
+// save then takes a name of its own, stamped with its process, and removes
+// the ones of processes that are gone.
+TFileDescriptor CreateTemporary(std::string& temporary, const std::string& folder, const std::string& targetName,
+                                std::size_t longest) {
     const TFileCalls& calls = FileCalls();
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    int ownNames = 0;
+    const auto takeOwnName = [&] { temporary = (std::filesystem::path(folder) / OwnTemporaryName(targetName, longest, ownNames++)).string(); };
+    for (int attempt = 0; attempt < 20; ++attempt) {
         TFileDescriptor fd(::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd.Get() >= 0) {
             if (calls.Flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) {
@@ -138,7 +236,22 @@ TFileDescriptor CreateTemporary(const std::string& temporary, const std::string&
                 continue;
             }
             const int error = errno;
-            if (CannotLock(error)) return fd;
+            if (CannotLock(error)) {
+                if (ownNames > 0) {
+                    RemoveOwnLeftovers(folder, targetName);
+                    return fd;
+                }
+                // Under the usual name a killed save's file could not be
+                // told from this one's: move it to a name of its own.
+                const std::string usual = temporary;
+                takeOwnName();
+                if (::renameat2(AT_FDCWD, usual.c_str(), AT_FDCWD, temporary.c_str(), RENAME_NOREPLACE) == 0) {
+                    RemoveOwnLeftovers(folder, targetName);
+                    return fd;
+                }
+                RemoveOwnTemporary(fd.Get(), usual);
+                continue;
+            }
             // Another save took it for a stale one and removes it.
             if (error == EWOULDBLOCK) continue;
             RemoveOwnTemporary(fd.Get(), temporary);
@@ -155,22 +268,32 @@ TFileDescriptor CreateTemporary(const std::string& temporary, const std::string&
             FailWithErrno(what, error);
         }
 
+        // Something stands at the name. Not this user's regular file: not
+        // this program's to judge, remove or blame.
+        struct stat there {};
+        if (::lstat(temporary.c_str(), &there) != 0) {
+            if (errno == ENOENT) continue;
+            FailWithErrno(Tr("SafeFiles", "cannot read the temporary file's status"), errno);
+        }
+        if (!S_ISREG(there.st_mode) || there.st_uid != ::geteuid() || ownNames > 0) {
+            takeOwnName();
+            continue;
+        }
         TFileDescriptor stale(::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (stale.Get() < 0) {
             if (errno == ENOENT) continue;
-            FailWithErrno(Arg(Tr("SafeFiles", "cannot open the temporary file %1 left by an earlier save"), {PathForMessage(temporary)}),
-                          errno);
+            takeOwnName();
+            continue;
         }
         if (calls.Flock(stale.Get(), LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             if (error == EWOULDBLOCK)
                 throw std::runtime_error(Tr("SafeFiles", "another save of this file is running right now; try again"));
-            if (CannotLock(error))
-                throw std::runtime_error(
-                    Arg(Tr("SafeFiles", "the temporary file %1 is in the way: another save of this file is running, or "
-                                        "one was stopped part way, and this disk cannot lock files to tell which; if no "
-                                        "save is running, remove that file and save again"),
-                        {PathForMessage(temporary)}));
+            // Without locks it cannot be told from a running save's: left alone.
+            if (CannotLock(error)) {
+                takeOwnName();
+                continue;
+            }
             FailWithErrno(Arg(Tr("SafeFiles", "cannot lock the temporary file %1"), {PathForMessage(temporary)}), error);
         }
         if (SameFile(stale.Get(), temporary) && ::unlink(temporary.c_str()) != 0 && errno != ENOENT)
@@ -270,6 +393,21 @@ std::string AttributeWords(const std::string& name) {
                               : Arg(Tr("SafeFiles", "the extended attribute %1"), {PathForMessage(name)});
 }
 
+// The old file's attributes of the system's own namespaces (security.*,
+// trusted.*) that the new one lacks, for the caller to tell.
+std::vector<std::string> DroppedAttributes(const std::string& old, int fd) {
+    const auto oldNames =
+        AttributeNames([&old](char* buffer, std::size_t size) { return ::listxattr(old.c_str(), buffer, size); });
+    const auto newNames = AttributeNames([fd](char* buffer, std::size_t size) { return ::flistxattr(fd, buffer, size); });
+    std::vector<std::string> dropped;
+    if (!oldNames) return dropped;
+    for (const std::string& name : *oldNames)
+        if ((name.rfind("security.", 0) == 0 || name.rfind("trusted.", 0) == 0) &&
+            (!newNames || std::find(newNames->begin(), newNames->end(), name) == newNames->end()))
+            dropped.push_back(name);
+    return dropped;
+}
+
 // Gives the new file the old one's extended attributes, its access list
 // included, and takes away those it got that the old one lacks (an access
 // list inherited from the folder's default one). Fails where one cannot be
@@ -364,6 +502,72 @@ void GiveMode(int fd, mode_t mode, bool replacing) {
     FailWithErrno(replacing ? Tr("SafeFiles", "cannot give the new file the permissions of the old one")
                             : Tr("SafeFiles", "cannot give the new file its permissions"),
                   error);
+}
+
+// ------------------------------------------------------------ rewriting in place
+
+// Reads all of fd from its start.
+std::string ReadAllFrom(int fd, const std::string& what) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) FailWithErrno(what, errno);
+    std::string contents;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            FailWithErrno(what, errno);
+        }
+        if (got == 0) return contents;
+        contents.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// Puts contents into target from its start and cuts it there, flushed to disk.
+void OverwriteWith(int target, std::string_view contents) {
+    if (::lseek(target, 0, SEEK_SET) != 0) FailWithErrno(Tr("SafeFiles", "cannot write to the file"), errno);
+    WriteAll(target, contents, TrNoop("SafeFiles", "cannot write to the file"));
+    if (::ftruncate(target, static_cast<off_t>(contents.size())) != 0)
+        FailWithErrno(Tr("SafeFiles", "cannot write to the file"), errno);
+    if (FileCalls().Fsync(target) != 0) FailWithErrno(Tr("SafeFiles", "cannot flush the file to disk"), errno);
+}
+
+// Writes the complete new contents (the temporary file's) into the file
+// itself, for a file that belongs to another user who lets this one write
+// it (through its group or an access list): a new file renamed over it
+// would belong to this user, and its owner could be locked out of it. The
+// file keeps its owner, group, permissions, attributes and other names. A
+// write that fails puts the old contents back; the temporary file holds the
+// new ones until the file has them.
+void RewriteInPlace(const std::filesystem::path& target, const struct stat& existing, int temporary,
+                    bool& keepTemporary) {
+    TFileDescriptor file(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        const int error = errno;
+        throw std::runtime_error(Arg(Tr("SafeFiles",
+                                        "it belongs to user %1, and a new file in its place would belong to you; it "
+                                        "cannot be rewritten in place either (%2), so it was not replaced"),
+                                     {PathForMessage(UserName(existing.st_uid)), std::strerror(error)}));
+    }
+    struct stat now {};
+    if (::fstat(file.Get(), &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != existing.st_dev ||
+        now.st_ino != existing.st_ino)
+        throw std::runtime_error(Tr("SafeFiles", "the file was replaced while it was saved, so it was not written"));
+    const std::string old = ReadAllFrom(file.Get(), Tr("SafeFiles", "cannot read the file to keep its old contents"));
+    const std::string contents = ReadAllFrom(temporary, Tr("SafeFiles", "cannot read the temporary file back"));
+    try {
+        OverwriteWith(file.Get(), contents);
+    } catch (const std::runtime_error& failed) {
+        try {
+            OverwriteWith(file.Get(), old);
+        } catch (const std::runtime_error& restoring) {
+            keepTemporary = true;
+            throw std::runtime_error(Arg(Tr("SafeFiles",
+                                            "%1; putting its old contents back failed too (%2): the new contents are in "
+                                            "the temporary file beside it"),
+                                         {failed.what(), restoring.what()}));
+        }
+        throw std::runtime_error(Arg(Tr("SafeFiles", "%1; its old contents were put back"), {failed.what()}));
+    }
 }
 
 } // namespace
@@ -501,19 +705,32 @@ TReplaceResult ReplaceFileSafelyWith(const std::string& fileName, const TWriteCo
     }
 
     // In the target's folder, so on its file system, so the rename is atomic.
-    const std::string temporary =
-        (folder / TemporaryNameFor(target.filename().string(), LongestName(folder.string()))).string();
-    TFileDescriptor fd = CreateTemporary(temporary, folder.string());
+    const std::size_t longest = LongestName(folder.string());
+    std::string temporary = (folder / TemporaryNameFor(target.filename().string(), longest)).string();
+    TFileDescriptor fd = CreateTemporary(temporary, folder.string(), target.filename().string(), longest);
 
+    bool keepTemporary = false;
+    std::vector<std::string> dropped;
     try {
         write(fd.Get());
         // Complete: now it may get what lets others in.
         if (exists) {
             // Owner and group first: a change of owner may clear mode bits.
-            if (calls.Fchown(fd.Get(), existing.st_uid, existing.st_gid) != 0)
+            if (calls.Fchown(fd.Get(), existing.st_uid, existing.st_gid) != 0) {
+                // Another user's file this one may write: a save never
+                // takes a file over from its owner.
+                if (existing.st_uid != ::geteuid()) {
+                    if (calls.Fsync(fd.Get()) != 0)
+                        FailWithErrno(Tr("SafeFiles", "cannot flush the temporary file to disk"), errno);
+                    RewriteInPlace(target, existing, fd.Get(), keepTemporary);
+                    ::unlink(temporary.c_str());
+                    return {};
+                }
                 (void)calls.Fchown(fd.Get(), static_cast<uid_t>(-1), existing.st_gid);
+            }
             // Setting an access list sets the group bits too, so the mode comes last.
             CopyAttributes(target.string(), fd.Get());
+            dropped = DroppedAttributes(target.string(), fd.Get());
             // Set-user-ID and set-group-ID have no business on a character file.
             GiveMode(fd.Get(), existing.st_mode & 07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID), true);
         } else {
@@ -532,7 +749,7 @@ TReplaceResult ReplaceFileSafelyWith(const std::string& fileName, const TWriteCo
             FailWithErrno(Tr("SafeFiles", "cannot replace the file"), error);
         }
     } catch (...) {
-        ::unlink(temporary.c_str());
+        if (!keepTemporary) ::unlink(temporary.c_str());
         throw;
     }
     // The data is on disk (fsync above); closing only releases the lock.
@@ -540,6 +757,7 @@ TReplaceResult ReplaceFileSafelyWith(const std::string& fileName, const TWriteCo
 
     TReplaceResult result;
     if (exists && existing.st_nlink > 1) result.OtherNames = existing.st_nlink - 1;
+    result.DroppedAttributes = std::move(dropped);
 
     // The new name is in place; make the folder entry durable too. Some file
     // systems cannot flush a folder, which is no failure of the save.

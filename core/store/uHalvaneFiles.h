@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace halvane {
 
@@ -23,6 +24,11 @@ struct TReplaceResult {
     // the old contents: the new contents go to a new file, renamed over this
     // name, so that the name never shows a half-written file.
     std::uintmax_t OtherNames = 0;
+    // Extended attributes of the old file that the new one lacks: the
+    // security module's and the kernel's (security.*), which the system
+    // gives a new file as it sees fit, and trusted.* ones the process could
+    // not carry over.
+    std::vector<std::string> DroppedAttributes;
 };
 
 // The new contents are in place under the file's name, but flushing the

@@ -40,6 +40,15 @@ void THalvaneXMLDAO::Save(const THalvaneCharacter& character) {
     // The new character went to a new file under this name; a hard link's
     // other names still lead to the old file.
     const auto tell = [this](const TReplaceResult& result) {
+        if (!result.DroppedAttributes.empty()) {
+            std::string names;
+            for (const std::string& name : result.DroppedAttributes)
+                names += (names.empty() ? "" : ", ") + PathForMessage(name);
+            saveWarnings_.push_back(Arg(Tr("CharacterFiles",
+                                           "The %1 had the extended attributes %2, which a save cannot carry over: the "
+                                           "system gives the new file its own, or keeps them for administrators."),
+                                        {Subject(), names}));
+        }
         if (result.OtherNames == 1)
             saveWarnings_.push_back(Arg(Tr("CharacterFiles",
                                            "The %1 had another name (a hard link), which still holds the character as "

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <sys/xattr.h>
 #include <stdlib.h>
 
 namespace halvane::test {
@@ -60,5 +63,50 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// ------------------------------------------------------------ access lists
+
+namespace acl {
+
+// Access lists, written as Linux keeps them in the attributes
+// system.posix_acl_access (a file's) and system.posix_acl_default (what a
+// folder gives new files): a version, then entries of tag, permissions, id.
+constexpr const char* AccessList = "system.posix_acl_access";
+constexpr const char* DefaultAccessList = "system.posix_acl_default";
+enum TAclTag : std::uint16_t { AclOwner = 0x01, AclUser = 0x02, AclGroup = 0x04, AclMask = 0x10, AclOther = 0x20 };
+struct TAclEntry {
+    TAclTag Tag;
+    std::uint16_t Permissions;
+    std::uint32_t Id = 0xFFFFFFFF;  // a named user's, else none
+};
+
+inline std::string Acl(std::initializer_list<TAclEntry> entries) {
+    std::string value;
+    const auto put = [&value](std::uint32_t number, int bytes) {
+        for (int i = 0; i < bytes; ++i) value += static_cast<char>(number >> (8 * i) & 0xFF);
+    };
+    put(2, 4);
+    for (const TAclEntry& e : entries) {
+        put(e.Tag, 2);
+        put(e.Permissions, 2);
+        put(e.Id, 4);
+    }
+    return value;
+}
+
+inline bool SetAttribute(const std::string& path, const char* name, const std::string& value) {
+    return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
+}
+
+// The attribute's value, or "(none)".
+inline std::string AttributeOf(const std::string& path, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t got = ::getxattr(path.c_str(), name, value.data(), value.size());
+    if (got < 0) return "(none)";
+    value.resize(static_cast<std::size_t>(got));
+    return value;
+}
+
+} // namespace acl
 
 } // namespace halvane::test

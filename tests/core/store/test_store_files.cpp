@@ -18,6 +18,7 @@
 #include <functional>
 #include <future>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ using namespace halvane;
 using halvane::test::ReadFile;
 using halvane::test::TScratchFolder;
 using halvane::test::WriteFile;
+using namespace halvane::test::acl;
 
 namespace {
 
@@ -101,44 +103,6 @@ int OpenAs(uid_t uid, gid_t gid, const std::string& path, int flags) {
     return WEXITSTATUS(status);
 }
 
-// Access lists, written as Linux keeps them in the attributes
-// system.posix_acl_access (a file's) and system.posix_acl_default (what a
-// folder gives new files): a version, then entries of tag, permissions, id.
-constexpr const char* AccessList = "system.posix_acl_access";
-constexpr const char* DefaultAccessList = "system.posix_acl_default";
-enum TAclTag : std::uint16_t { AclOwner = 0x01, AclUser = 0x02, AclGroup = 0x04, AclMask = 0x10, AclOther = 0x20 };
-struct TAclEntry {
-    TAclTag Tag;
-    std::uint16_t Permissions;
-    std::uint32_t Id = 0xFFFFFFFF;  // a named user's, else none
-};
-
-std::string Acl(std::initializer_list<TAclEntry> entries) {
-    std::string value;
-    const auto put = [&value](std::uint32_t number, int bytes) {
-        for (int i = 0; i < bytes; ++i) value += static_cast<char>(number >> (8 * i) & 0xFF);
-    };
-    put(2, 4);
-    for (const TAclEntry& e : entries) {
-        put(e.Tag, 2);
-        put(e.Permissions, 2);
-        put(e.Id, 4);
-    }
-    return value;
-}
-
-bool SetAttribute(const std::string& path, const char* name, const std::string& value) {
-    return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
-}
-
-// The attribute's value, or "(none)".
-std::string AttributeOf(const std::string& path, const char* name) {
-    std::string value(4096, '\0');
-    const ssize_t got = ::getxattr(path.c_str(), name, value.data(), value.size());
-    if (got < 0) return "(none)";
-    value.resize(static_cast<std::size_t>(got));
-    return value;
-}
 
 // Why the scratch folder's file system cannot run a test of extended
 // attributes and access lists, or empty text when it can.
@@ -867,24 +831,43 @@ INSTANTIATE_TEST_SUITE_P(
                   0, AccessList}),
     test::NameCasesBy(&TDiskCase::What));
 
+// Without locks a running save's temporary file cannot be told from one a
+// killed save left: the one in the way is left alone, and each save takes a
+// name of its own, stamped with its process, which a later save removes once
+// that process is gone.
 TEST(StoreSaveFile, WithoutLocksATemporaryFileInTheWayIsLeftAlone) {
     TScratchFolder folder;
     const std::string file = folder.File("a.hcs");
     WriteFile(file, Old);
-    // A running save's, or one a killed save left: without locks no one can tell.
     const std::string temporary = folder.File(TemporaryNameFor("a.hcs"));
     WriteFile(temporary, "part");
+    // Left by saves of processes that are gone (no process has id 1 but
+    // init, which started long before any of these stamps), and by one that
+    // runs now (this one).
+    std::ifstream self("/proc/self/stat");
+    std::string line;
+    std::getline(self, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string start;
+    for (int number = 3; number <= 22; ++number) fields >> start;
+    const std::string gone = folder.File(".a.hcs.1-999999999-0.saving");
+    const std::string running = folder.File(".a.hcs." + std::to_string(::getpid()) + "-" + start + "-7.saving");
+    const std::string otherFile = folder.File(".b.hcs.1-999999999-0.saving");
+    for (const std::string& left : {gone, running, otherFile}) WriteFile(left, "part");
+
     const TFileCalls saved = FileCalls();
     Injected = ENOLCK;
     LockFails(FileCalls());
     const std::string message = TrySave(file, "New");
     FileCalls() = saved;
-    EXPECT_EQ(message, "Cannot save character file \"" + file + "\": the temporary file " + temporary +
-                           " is in the way: another save of this file is running, or one was stopped part way, and "
-                           "this disk cannot lock files to tell which; if no save is running, remove that file and "
-                           "save again.");
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(ReadFile(file), Saved("New"));
     EXPECT_EQ(ReadFile(temporary), "part");
-    EXPECT_EQ(ReadFile(file), Old);
+    EXPECT_FALSE(std::filesystem::exists(gone)) << "a killed save's file goes";
+    EXPECT_TRUE(std::filesystem::exists(running)) << "a running save's file stays";
+    EXPECT_TRUE(std::filesystem::exists(otherFile)) << "another file's stays";
+    EXPECT_EQ(folder.Listing(), ".a.hcs." + std::to_string(::getpid()) + "-" + start + "-7.saving;.a.hcs.saving;" +
+                                    ".b.hcs.1-999999999-0.saving;a.hcs;");
 }
 
 // ------------------------------------------------------------ real disks
