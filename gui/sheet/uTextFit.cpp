@@ -18,6 +18,7 @@ constexpr qsizetype FirstStretch = 256;
 // narrow one measures little beyond it.
 constexpr qsizetype SmallestPiece = 32;
 constexpr qsizetype LargestPiece = 4096;
+constexpr qsizetype ContextAfterPiece = 8;
 
 } // namespace
 
@@ -67,9 +68,19 @@ QString TGraphemes::Prefix(qsizetype k) {
 TGraphemeRuler::TGraphemeRuler(TGraphemes& graphemes, const QFont& font, QPaintDevice* device)
     : graphemes_(graphemes), metrics_(font, device) {}
 
+double TGraphemeRuler::Shape(qsizetype start, qsizetype end, qsizetype upTo) {
+    // A few characters after the piece are shaped with it, so that its last
+    // letter takes the form and kerning it has before them (an Arabic letter
+    // cut off from the next one would take its wider final form). Pieces
+    // meet at graphemes, never inside one.
+    const QString& text = graphemes_.Text();
+    const qsizetype length = std::min(end + ContextAfterPiece, text.size()) - start;
+    shaped_ += length;
+    return metrics_.horizontalAdvance(text.mid(start, length), static_cast<int>(upTo - start));
+}
+
 bool TGraphemeRuler::MeasureNextPiece() {
     const qsizetype first = pieceEnds_.back();
-    const qsizetype start = graphemes_.End(first);
     if (graphemes_.End(first + 1) < 0) return false;
     qsizetype last = first + std::clamp(first, SmallestPiece, LargestPiece);
     qsizetype end = graphemes_.End(last);
@@ -77,10 +88,9 @@ bool TGraphemeRuler::MeasureNextPiece() {
         last = graphemes_.Count();
         end = graphemes_.Text().size();
     }
-    const QString piece = graphemes_.Text().mid(start, end - start);
-    shaped_ += piece.size();
+    const qsizetype start = graphemes_.End(first);
     pieceEnds_.push_back(last);
-    advances_.push_back(advances_.back() + metrics_.horizontalAdvance(piece));
+    advances_.push_back(advances_.back() + Shape(start, end, end));
     return true;
 }
 
@@ -89,10 +99,7 @@ double TGraphemeRuler::AdvanceInPiece(std::size_t piece, qsizetype graphemes) {
     // kerning they have before the rest of it.
     const qsizetype start = graphemes_.End(pieceEnds_[piece - 1]);
     const qsizetype end = graphemes_.End(pieceEnds_[piece]);
-    const QString text = graphemes_.Text().mid(start, end - start);
-    shaped_ += text.size();
-    const qsizetype upTo = graphemes_.End(pieceEnds_[piece - 1] + graphemes) - start;
-    return advances_[piece - 1] + metrics_.horizontalAdvance(text, static_cast<int>(upTo));
+    return advances_[piece - 1] + Shape(start, end, graphemes_.End(pieceEnds_[piece - 1] + graphemes));
 }
 
 bool TGraphemeRuler::Exceeds(double width) {

@@ -41,9 +41,10 @@ private:
 
 // The advance of a text's first graphemes in one font on one device, in the
 // device's units, as a line would take them. The text is shaped a piece of
-// graphemes at a time, each piece in its own context, and no further than
-// asked: a piece's end can differ from the whole line by a kerning pair or a
-// joining form, which the callers' margins and real layouts absorb.
+// graphemes at a time, each piece with the few characters after it, and no
+// further than asked: where a piece begins, a kerning pair or a joining form
+// can differ from the whole line's, which the callers' margins and real
+// layouts absorb.
 class TGraphemeRuler {
 public:
     TGraphemeRuler(TGraphemes& graphemes, const QFont& font, QPaintDevice* device);
@@ -56,6 +57,9 @@ public:
     qsizetype CharactersShaped() const noexcept { return shaped_; }
 
 private:
+    // The advance of the text from start up to upTo, shaped from start to
+    // end and a little after.
+    double Shape(qsizetype start, qsizetype end, qsizetype upTo);
     bool MeasureNextPiece();
     double AdvanceInPiece(std::size_t piece, qsizetype graphemes);
     TGraphemes& graphemes_;
