@@ -526,25 +526,25 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
         }
         return fits;
     };
-    // The text measured at a size, as far as the questions asked of it need.
+    // The text at the smallest size, measured only as far as the questions
+    // asked of it need. Wider than twice its lines there, it is wider still
+    // at every larger size: it cannot fit whole, and is not laid out whole.
+    // Within that reach at the smallest size, it is short at every size.
+    const double smallest = field.Whole ? 1.0 : field.MinFontPoints;
     TGraphemes graphemes(text);
-    const auto ruler = [&](double points) {
-        font.setPointSizeF(points);
-        return TGraphemeRuler(graphemes, font, device);
-    };
-    // Whether the whole text is out of reach of the lines at a size: it
-    // cannot fit, and is not laid out.
-    const auto outOfReach = [&](double points) {
-        TGraphemeRuler measure = ruler(points);
-        const QFontMetricsF metrics(font, device);
-        const bool beyond = measure.Exceeds(OutOfReach(linesIn(metrics) * room, metrics));
-        out.CharactersShaped += measure.CharactersShaped();
-        return beyond;
+    font.setPointSizeF(smallest);
+    const QFontMetricsF metrics(font, device);
+    const double lineRoom = linesIn(metrics) * room;
+    const double reach = OutOfReach(lineRoom, metrics);
+    TGraphemeRuler ruler(graphemes, font, device);
+    const bool outOfReach = ruler.Exceeds(reach);
+    const auto done = [&] {
+        out.CharactersShaped += ruler.CharactersShaped();
+        return out;
     };
     // Wrapped before smaller, smaller before shortened; a number only smaller.
-    const double smallest = field.Whole ? 1.0 : field.MinFontPoints;
     for (double points = field.FontPoints;; points = std::max(smallest, points - 0.5)) {
-        if (!outOfReach(points) && attempt(text, points, QTextOption::WordWrap)) return out;
+        if (!outOfReach && attempt(text, points, QTextOption::WordWrap)) return done();
         if (points <= smallest) break;
     }
     if (field.Whole) {
@@ -553,26 +553,20 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
         out.Paragraph = Paragraph(Isolated(text), font, device, QTextOption::NoWrap, room, 0, 0, baseline);
         out.Points = smallest;
         out.Lines = LinesOf(*out.Paragraph);
-        const QFontMetricsF metrics(font, device);
         out.Bounds = QRectF(0, baseline - metrics.ascent(), out.Paragraph->lineAt(0).naturalTextWidth(), metrics.height());
-        return out;
+        return done();
     }
     // At the smallest size the lines fill up to the room, words or not. The
     // first guess keeps as much as the lines hold beside the ellipsis.
-    TGraphemeRuler measure = ruler(smallest);
-    const QFontMetricsF metrics(font, device);
-    const double lineRoom = linesIn(metrics) * room;
-    const qsizetype most = MostKept(graphemes, measure, OutOfReach(lineRoom, metrics));
-    const qsizetype guess = measure.GraphemesWithin(lineRoom - metrics.horizontalAdvance(Ellipsis));
     const auto cut = [&](qsizetype k) {
         return attempt(Shortened(graphemes, k), smallest, QTextOption::WrapAtWordBoundaryOrAnywhere);
     };
-    const qsizetype n = LargestFitting(most, guess, cut);
+    const qsizetype n = LargestFitting(MostKept(graphemes, ruler, reach),
+                                       ruler.GraphemesWithin(lineRoom - metrics.horizontalAdvance(Ellipsis)), cut);
     if (n < 0) attempt(QString(Ellipsis), smallest, QTextOption::WrapAtWordBoundaryOrAnywhere);
     else cut(n);
     out.Shortened = true;
-    out.CharactersShaped += measure.CharactersShaped();
-    return out;
+    return done();
 }
 
 void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY) const {
