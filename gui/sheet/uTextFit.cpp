@@ -19,6 +19,11 @@ constexpr qsizetype FirstStretch = 256;
 constexpr qsizetype SmallestPiece = 32;
 constexpr qsizetype LargestPiece = 4096;
 constexpr qsizetype ContextAfterPiece = 8;
+// A grapheme longer than this (a letter under thousands of marks) is a piece
+// of its own, taken to be of no width and never shaped: shaping it would
+// cost as much as the layout that has to judge it anyway, and a width
+// measured too small only ever rules out less.
+constexpr qsizetype LongestShapedGrapheme = 1024;
 
 } // namespace
 
@@ -81,14 +86,18 @@ double TGraphemeRuler::Shape(qsizetype start, qsizetype end, qsizetype upTo) {
 
 bool TGraphemeRuler::MeasureNextPiece() {
     const qsizetype first = pieceEnds_.back();
-    if (graphemes_.End(first + 1) < 0) return false;
-    qsizetype last = first + std::clamp(first, SmallestPiece, LargestPiece);
-    qsizetype end = graphemes_.End(last);
-    if (end < 0) {
-        last = graphemes_.Count();
-        end = graphemes_.Text().size();
-    }
     const qsizetype start = graphemes_.End(first);
+    const auto longest = [this](qsizetype k) { return graphemes_.End(k + 1) - graphemes_.End(k) > LongestShapedGrapheme; };
+    if (graphemes_.End(first + 1) < 0) return false;
+    if (longest(first)) {
+        pieceEnds_.push_back(first + 1);
+        advances_.push_back(advances_.back());
+        return true;
+    }
+    const qsizetype most = first + std::clamp(first, SmallestPiece, LargestPiece);
+    qsizetype last = first + 1;
+    while (last < most && graphemes_.End(last + 1) >= 0 && !longest(last)) ++last;
+    const qsizetype end = graphemes_.End(last);
     pieceEnds_.push_back(last);
     advances_.push_back(advances_.back() + Shape(start, end, end));
     return true;

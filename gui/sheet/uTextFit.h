@@ -44,7 +44,8 @@ private:
 // graphemes at a time, each piece with the few characters after it, and no
 // further than asked: where a piece begins, a kerning pair or a joining form
 // can differ from the whole line's, which the callers' margins and real
-// layouts absorb.
+// layouts absorb. A grapheme of more than a thousand characters (a letter
+// under as many marks) counts as no width and is not shaped.
 class TGraphemeRuler {
 public:
     TGraphemeRuler(TGraphemes& graphemes, const QFont& font, QPaintDevice* device);

@@ -130,6 +130,24 @@ private slots:
         QCOMPARE(ruler.GraphemesWithin(-1), 0);
     }
 
+    // A letter under thousands of marks is one grapheme the ruler never
+    // shapes (the layout that judges the text shapes it anyway): it counts
+    // as no width, so it rules nothing out, and the letters after it are
+    // measured as usual.
+    void rulerLeavesAGraphemeOfThousandsOfMarksUnshaped() {
+        const QString text = QStringLiteral("a") + QString(5000, QChar(0x0301)) + QStringLiteral("bcd").repeated(100);
+        QImage device = PdfDevice();
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(7);
+        const QFontMetricsF metrics(font, &device);
+        TGraphemes graphemes(text);
+        TGraphemeRuler ruler(graphemes, font, &device);
+        QCOMPARE(ruler.GraphemesWithin(0.5), 1);
+        const qsizetype within = ruler.GraphemesWithin(metrics.horizontalAdvance(QStringLiteral("bcd").repeated(10)));
+        QVERIFY2(within >= 29 && within <= 32, qPrintable(QString::number(within)));
+        QVERIFY2(ruler.CharactersShaped() < 1000, qPrintable(QString::number(ruler.CharactersShaped())));
+    }
+
     // Whatever the guess, the search finds the last n that fits, asks
     // nothing outside [0, most], and takes at most about twice the tries
     // of a plain binary search; a guess one off costs a few tries.
