@@ -4,6 +4,7 @@
 #include "core/store/uHalvaneExportFiles.h"
 #include "gui/sheet/uArtwork.h"
 #include "gui/sheet/uPdfPictures.h"
+#include "gui/sheet/uTextFit.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -128,30 +128,22 @@ QString Readable(QString text) {
     return text.trimmed();
 }
 
-// Where text may be cut: between its graphemes, so that a letter keeps its marks.
-std::vector<qsizetype> Graphemes(const QString& text) {
-    std::vector<qsizetype> bounds{0};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype p = finder.toNextBoundary(); p > 0; p = finder.toNextBoundary()) bounds.push_back(p);
-    return bounds;
-}
+// The first n graphemes of a text, ended with an ellipsis.
+QString Shortened(TGraphemes& text, qsizetype n) { return text.Prefix(n).trimmed() + Ellipsis; }
 
-// The first n graphemes of text, ended with an ellipsis.
-QString Shortened(const QString& text, const std::vector<qsizetype>& graphemes, std::size_t n) {
-    return text.left(graphemes[n]).trimmed() + Ellipsis;
-}
+// Tries that shorten a text take no more of it than fills twice the room
+// its lines hold, plus a line's height: past that, no cut can fit, whatever
+// the kerning, shaping or spaces at the lines' ends, and the text is not
+// laid out that far. The same measure rules out laying out at all a whole
+// text that reaches it. Measurements only ever rule tries out; what prints
+// is what a real layout of it accepts.
+double OutOfReach(double lineRoom, const QFontMetricsF& metrics) { return 2 * lineRoom + metrics.height(); }
 
-// The largest n in [0, count] for which fits(n) holds, fits being true up to
-// some n and false after it; -1 when it holds for none.
-template <class Fits>
-qsizetype LargestFitting(qsizetype count, Fits fits) {
-    qsizetype lo = 0, hi = count, best = -1;
-    while (lo <= hi) {
-        const qsizetype mid = lo + (hi - lo) / 2;
-        if (fits(mid)) best = mid, lo = mid + 1;
-        else hi = mid - 1;
-    }
-    return best;
+// The most graphemes a cut may keep: none past the ruler's reach, and at
+// least the text's last one given up.
+qsizetype MostKept(TGraphemes& text, TGraphemeRuler& ruler, double reach) {
+    const qsizetype within = ruler.GraphemesWithin(reach);
+    return text.End(within + 1) < 0 ? within - 1 : within;
 }
 
 // Lays text out as one paragraph in the sheet's direction, left to right,
@@ -186,19 +178,18 @@ QStringList LinesOf(const QTextLayout& layout) {
     return lines;
 }
 
-// An entry's text, its name (the first) cut to its first n graphemes when n >= 0.
-QString EntryText(const TSheetEntry& entry, qsizetype n) {
+// An entry's text, its name (the first) shown as name when one is given.
+QString EntryText(const TSheetEntry& entry, const QString* name) {
     QString text;
     bool named = false;
     for (const TSheetRun& run : entry.Runs) {
-        const QString part = Q(run.Text);
         switch (run.Kind) {
-        case TSheetRunKind::Sheet: text += Bound(part); break;
+        case TSheetRunKind::Sheet: text += Bound(Q(run.Text)); break;
         case TSheetRunKind::Name:
-            text += Isolated(!named && n >= 0 ? Shortened(part, Graphemes(part), static_cast<std::size_t>(n)) : part);
+            text += Isolated(!named && name != nullptr ? *name : Q(run.Text));
             named = true;
             break;
-        case TSheetRunKind::Kept: text += Isolated(part); break;
+        case TSheetRunKind::Kept: text += Isolated(Q(run.Text)); break;
         }
     }
     return text;
@@ -206,25 +197,46 @@ QString EntryText(const TSheetEntry& entry, qsizetype n) {
 
 // One memo entry laid out in at most maxLines lines if it can be: when the
 // whole entry takes more, its name gives up its end, down to a bare
-// ellipsis; the rest of the entry is never cut.
+// ellipsis; the rest of the entry is never cut. shaped counts the
+// characters laid out and measured.
 std::shared_ptr<QTextLayout> LayOutEntry(const TSheetEntry& entry, const QFont& font, QPaintDevice* device,
                                          double width, double indent, double spacing, double ascent, int maxLines,
-                                         bool& shortened) {
-    const auto lay = [&](qsizetype n) {
-        return Paragraph(EntryText(entry, n), font, device, QTextOption::WrapAtWordBoundaryOrAnywhere, width, indent,
-                         spacing, ascent);
+                                         bool& shortened, qsizetype& shaped) {
+    const auto lay = [&](const QString* name) {
+        auto layout = Paragraph(EntryText(entry, name), font, device, QTextOption::WrapAtWordBoundaryOrAnywhere, width,
+                                indent, spacing, ascent);
+        shaped += layout->text().size();
+        return layout;
     };
     shortened = false;
-    auto whole = lay(-1);
-    if (whole->lineCount() <= maxLines) return whole;
-    const auto name = std::find_if(entry.Runs.begin(), entry.Runs.end(),
-                                   [](const TSheetRun& r) { return r.Kind == TSheetRunKind::Name; });
-    if (name == entry.Runs.end() || name->Text.empty()) return whole;
-    const auto graphemes = static_cast<qsizetype>(Graphemes(Q(name->Text)).size()) - 1;
-    // Cutting even one grapheme helps only from the name's next-to-last one.
-    const qsizetype n = LargestFitting(graphemes - 1, [&](qsizetype k) { return lay(k)->lineCount() <= maxLines; });
+    const auto run = std::find_if(entry.Runs.begin(), entry.Runs.end(),
+                                  [](const TSheetRun& r) { return r.Kind == TSheetRunKind::Name; });
+    if (run == entry.Runs.end() || run->Text.empty()) return lay(nullptr);
+    TGraphemes name(Q(run->Text));
+    const QFontMetricsF metrics(font, device);
+    TGraphemeRuler ruler(name, font, device);
+    const double lineRoom = width + (maxLines - 1) * (width - indent);
+    const double reach = OutOfReach(lineRoom, metrics);
+    if (!ruler.Exceeds(reach)) {
+        auto whole = lay(nullptr);
+        if (whole->lineCount() <= maxLines) {
+            shaped += ruler.CharactersShaped();
+            return whole;
+        }
+    }
+    const auto cut = [&](qsizetype n) {
+        const QString shown = Shortened(name, n);
+        return lay(&shown);
+    };
+    // The first guess: as much of the name as the lines hold beside the
+    // rest of the entry.
+    const QString ellipsis(Ellipsis);
+    const double rest = metrics.horizontalAdvance(EntryText(entry, &ellipsis));
+    const qsizetype n = LargestFitting(MostKept(name, ruler, reach), ruler.GraphemesWithin(lineRoom - rest),
+                                       [&](qsizetype k) { return cut(k)->lineCount() <= maxLines; });
     shortened = true;
-    return lay(std::max<qsizetype>(n, 0));
+    shaped += ruler.CharactersShaped();
+    return cut(std::max<qsizetype>(n, 0));
 }
 
 } // namespace
@@ -450,7 +462,7 @@ TfrmCharacterSheet::TMemoLayout TfrmCharacterSheet::LayOutMemo(const TElement& m
     for (const TSheetEntry& entry : memo.Entries) {
         TEntry e;
         e.Paragraph = LayOutEntry(entry, font, device, width, out.Indent, out.LineSpacing, metrics.ascent(),
-                                  MaxLinesPerEntry, e.Shortened);
+                                  MaxLinesPerEntry, e.Shortened, out.CharactersShaped);
         total += e.Paragraph->lineCount();
         entries.push_back(std::move(e));
     }
@@ -484,14 +496,20 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
     const double room = field.RoomRight > 0 ? (field.RoomRight - field.Left) * dpiX / 25.4 : 1e9;
     const double bottom = (field.RoomBottom - field.Top) * dpiY / 25.4;
     TFieldLayout out;
+    // How many lines the room holds in a font.
+    const auto linesIn = [&](const QFontMetricsF& metrics) {
+        if (field.RoomBottom <= 0 || field.MaxLines <= 1) return 1;
+        return std::clamp(1 + static_cast<int>(std::floor((bottom - baseline - metrics.descent()) / metrics.lineSpacing())),
+                          1, field.MaxLines);
+    };
+    // The one judge of whether a text prints in the room: a real layout of
+    // it as shown.
     const auto attempt = [&](const QString& shown, double points, QTextOption::WrapMode wrap) {
         font.setPointSizeF(points);
         const QFontMetricsF metrics(font, device);
-        int lines = 1;
-        if (field.RoomBottom > 0 && field.MaxLines > 1)
-            lines = std::clamp(1 + static_cast<int>(std::floor((bottom - baseline - metrics.descent()) / metrics.lineSpacing())),
-                               1, field.MaxLines);
+        const int lines = linesIn(metrics);
         auto layout = Paragraph(Isolated(shown), font, device, wrap, room, 0, metrics.lineSpacing(), baseline);
+        out.CharactersShaped += layout->text().size();
         bool fits = layout->lineCount() <= lines;
         for (int i = 0; fits && i < layout->lineCount(); ++i) fits = layout->lineAt(i).naturalTextWidth() <= room + 0.01;
         if (fits) {
@@ -508,10 +526,25 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
         }
         return fits;
     };
-    // Wrapped before smaller, smaller before shortened; a number only smaller.
+    // The text at the smallest size, measured only as far as the questions
+    // asked of it need. Wider than twice its lines there, it is wider still
+    // at every larger size: it cannot fit whole, and is not laid out whole.
+    // Within that reach at the smallest size, it is short at every size.
     const double smallest = field.Whole ? 1.0 : field.MinFontPoints;
+    TGraphemes graphemes(text);
+    font.setPointSizeF(smallest);
+    const QFontMetricsF metrics(font, device);
+    const double lineRoom = linesIn(metrics) * room;
+    const double reach = OutOfReach(lineRoom, metrics);
+    TGraphemeRuler ruler(graphemes, font, device);
+    const bool outOfReach = ruler.Exceeds(reach);
+    const auto done = [&] {
+        out.CharactersShaped += ruler.CharactersShaped();
+        return out;
+    };
+    // Wrapped before smaller, smaller before shortened; a number only smaller.
     for (double points = field.FontPoints;; points = std::max(smallest, points - 0.5)) {
-        if (attempt(text, points, QTextOption::WordWrap)) return out;
+        if (!outOfReach && attempt(text, points, QTextOption::WordWrap)) return done();
         if (points <= smallest) break;
     }
     if (field.Whole) {
@@ -520,20 +553,20 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
         out.Paragraph = Paragraph(Isolated(text), font, device, QTextOption::NoWrap, room, 0, 0, baseline);
         out.Points = smallest;
         out.Lines = LinesOf(*out.Paragraph);
-        const QFontMetricsF metrics(font, device);
         out.Bounds = QRectF(0, baseline - metrics.ascent(), out.Paragraph->lineAt(0).naturalTextWidth(), metrics.height());
-        return out;
+        return done();
     }
-    // At the smallest size the lines fill up to the room, words or not.
-    const std::vector<qsizetype> graphemes = Graphemes(text);
-    const qsizetype n = LargestFitting(static_cast<qsizetype>(graphemes.size()) - 2, [&](qsizetype k) {
-        return attempt(Shortened(text, graphemes, static_cast<std::size_t>(k)), smallest,
-                       QTextOption::WrapAtWordBoundaryOrAnywhere);
-    });
-    attempt(n < 0 ? QString(Ellipsis) : Shortened(text, graphemes, static_cast<std::size_t>(n)), smallest,
-            QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // At the smallest size the lines fill up to the room, words or not. The
+    // first guess keeps as much as the lines hold beside the ellipsis.
+    const auto cut = [&](qsizetype k) {
+        return attempt(Shortened(graphemes, k), smallest, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    };
+    const qsizetype n = LargestFitting(MostKept(graphemes, ruler, reach),
+                                       ruler.GraphemesWithin(lineRoom - metrics.horizontalAdvance(Ellipsis)), cut);
+    if (n < 0) attempt(QString(Ellipsis), smallest, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    else cut(n);
     out.Shortened = true;
-    return out;
+    return done();
 }
 
 void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY) const {

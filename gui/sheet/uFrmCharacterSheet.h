@@ -88,6 +88,10 @@ public:
         qsizetype EntriesShortened = 0;
         double LineSpacing = 0;  // device units
         double Indent = 0;       // device units
+        // The characters the fitting laid out and measured, every try
+        // counted: it follows the room, not the length of a name, which is
+        // measured only as far as a cut of it could fit.
+        qsizetype CharactersShaped = 0;
     };
     static constexpr int MaxLinesPerEntry = 3;
     static TMemoLayout LayOutMemo(const TElement& memo, QPaintDevice* device, double dpiX, double dpiY);
@@ -101,6 +105,8 @@ public:
         double Points = 0;
         bool Shortened = false;
         QRectF Bounds;  // device units, from the label's top-left corner
+        // As for a memo: the characters the fitting laid out and measured.
+        qsizetype CharactersShaped = 0;
     };
     static TFieldLayout LayOutField(const TElement& field, QPaintDevice* device, double dpiX, double dpiY);
 

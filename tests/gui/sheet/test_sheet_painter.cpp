@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -625,6 +626,147 @@ private slots:
         if (e.RoomBottom > 0)
             QVERIFY2(box.bottom() <= e.RoomBottom * dpi / 25.4,
                      qPrintable(QStringLiteral("%1 > %2").arg(box.bottom() * 25.4 / dpi).arg(e.RoomBottom)));
+    }
+
+    void longNamesGiveUpOnlyWhatTheirRoomCannotHold_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("text");
+        const std::pair<const char*, QString> texts[] = {
+            {"one word", QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(120)},
+            {"words", QStringLiteral("Vigilance over the Forgotten Roads ").repeated(90).trimmed()},
+            {"Hebrew", QStringLiteral("יוסף בן מתתיהו ").repeated(200).trimmed()},
+            {"Arabic", QStringLiteral("محمد بن موسى ").repeated(250).trimmed()},
+            {"Chinese", QStringLiteral("大天使").repeated(1000)},
+            {"marks", QStringLiteral("e\u0301\u0323a").repeated(1000)},
+        };
+        for (const char* element : {"qrlNameField", "qrlWordField", "qrlSuperiorField", "qrmCorporealTraits"})
+            for (const auto& [what, text] : texts) QTest::addRow("%s, %s", element, what) << element << text;
+    }
+
+    // A name thousands of graphemes long is cut where its room ends: the
+    // cut fits, and one grapheme more would not. In a field the lines then
+    // fill up to the room at the smallest size, words or not; in a memo the
+    // vessel's entry keeps its level within its lines.
+    void longNamesGiveUpOnlyWhatTheirRoomCannotHold() {
+        QFETCH(QString, element);
+        QFETCH(QString, text);
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);
+        device.setDotsPerMeterY(11811);
+        const double dpi = 300;
+        std::vector<qsizetype> ends{0};
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype p = finder.toNextBoundary(); p > 0; p = finder.toNextBoundary()) ends.push_back(p);
+        const auto cut = [&](std::size_t k) { return text.left(ends[k]).trimmed() + QChar(0x2026); };
+        const auto spaceless = [](QString t) { return t.remove(QLatin1Char(' ')); };
+        // How many graphemes the printed text keeps of the name; of two
+        // cuts that differ by a space at the end, the longer.
+        const auto kept = [&](const QString& printed) {
+            qsizetype found = -1;
+            for (std::size_t k = 0; k + 1 < ends.size(); ++k)
+                if (spaceless(cut(k)) == spaceless(printed)) found = static_cast<qsizetype>(k);
+            return found;
+        };
+        TfrmCharacterSheet sheet;
+        TfrmCharacterSheet::TElement e = *sheet.Element(element);
+        if (e.Kind == TfrmCharacterSheet::TElementKind::Memo) {
+            using K = TSheetRunKind;
+            const auto entry = [](const QString& name) {
+                return TSheetEntry{{{K::Sheet, "Vessel: "}, {K::Name, name.toStdString()}, {K::Sheet, ", lvl 3"},
+                                    {K::Sheet, ", cha 1, role 2, status 1"}}};
+            };
+            const auto lay = [&](const QString& name) {
+                e.Entries = {entry(name)};
+                return TfrmCharacterSheet::LayOutMemo(e, &device, dpi, dpi);
+            };
+            const auto layout = lay(text);
+            QCOMPARE(layout.EntriesShortened, 1);
+            QCOMPARE(layout.Lines.size(), std::size_t{TfrmCharacterSheet::MaxLinesPerEntry});
+            QStringList lines;
+            for (const auto& line : layout.Lines) lines << line.Text;
+            const QString printed = spaceless(lines.join(QString()));
+            QVERIFY2(printed.startsWith(QStringLiteral("Vessel:")) && printed.endsWith(QStringLiteral(",lvl3,cha1,role2,status1")),
+                     qPrintable(lines.join(QLatin1Char('|'))));
+            const qsizetype k = kept(printed.mid(7).chopped(24));
+            QVERIFY2(k > 0, qPrintable(lines.join(QLatin1Char('|'))));
+            // The name cut one grapheme later, ellipsis and all, no longer fits.
+            QCOMPARE(lay(cut(static_cast<std::size_t>(k) + 1)).EntriesShortened, 1);
+            return;
+        }
+        e.Text = text;
+        const auto layout = TfrmCharacterSheet::LayOutField(e, &device, dpi, dpi);
+        QVERIFY(layout.Shortened);
+        QCOMPARE(layout.Points, e.MinFontPoints);
+        QCOMPARE(layout.Lines.size(), e.MaxLines);
+        const QRectF box = layout.Bounds.translated(e.Left * dpi / 25.4, e.Top * dpi / 25.4);
+        QVERIFY(box.right() <= e.RoomRight * dpi / 25.4 + 0.5);
+        QVERIFY(box.bottom() <= e.RoomBottom * dpi / 25.4);
+        const qsizetype k = kept(layout.Lines.join(QString()));
+        QVERIFY2(k > 0, qPrintable(layout.Lines.join(QLatin1Char('|'))));
+        // Laid out as the field is at its smallest size, lines breaking
+        // anywhere, the cut one grapheme later takes a third line or
+        // reaches past the room.
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(e.MinFontPoints);
+        font.setBold(e.Bold);
+        QTextLayout longer(QChar(0x2068) + cut(static_cast<std::size_t>(k) + 1) + QChar(0x2069), font, &device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(Qt::LeftToRight);
+        longer.setTextOption(option);
+        const double room = (e.RoomRight - e.Left) * dpi / 25.4;
+        bool inside = true;
+        longer.beginLayout();
+        for (QTextLine line = longer.createLine(); line.isValid(); line = longer.createLine()) {
+            line.setLineWidth(room);
+            inside = inside && line.naturalTextWidth() <= room + 0.01;
+        }
+        longer.endLayout();
+        QVERIFY2(!inside || longer.lineCount() > e.MaxLines, qPrintable(layout.Lines.join(QLatin1Char('|'))));
+    }
+
+    void fittingCostsWhatTheRoomHoldsNotWhatTheNameHolds_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("a name of one word") << "qrlNameField" << "abcdefghijklmnopqrstuvwxyz";
+        QTest::newRow("a word of words") << "qrlWordField" << "Vigilance over the roads ";
+        QTest::newRow("a superior in Hebrew") << "qrlSuperiorField" << "יוסף בן מתתיהו ";
+        QTest::newRow("a vessel's name") << "qrmCorporealTraits" << "abcdefghijklmnopqrstuvwxyz";
+        QTest::newRow("an attunement's name") << "qrmAttunementsAndDistinctions" << "Seraphim of Dreams ";
+    }
+
+    // A name a hundred times longer costs the fitting no more layout and
+    // measurement (a search that laid out half the name on each try grew
+    // with it, and a layout of many lines grows faster still), prints the
+    // same, and a name of 10,000 characters is not laid out whole even once.
+    void fittingCostsWhatTheRoomHoldsNotWhatTheNameHolds() {
+        QFETCH(QString, element);
+        QFETCH(QString, unit);
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);
+        device.setDotsPerMeterY(11811);
+        TfrmCharacterSheet sheet;
+        const auto fit = [&](qsizetype length) -> std::pair<qsizetype, QStringList> {
+            const QString name = unit.repeated(length / unit.size() + 1).left(length).trimmed();
+            TfrmCharacterSheet::TElement e = *sheet.Element(element);
+            if (e.Kind == TfrmCharacterSheet::TElementKind::Memo) {
+                e.Entries = {{{{TSheetRunKind::Sheet, "Vessel: "},
+                               {TSheetRunKind::Name, name.toStdString()},
+                               {TSheetRunKind::Sheet, ", lvl 3"}}}};
+                const auto layout = TfrmCharacterSheet::LayOutMemo(e, &device, 300, 300);
+                QStringList lines;
+                for (const auto& line : layout.Lines) lines << line.Text;
+                return {layout.CharactersShaped, lines};
+            }
+            e.Text = name;
+            const auto layout = TfrmCharacterSheet::LayOutField(e, &device, 300, 300);
+            return {layout.CharactersShaped, layout.Lines};
+        };
+        const auto [shortWork, shortLines] = fit(10'000);
+        const auto [longWork, longLines] = fit(1'000'000);
+        QCOMPARE(longLines, shortLines);
+        QVERIFY2(shortWork < 10'000, qPrintable(QString::number(shortWork)));
+        QVERIFY2(longWork <= 2 * shortWork, qPrintable(QStringLiteral("%1 against %2").arg(longWork).arg(shortWork)));
     }
 
     // Hebrew and Arabic names in entries that wrap: each line reads left to
