@@ -246,9 +246,20 @@ std::string FirstLine(const char* fileName) {
 std::string ThisMachine() {
     for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
         if (std::string id = FirstLine(file); !id.empty()) return id;
-    char host[256] = {};
-    if (::gethostname(host, sizeof host - 1) == 0 && host[0] != '\0') return "host:" + std::string(host);
     return {};
+}
+
+std::string ThisHost() {
+    char host[256] = {};
+    return ::gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string();
+}
+
+std::string ThisProgram() {
+    char target[4096];
+    const ssize_t got = ::readlink("/proc/self/exe", target, sizeof target);
+    if (got <= 0 || static_cast<std::size_t>(got) >= sizeof target) return {};
+    const std::string path(target, static_cast<std::size_t>(got));
+    return path.substr(path.rfind('/') + 1);
 }
 
 template <class Number>
@@ -291,46 +302,53 @@ TStatRead ReadProcessStat(std::int64_t pid, std::uint64_t& start, char& state) {
 
 TProcessMark MarkOfThisProcess() {
     TProcessMark mark;
+    mark.Pid = ::getpid();
+    mark.Program = ThisProgram();
+    mark.Host = ThisHost();
     mark.Machine = ThisMachine();
     mark.Boot = FirstLine("/proc/sys/kernel/random/boot_id");
-    mark.Pid = ::getpid();
     char state = 0;
     if (ReadProcessStat(mark.Pid, mark.Start, state) != TStatRead::Found) mark.Start = 0;
     return mark;
 }
 
 std::string FormatProcessMark(const TProcessMark& mark) {
-    return "pid=" + std::to_string(mark.Pid) + "\nstart=" + std::to_string(mark.Start) + "\nboot=" + mark.Boot +
-           "\nmachine=" + mark.Machine + "\n";
+    // A line break in a name would move the parts after it.
+    const auto line = [](std::string part) {
+        std::replace(part.begin(), part.end(), '\n', ' ');
+        return part + "\n";
+    };
+    return line(std::to_string(mark.Pid)) + line(mark.Program) + line(mark.Host) + line(mark.Machine) +
+           line(mark.Boot) + line(mark.Start > 0 ? std::to_string(mark.Start) : std::string());
 }
 
 std::optional<TProcessMark> ParseProcessMark(std::string_view text) {
-    TProcessMark mark;
-    bool pid = false, start = false;
-    while (!text.empty()) {
+    std::vector<std::string_view> lines;
+    while (!text.empty() && lines.size() < 6) {
         const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
+        lines.push_back(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) continue;
-        const std::string_view key = line.substr(0, equals), value = line.substr(equals + 1);
-        if (key == "pid") pid = ReadNumber(value, mark.Pid) && mark.Pid > 0;
-        else if (key == "start") start = ReadNumber(value, mark.Start);
-        else if (key == "boot") mark.Boot = value;
-        else if (key == "machine") mark.Machine = value;
     }
-    if (!pid || !start || mark.Boot.empty() || mark.Machine.empty()) return std::nullopt;
+    lines.resize(6);
+    TProcessMark mark;
+    if (!ReadNumber(lines[0], mark.Pid) || mark.Pid <= 0) return std::nullopt;
+    mark.Program = lines[1];
+    mark.Host = lines[2];
+    mark.Machine = lines[3];
+    mark.Boot = lines[4];
+    if (!lines[5].empty() && !ReadNumber(lines[5], mark.Start)) return std::nullopt;
     return mark;
 }
 
 TProcessState StateOf(const TProcessMark& mark) {
     const TProcessMark self = MarkOfThisProcess();
-    // Another machine's processes cannot be seen from here.
-    if (mark.Machine.empty() || mark.Machine != self.Machine) return TProcessState::Unknown;
-    if (mark.Boot.empty() || self.Boot.empty()) return TProcessState::Unknown;
+    // Another machine's processes cannot be seen from here. The machine id
+    // tells, where both have one; else the host name.
+    const bool here = !mark.Machine.empty() && !self.Machine.empty() ? mark.Machine == self.Machine
+                                                                      : !mark.Host.empty() && mark.Host == self.Host;
+    if (!here) return TProcessState::Unknown;
     // Every process of an earlier boot has ended.
-    if (mark.Boot != self.Boot) return TProcessState::Gone;
-    if (mark.Pid <= 0 || mark.Start == 0) return TProcessState::Unknown;
+    if (!mark.Boot.empty() && !self.Boot.empty() && mark.Boot != self.Boot) return TProcessState::Gone;
     std::uint64_t start = 0;
     char state = 0;
     switch (ReadProcessStat(mark.Pid, start, state)) {
@@ -338,10 +356,13 @@ TProcessState StateOf(const TProcessMark& mark) {
     case TStatRead::Unreadable: return TProcessState::Unknown;
     case TStatRead::Found: break;
     }
-    // A pid taken by a later process, or a process that ended and waits
-    // only for its parent to notice (a zombie), holds no window.
-    if (start != mark.Start || state == 'Z' || state == 'X') return TProcessState::Gone;
-    return TProcessState::Running;
+    // A process that ended and waits only for its parent to notice (a
+    // zombie) holds no window.
+    if (state == 'Z' || state == 'X') return TProcessState::Gone;
+    // Without its start (an earlier version's lock) the pid may be a later
+    // process's, or the owner's: that cannot be told.
+    if (mark.Start == 0 || mark.Boot.empty() || self.Boot.empty()) return TProcessState::Unknown;
+    return start == mark.Start ? TProcessState::Running : TProcessState::Gone;
 }
 
 // ------------------------------------------------------------ locks

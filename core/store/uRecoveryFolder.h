@@ -72,21 +72,26 @@ private:
 // id, which the system gives again to a later process: the machine, the boot
 // and the moment the process started.
 struct TProcessMark {
-    std::string Machine;     // /etc/machine-id, else the host name
-    std::string Boot;        // /proc/sys/kernel/random/boot_id
     std::int64_t Pid = 0;
+    std::string Program;      // the executable's file name
+    std::string Host;         // the host name
+    std::string Machine;      // /etc/machine-id
+    std::string Boot;         // /proc/sys/kernel/random/boot_id
     std::uint64_t Start = 0;  // clock ticks after the boot, from /proc/PID/stat
 
     bool operator==(const TProcessMark&) const = default;
 };
 
 // This process's mark. Parts the system does not tell stay empty or 0, and a
-// mark with such a part is never taken for a process that is gone.
+// mark without them is taken for a process that is gone only where the
+// parts it has prove it.
 TProcessMark MarkOfThisProcess();
 
-// "key=value" lines, like a copy's info.
+// One part a line, in the order above: the first five as QLockFile writes
+// them, so that the lock files of earlier versions, which used it, read as
+// marks without a start, and earlier versions read these.
 std::string FormatProcessMark(const TProcessMark& mark);
-// None when a part is missing or not a number.
+// None without a pid; the other parts may be missing.
 std::optional<TProcessMark> ParseProcessMark(std::string_view text);
 
 enum class TProcessState {

@@ -247,72 +247,86 @@ INSTANTIATE_TEST_SUITE_P(
 // ------------------------------------------------------------ processes
 
 TEST(ProcessMark, KeepsEveryPartThroughItsText) {
-    const TProcessMark mark{"3d1219c7c4c5404aaa1f6d2a48adfda4", "0c1b8ccf-5429-4b62-96d5-a8287d1ca4d5", 4242, 987654321};
+    const TProcessMark mark{4242, "HalvaneCharacterSheet", "table", "3d1219c7c4c5404aaa1f6d2a48adfda4",
+                            "0c1b8ccf-5429-4b62-96d5-a8287d1ca4d5", 987654321};
     EXPECT_EQ(ParseProcessMark(FormatProcessMark(mark)), mark);
-    for (const char* text : {"", "pid=1\nstart=2\nboot=b\n", "pid=x\nstart=2\nboot=b\nmachine=m\n",
-                             "pid=0\nstart=2\nboot=b\nmachine=m\n", "pid=1\nstart=-2\nboot=b\nmachine=m\n",
-                             "1234\nHalvaneCharacterSheet\nhost\n"})
+    for (const char* text : {"", "x\n", "0\nHalvaneCharacterSheet\n", "-3\n", "1\n\n\n\n\n-2\n", "1\n\n\n\n\nsoon\n"})
         EXPECT_FALSE(ParseProcessMark(text).has_value()) << text;
+    // An earlier version's lock, as QLockFile wrote it: everything but the start.
+    const auto earlier = ParseProcessMark("1234\nHalvaneCharacterSheet\ntable\nmachine\nboot\n");
+    ASSERT_TRUE(earlier.has_value());
+    EXPECT_EQ(*earlier, (TProcessMark{1234, "HalvaneCharacterSheet", "table", "machine", "boot", 0}));
+    EXPECT_EQ(FormatProcessMark(mark).substr(0, 5), "4242\n") << "QLockFile's readers take the first line for the pid";
 }
+
+namespace {
+
+// The mark of a child process that has ended: reaped, or (reap false) dead
+// and waiting for its parent, a zombie, whose pid the caller reaps.
+std::pair<TProcessMark, pid_t> MarkOfAnEndedChild(bool reap) {
+    int ready[2];
+    if (::pipe(ready) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const std::string mark = FormatProcessMark(MarkOfThisProcess());
+        (void)!::write(ready[1], mark.data(), mark.size());
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char buffer[512];
+    const ssize_t got = ::read(ready[0], buffer, sizeof buffer);
+    ::close(ready[0]);
+    const auto mark = ParseProcessMark(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0));
+    EXPECT_TRUE(mark.has_value());
+    EXPECT_EQ(mark ? StateOf(*mark) : TProcessState::Unknown, TProcessState::Running);
+    ::kill(child, SIGKILL);
+    if (reap) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    } else {
+        siginfo_t info{};
+        ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT);
+    }
+    return {mark.value_or(TProcessMark{}), child};
+}
+
+} // namespace
 
 TEST(ProcessMark, TellsARunningProcessFromOneGoneOrReplaced) {
     const TProcessMark self = MarkOfThisProcess();
-    ASSERT_FALSE(self.Machine.empty());
+    ASSERT_FALSE(self.Machine.empty() && self.Host.empty());
     ASSERT_FALSE(self.Boot.empty()) << "no boot id: the system does not tell processes apart";
     ASSERT_GT(self.Start, 0u);
     EXPECT_EQ(StateOf(self), TProcessState::Running);
 
-    // A child that has ended and been reaped, and one that has ended and
-    // waits for its parent (a zombie).
-    const auto childMark = [](bool reap) {
-        int ready[2];
-        EXPECT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const std::string mark = FormatProcessMark(MarkOfThisProcess());
-            (void)!::write(ready[1], mark.data(), mark.size());
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char buffer[512];
-        const ssize_t got = ::read(ready[0], buffer, sizeof buffer);
-        ::close(ready[0]);
-        const auto mark = ParseProcessMark(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0));
-        EXPECT_TRUE(mark.has_value());
-        EXPECT_EQ(mark ? StateOf(*mark) : TProcessState::Unknown, TProcessState::Running);
-        ::kill(child, SIGKILL);
-        if (reap) {
-            int status = 0;
-            ::waitpid(child, &status, 0);
-        } else {
-            // Dead, not yet reaped: /proc still shows it, as a zombie.
-            siginfo_t info{};
-            ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT);
-        }
-        return std::pair{mark.value_or(TProcessMark{}), child};
-    };
-    EXPECT_EQ(StateOf(childMark(true).first), TProcessState::Gone);
-    const auto zombie = childMark(false);
-    EXPECT_EQ(StateOf(zombie.first), TProcessState::Gone);
-    int status = 0;
-    ::waitpid(zombie.second, &status, 0);
-
+    const TProcessMark reaped = MarkOfAnEndedChild(true).first;
+    const auto zombie = MarkOfAnEndedChild(false);
     struct Case {
         const char* what;
         TProcessMark mark;
         TProcessState expected;
     };
-    TProcessMark reused = self, rebooted = self, elsewhere = self, unknownStart = self;
+    TProcessMark reused = self, rebooted = self, elsewhere = self, otherHost = self, earlierVersion = self,
+                 earlierGone = reaped;
     ++reused.Start;
     rebooted.Boot = "00000000-0000-0000-0000-000000000000";
     elsewhere.Machine = "another machine";
-    unknownStart.Start = 0;
-    for (const Case& c : {Case{"its pid taken by a later process", reused, TProcessState::Gone},
+    otherHost.Machine.clear();
+    otherHost.Host = "another host";
+    earlierVersion.Start = 0;
+    earlierGone.Start = 0;
+    for (const Case& c : {Case{"ended and reaped", reaped, TProcessState::Gone},
+                          Case{"ended, a zombie", zombie.first, TProcessState::Gone},
+                          Case{"its pid taken by a later process", reused, TProcessState::Gone},
                           Case{"of an earlier boot", rebooted, TProcessState::Gone},
                           Case{"of another machine", elsewhere, TProcessState::Unknown},
-                          Case{"without its start", unknownStart, TProcessState::Unknown}})
+                          Case{"of another host, without machine ids", otherHost, TProcessState::Unknown},
+                          Case{"without its start, its pid running", earlierVersion, TProcessState::Unknown},
+                          Case{"without its start, its pid gone", earlierGone, TProcessState::Gone}})
         EXPECT_EQ(StateOf(c.mark), c.expected) << c.what;
+    int status = 0;
+    ::waitpid(zombie.second, &status, 0);
 }
 
 // ------------------------------------------------------------ locks
@@ -389,11 +403,17 @@ TEST(RecoveryLockTaking, WithoutFileLocksTheRecordDecides) {
         std::string record;
         bool free;
     };
-    TProcessMark reused = MarkOfThisProcess();
+    const TProcessMark self = MarkOfThisProcess();
+    TProcessMark reused = self, earlierRunning = self, earlierGone = MarkOfAnEndedChild(true).first, elsewhere = self;
     ++reused.Start;
-    for (const Case& c : {Case{"this very process", FormatProcessMark(MarkOfThisProcess()), false},
+    earlierRunning.Start = earlierGone.Start = 0;
+    elsewhere.Machine = "another machine";
+    for (const Case& c : {Case{"this very process", FormatProcessMark(self), false},
                           Case{"its pid now another process's", FormatProcessMark(reused), true},
-                          Case{"a record that cannot be read", "1234\nHalvaneCharacterSheet\nhost\n", false},
+                          Case{"an earlier version's, its process gone", FormatProcessMark(earlierGone), true},
+                          Case{"an earlier version's, its pid running", FormatProcessMark(earlierRunning), false},
+                          Case{"of another machine", FormatProcessMark(elsewhere), false},
+                          Case{"a record that cannot be read", "not a record\n", false},
                           Case{"an empty record", "", false}}) {
         const std::string lockFile = folder->Path() + "/copy.lock";
         WriteFile(lockFile, c.record);
@@ -402,6 +422,8 @@ TEST(RecoveryLockTaking, WithoutFileLocksTheRecordDecides) {
             EXPECT_EQ(taken != nullptr, c.free) << c.what;
             if (!taken) {
                 EXPECT_EQ(ReadFile(lockFile), c.record) << c.what;
+            } else {
+                EXPECT_EQ(ParseProcessMark(ReadFile(lockFile)), self) << c.what;
             }
         }
         fs::remove(lockFile);
