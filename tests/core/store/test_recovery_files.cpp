@@ -69,12 +69,13 @@ TEST(RecoveryInfo, RefusesWhatIsNoRecord) {
         std::string source;
         bool taken;
     };
+    static constexpr char WithNul[] = "/home/ann/a.hcs\0/etc/passwd";
     for (const Case& c : {Case{"relative", "../../../../etc/passwd", false},
                           Case{"relative without dots", "home/ann/a.hcs", false},
                           Case{"at the bound", "/" + std::string(MaxSourceLength - 1, 'a'), true},
                           Case{"one byte past the bound", "/" + std::string(MaxSourceLength, 'a'), false},
                           Case{"1 MB", "/" + std::string(1024 * 1024, 'a'), false},
-                          Case{"with a NUL", std::string("/home/ann/a.hcs\0/etc/passwd", 29), false}}) {
+                          Case{"with a NUL", std::string(WithNul, sizeof WithNul - 1), false}}) {
         const auto info = ParseRecoveryInfo("saved-at=1\nsource=" + c.source + "\n");
         EXPECT_EQ(info.has_value(), c.taken) << c.what;
         if (info) {
