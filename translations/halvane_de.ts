@@ -807,6 +807,10 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <source>no state folder is known, so unsaved work has no place</source>
         <translation>es ist kein Zustandsordner bekannt, daher hat ungespeicherte Arbeit keinen Platz</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no name of a file inside the recovery folder</source>
+        <translation>„%1“ ist kein Name einer Datei im Wiederherstellungsordner</translation>
+    </message>
 </context>
 <context>
     <name>SafeFiles</name>

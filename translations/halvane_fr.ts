@@ -807,6 +807,10 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <source>no state folder is known, so unsaved work has no place</source>
         <translation>aucun dossier d&apos;état n&apos;est connu, le travail non enregistré n&apos;a donc pas de place</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no name of a file inside the recovery folder</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas le nom d&apos;un fichier du dossier de secours</translation>
+    </message>
 </context>
 <context>
     <name>SafeFiles</name>

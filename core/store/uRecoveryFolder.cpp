@@ -73,7 +73,8 @@ constexpr const char* LockTaken =
 // A name inside the folder, never a path through it.
 std::string Checked(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos)
-        throw std::invalid_argument("not a name inside the recovery folder: " + PathForMessage(name));
+        throw std::invalid_argument(
+            Arg(Tr("RecoveryFiles", "\"%1\" is no name of a file inside the recovery folder"), {PathForMessage(name)}));
     return std::string(name);
 }
 
@@ -152,7 +153,7 @@ std::shared_ptr<TRecoveryFolder> TRecoveryFolder::Open(const std::string& stateF
             if (!create) return nullptr;
             if (::mkdirat(dir.Get(), name.c_str(), 0700) != 0 && errno != EEXIST) FailAbout(CannotCreate, path, errno);
         }
-        if (next.Get() < 0) FailAbout(CannotOpen, path, errno);
+        if (next.Get() < 0) FailAbout(CannotOpen, path, EAGAIN);  // it kept changing under the checks
 
         struct stat status {};
         if (::fstat(next.Get(), &status) != 0) FailAbout(CannotOpen, path, errno);
@@ -388,22 +389,22 @@ void WriteRecord(int fd, const std::string& folder) {
     }
 }
 
-// Moves from to name where nothing stands at name; false when something does.
-bool MoveWhereFree(int dir, const std::string& from, const std::string& name) {
-    if (::renameat2(dir, from.c_str(), dir, name.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno == EEXIST) return false;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+// Moves from to name where nothing stands at name: 0, or EEXIST when
+// something does, or the error that stopped it.
+int MoveWhereFree(int dir, const std::string& from, const std::string& name) {
+    if (::renameat2(dir, from.c_str(), dir, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
     // Where the file system cannot rename without replacing, a hard link
     // fails on any name taken; where it has no hard links either, a look
     // first is the best there is.
     if (::linkat(dir, from.c_str(), dir, name.c_str(), 0) == 0) {
         ::unlinkat(dir, from.c_str(), 0);
-        return true;
+        return 0;
     }
-    if (errno == EEXIST) return false;
+    if (errno == EEXIST) return EEXIST;
     struct stat status {};
-    if (::fstatat(dir, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return false;
-    return ::renameat(dir, from.c_str(), dir, name.c_str()) == 0;
+    if (::fstatat(dir, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    return ::renameat(dir, from.c_str(), dir, name.c_str()) == 0 ? 0 : errno;
 }
 
 struct TMadeLock {
@@ -436,9 +437,10 @@ std::optional<TMadeLock> MakeLock(const TRecoveryFolder& folder, const std::stri
         ::unlinkat(dir, fresh.c_str(), 0);
         throw;
     }
-    if (!MoveWhereFree(dir, fresh, name)) {
+    if (const int error = MoveWhereFree(dir, fresh, name); error != 0) {
         ::unlinkat(dir, fresh.c_str(), 0);
-        return std::nullopt;
+        if (error == EEXIST) return std::nullopt;
+        FailAbout(CannotMakeLock, folder.Path(), error);
     }
     return TMadeLock{fd.Release(), native};
 }
@@ -456,7 +458,7 @@ bool Evict(const TRecoveryFolder& folder, const std::string& name, const struct 
         return true;
     }
     // Another program's new lock came in between: it goes back.
-    MoveWhereFree(dir, aside, name);
+    (void)MoveWhereFree(dir, aside, name);
     return false;
 }
 
