@@ -23,15 +23,20 @@ std::shared_ptr<TRecoveryFolder> OpenFolder(const QString& stateFolder, bool cre
 }
 
 // Removes a copy's files, and the temporary files a save of them that was
-// killed midway left behind: nothing else would ever remove those, as no
-// later save writes the same names. Whoever calls this holds the copy's
-// lock, so no save of them is running. A link at any of these names is
-// removed itself; what it leads to is left alone.
+// killed midway left behind (under the usual name, or, where files cannot be
+// locked, a name stamped with its process): nothing else would ever remove
+// those, as no later save writes the same names. Whoever calls this holds
+// the copy's lock, so no save of them is running. A link at any of these
+// names is removed itself; what it leads to is left alone.
 void RemoveCopyFiles(const TRecoveryFolder& folder, const std::string& id) {
+    const std::vector<std::string> names = folder.Names();
     for (const char* suffix : {".hcs", ".info"}) {
         const std::string name = id + suffix;
         folder.Remove(name);
         folder.Remove(TemporaryNameFor(name));
+        const std::string stamped = "." + name + ".";
+        for (const std::string& other : names)
+            if (other.starts_with(stamped) && other.ends_with(".saving")) folder.Remove(other);
     }
 }
 

@@ -397,12 +397,16 @@ private slots:
         QVERIFY(Copies(Folder()).isEmpty());
 
         QVERIFY(!LeaveCopyBehind(source, QStringLiteral(" Again")).isEmpty());
-        // A save of the copy killed midway leaves its temporary files.
+        // A save of the copy killed midway leaves its temporary files: under
+        // the usual name, or where files cannot be locked, one stamped with
+        // its process.
         const QStringList left = Copies(Folder());
         QCOMPARE(left.size(), 1);
         const QString id = QFileInfo(left.front()).completeBaseName();
-        for (const QString& name : {id + QStringLiteral(".hcs"), id + QStringLiteral(".info")})
+        for (const QString& name : {id + QStringLiteral(".hcs"), id + QStringLiteral(".info")}) {
             QVERIFY(WriteBytes(Folder() + QStringLiteral("/.") + name + QStringLiteral(".saving"), "half"));
+            QVERIFY(WriteBytes(Folder() + QStringLiteral("/.") + name + QStringLiteral(".4242-777-0.saving"), "half"));
+        }
         dialogs->restoreAnswers.push_back(TRestoreAnswer::Discard);
         auto next = NewWindow(State());
         next->OfferRecovery();
