@@ -79,7 +79,7 @@ std::string Checked(std::string_view name) {
 }
 
 // Makes the state folder and the folders above it that are missing, as
-// the base directory specification asks: 0700.
+// XDG base folders are meant to be made: 0700.
 void MakeFolders(const std::string& path) {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string prefix = path.substr(0, slash);
