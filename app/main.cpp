@@ -184,7 +184,7 @@ int main(int argc, char* argv[]) {
     // Unsaved work is copied to the user's state folder unless the command
     // line or the settings say not to.
     if (request.Recovery && halvane::OpenUserSettings()->value(QString::fromLatin1(halvane::RecoveryEnabledKey), true).toBool()) {
-        const std::string folder = halvane::RecoveryFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+        const std::string folder = halvane::StateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
         if (!folder.empty()) window.EnableRecovery(QFile::decodeName(QByteArray::fromStdString(folder)));
     }
     window.EnableRecentFiles();

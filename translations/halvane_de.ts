@@ -766,6 +766,53 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>RecoveryFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; is a symbolic link; unsaved work is kept only in a real folder of your own</source>
+        <translation>der Ordner „%1“ ist eine symbolische Verknüpfung; ungespeicherte Arbeit wird nur in einem echten eigenen Ordner aufbewahrt</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; belongs to another user; unsaved work is kept only in a folder of your own</source>
+        <translation>der Ordner „%1“ gehört einem anderen Benutzer; ungespeicherte Arbeit wird nur in einem eigenen Ordner aufbewahrt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>„%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>others may open the folder &quot;%1&quot;, and it cannot be closed to them: %2</source>
+        <translation>andere können den Ordner „%1“ öffnen, und er lässt sich ihnen nicht verschließen: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>der Ordner „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; was replaced while in use; unsaved work is kept only in the folder that was checked</source>
+        <translation>der Ordner „%1“ wurde während der Benutzung ersetzt; ungespeicherte Arbeit wird nur in dem Ordner aufbewahrt, der geprüft wurde</translation>
+    </message>
+    <message>
+        <source>cannot create a lock file in the folder &quot;%1&quot;: %2</source>
+        <translation>im Ordner „%1“ kann keine Sperrdatei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a lock file in the folder &quot;%1&quot;: one of that name is already there</source>
+        <translation>im Ordner „%1“ kann keine Sperrdatei angelegt werden: Eine gleichnamige ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>no state folder is known, so unsaved work has no place</source>
+        <translation>es ist kein Zustandsordner bekannt, daher hat ungespeicherte Arbeit keinen Platz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no name of a file inside the recovery folder</source>
+        <translation>„%1“ ist kein Name einer Datei im Wiederherstellungsordner</translation>
+    </message>
+</context>
+<context>
     <name>SafeFiles</name>
     <message>
         <source>a folder</source>
@@ -1845,12 +1892,8 @@ ab&amp;gezapft werden</translation>
 <context>
     <name>halvane::TRecoveryCopy</name>
     <message>
-        <source>cannot create the folder &quot;%1&quot;.</source>
-        <translation>der Ordner „%1“ kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>cannot create a file in the folder &quot;%1&quot;.</source>
-        <translation>im Ordner „%1“ kann keine Datei angelegt werden.</translation>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2287,10 +2330,6 @@ Gefunden wurde: %3.</translation>
         <translation>Die Datei existiert nicht mehr.</translation>
     </message>
     <message>
-        <source>Restore opens each in a window of its own.</source>
-        <translation>Wiederherstellen öffnet jeden in einem eigenen Fenster.</translation>
-    </message>
-    <message>
         <source>These recovery copies cannot be loaded and were kept as they are, so that nothing is lost:
 
 %1</source>
@@ -2326,6 +2365,36 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>Halvane Character Generator (breaks a rule)[*]</source>
         <comment>[*] is where the mark of unsaved changes goes</comment>
         <translation>Halvane-Charaktergenerator (verstößt gegen eine Regel)[*]</translation>
+    </message>
+    <message>
+        <source>%1, of unknown origin, as it was at %2.</source>
+        <translation>%1, Herkunft unbekannt, Stand %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters you were working on were not saved. Restore the first one listed?</source>
+        <translation>
+            <numerusform>%n Charakter, an dem Sie gearbeitet haben, wurde nicht gespeichert. Den ersten aufgeführten wiederherstellen?</numerusform>
+            <numerusform>%n Charaktere, an denen Sie gearbeitet haben, wurden nicht gespeichert. Den ersten aufgeführten wiederherstellen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>recovery copies not listed</comment>
+        <translation>
+            <numerusform>und %n weitere Kopie</numerusform>
+            <numerusform>und %n weitere Kopien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard deletes all %n.</source>
+        <translation>
+            <numerusform>Verwerfen löscht %n Kopie.</numerusform>
+            <numerusform>Verwerfen löscht alle %n Kopien.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore brings back the first one listed, then asks about the others.</source>
+        <translation>Wiederherstellen holt den ersten aufgeführten zurück und fragt dann nach den anderen.</translation>
     </message>
 </context>
 <context>

@@ -766,6 +766,53 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
 </context>
 <context>
+    <name>RecoveryFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; is a symbolic link; unsaved work is kept only in a real folder of your own</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» est un lien symbolique&#xa0;; le travail non enregistré n&apos;est gardé que dans un vrai dossier à vous</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; belongs to another user; unsaved work is kept only in a folder of your own</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» appartient à un autre utilisateur&#xa0;; le travail non enregistré n&apos;est gardé que dans un dossier à vous</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>others may open the folder &quot;%1&quot;, and it cannot be closed to them: %2</source>
+        <translation>d&apos;autres peuvent ouvrir le dossier «&#xa0;%1&#xa0;», et il est impossible de le leur fermer&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;ouvrir le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; was replaced while in use; unsaved work is kept only in the folder that was checked</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» a été remplacé pendant son utilisation&#xa0;; le travail non enregistré n&apos;est gardé que dans le dossier vérifié</translation>
+    </message>
+    <message>
+        <source>cannot create a lock file in the folder &quot;%1&quot;: %2</source>
+        <translation>impossible de créer un fichier de verrou dans le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a lock file in the folder &quot;%1&quot;: one of that name is already there</source>
+        <translation>impossible de créer un fichier de verrou dans le dossier «&#xa0;%1&#xa0;»&#xa0;: il y en a déjà un de ce nom</translation>
+    </message>
+    <message>
+        <source>no state folder is known, so unsaved work has no place</source>
+        <translation>aucun dossier d&apos;état n&apos;est connu, le travail non enregistré n&apos;a donc pas de place</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no name of a file inside the recovery folder</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas le nom d&apos;un fichier du dossier de secours</translation>
+    </message>
+</context>
+<context>
     <name>SafeFiles</name>
     <message>
         <source>a folder</source>
@@ -1845,12 +1892,8 @@ peut être &amp;puisée</translation>
 <context>
     <name>halvane::TRecoveryCopy</name>
     <message>
-        <source>cannot create the folder &quot;%1&quot;.</source>
-        <translation>impossible de créer le dossier «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>cannot create a file in the folder &quot;%1&quot;.</source>
-        <translation>impossible de créer un fichier dans le dossier «&#xa0;%1&#xa0;».</translation>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2287,10 +2330,6 @@ Ce qui a été trouvé&#xa0;: %3.</translation>
         <translation>Le fichier n&apos;existe plus.</translation>
     </message>
     <message>
-        <source>Restore opens each in a window of its own.</source>
-        <translation>Restaurer ouvre chacun dans sa propre fenêtre.</translation>
-    </message>
-    <message>
         <source>These recovery copies cannot be loaded and were kept as they are, so that nothing is lost:
 
 %1</source>
@@ -2326,6 +2365,36 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>Halvane Character Generator (breaks a rule)[*]</source>
         <comment>[*] is where the mark of unsaved changes goes</comment>
         <translation>Générateur de personnages Halvane (enfreint une règle)[*]</translation>
+    </message>
+    <message>
+        <source>%1, of unknown origin, as it was at %2.</source>
+        <translation>%1, d&apos;origine inconnue, tel qu&apos;il était le %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters you were working on were not saved. Restore the first one listed?</source>
+        <translation>
+            <numerusform>%n personnage sur lequel vous travailliez n&apos;a pas été enregistré. Restaurer le premier de la liste&#xa0;?</numerusform>
+            <numerusform>%n personnages sur lesquels vous travailliez n&apos;ont pas été enregistrés. Restaurer le premier de la liste&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>recovery copies not listed</comment>
+        <translation>
+            <numerusform>et %n autre copie</numerusform>
+            <numerusform>et %n autres copies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard deletes all %n.</source>
+        <translation>
+            <numerusform>Abandonner supprime %n copie.</numerusform>
+            <numerusform>Abandonner supprime les %n copies.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore brings back the first one listed, then asks about the others.</source>
+        <translation>Restaurer rétablit le premier de la liste, puis demande ce qu&apos;il faut faire des autres.</translation>
     </message>
 </context>
 <context>

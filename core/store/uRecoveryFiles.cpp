@@ -7,13 +7,17 @@
 
 namespace halvane {
 
-std::string RecoveryFolder(const char* xdgStateHome, const char* home) {
-    constexpr std::string_view Own = "/halvane-character-sheet/recovery";
+std::string StateFolder(const char* xdgStateHome, const char* home) {
     // A relative value is ignored, as the XDG base folders are meant to be read:
     // a copy must not land in whatever folder the program was started from.
-    if (xdgStateHome != nullptr && xdgStateHome[0] == '/') return std::string(xdgStateHome) + std::string(Own);
-    if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/state" + std::string(Own);
+    if (xdgStateHome != nullptr && xdgStateHome[0] == '/') return xdgStateHome;
+    if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/state";
     return {};
+}
+
+std::string RecoveryFolder(const char* xdgStateHome, const char* home) {
+    const std::string state = StateFolder(xdgStateHome, home);
+    return state.empty() ? state : state + "/" + std::string(RecoveryBelowState);
 }
 
 TFileFingerprint FingerprintOf(const std::string& fileName) {
@@ -106,7 +110,8 @@ std::optional<TRecoveryInfo> ParseRecoveryInfo(std::string_view text) {
             savedAt = true;
         } else if (key == "source") {
             const auto file = Unescape(value);
-            read = file.has_value() && !file->empty();
+            read = file.has_value() && !file->empty() && file->front() == '/' && file->size() <= MaxSourceLength &&
+                   file->find('\0') == std::string::npos;
             if (read) info.SourceFile = *file;
         } else if (key == "source-device") {
             read = ReadNumber(value, info.Source.Device);

@@ -4,6 +4,7 @@
 // copies live, what a copy records beside the character, and a file's
 // fingerprint (which file, how large, when last written).
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,11 +12,18 @@
 
 namespace halvane {
 
-// The folder of recovery copies: "halvane-character-sheet/recovery" in the
-// user's state folder, which is XDG_STATE_HOME when that names an absolute
-// folder and "~/.local/state" otherwise. Empty when neither is known (no
-// HOME), so that nothing is written to some relative folder. Either argument
-// may be null, as getenv returns it.
+// The user's state folder: XDG_STATE_HOME when that names an absolute folder,
+// "~/.local/state" otherwise. Empty when neither is known (no HOME), so that
+// nothing is written to some relative folder. Either argument may be null,
+// as getenv returns it.
+std::string StateFolder(const char* xdgStateHome, const char* home);
+
+// Where recovery copies live inside the state folder; these folders are the
+// program's own (see TRecoveryFolder).
+inline constexpr std::string_view RecoveryBelowState = "halvane-character-sheet/recovery";
+
+// The folder of recovery copies, RecoveryBelowState in the state folder;
+// empty when no state folder is known.
 std::string RecoveryFolder(const char* xdgStateHome, const char* home);
 
 // Enough of a file's state to tell that it was replaced or rewritten since:
@@ -52,11 +60,22 @@ struct TRecoveryInfo {
     bool operator==(const TRecoveryInfo&) const = default;
 };
 
+// The longest source file name a record takes, in bytes: Linux's PATH_MAX
+// (4096) counts the terminating NUL, so no system call takes a longer name,
+// and no file a window loaded or saved has one.
+inline constexpr std::size_t MaxSourceLength = 4095;
+// The largest info file read: every byte of the longest source escaped, and
+// the other lines, fit well inside it.
+inline constexpr std::size_t MaxRecoveryInfoSize = 16 * 1024;
+
 // One "key=value" line each; the file name is kept byte for byte (a newline
 // or a backslash in it is escaped).
 std::string FormatRecoveryInfo(const TRecoveryInfo& info);
 // None when the text is not such a record (no time of writing, a number that
-// is not one). Unknown keys are ignored, so a later version may add some.
+// is not one, a source that is not an absolute file name of at most
+// MaxSourceLength bytes without NUL). A relative name would be read against
+// whatever folder the program runs in. Unknown keys are ignored, so a later
+// version may add some.
 std::optional<TRecoveryInfo> ParseRecoveryInfo(std::string_view text);
 
 // Whether the source file is newer than the copy: written after it.

@@ -74,9 +74,6 @@ QString SaveChangesQuestion() {
     return TfrmCharacterCreation::tr(
         "Your character has changes that are not saved yet. Do you want to save them first?");
 }
-QString RestoreQuestion() {
-    return TfrmCharacterCreation::tr("A character you were working on was not saved. Restore it?");
-}
 
 std::string Native(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 QString ForMessage(const QString& fileName) { return Q(PathForMessage(Native(fileName))); }
@@ -245,7 +242,7 @@ void TfrmCharacterCreation::AfterCommand(const TUndoStep& step) {
     KeepRecoveryCopy();
 }
 
-void TfrmCharacterCreation::EnableRecovery(const QString& folder) { recovery_->SetFolder(folder); }
+void TfrmCharacterCreation::EnableRecovery(const QString& stateFolder) { recovery_->SetStateFolder(stateFolder); }
 
 void TfrmCharacterCreation::KeepRecoveryCopy() {
     if (!recovery_->Enabled()) return;
@@ -564,20 +561,50 @@ struct TOffer {
     QString Error;  // why it cannot be loaded
 };
 
+// How many copies a question or message lists; the rest are counted.
+constexpr std::size_t ListedCopies = 5;
+
 QString WhenText(const QDateTime& when) { return QLocale().toString(when, QLocale::ShortFormat); }
 
-// One line of the question per copy: who, from which file, when.
+// text kept to a size a box shows whole: a run without blanks longer than
+// longestRun (a file name, a name) loses its middle, and the whole text its
+// end past longest. Names and file names come from files on disk and may be
+// of any length; a box cannot wrap a run without blanks.
+QString Fitted(const QString& text, qsizetype longestRun = 72, qsizetype longest = 360) {
+    const QString ellipsis(QChar(0x2026));
+    // Never between the two halves of a character outside the BMP.
+    const auto cut = [&text](qsizetype at) { return at > 0 && at < text.size() && text[at].isLowSurrogate() ? at - 1 : at; };
+    QString out;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at;
+        while (end < text.size() && !text[end].isSpace()) ++end;
+        if (end - at > longestRun) {
+            const qsizetype keep = (longestRun - 1) / 2;
+            const qsizetype leftEnd = cut(at + keep), rightStart = cut(end - keep);
+            out += text.mid(at, leftEnd - at) + ellipsis + text.mid(rightStart, end - rightStart);
+        } else {
+            out += text.mid(at, end - at);
+        }
+        while (end < text.size() && text[end].isSpace()) out += text[end++];
+        at = end;
+    }
+    if (out.size() > longest) out = out.left(cut(longest - 1)) + ellipsis;
+    return out;
+}
+
+// One entry of the question per copy: who, from which file, when.
 QString OfferText(const TOffer& offer) {
     const QString copyFile = ForMessage(offer.Copy.CopyFile());
     if (!offer.Character)
-        return TfrmCharacterCreation::tr("The recovery copy \"%1\" cannot be loaded: %2").arg(copyFile, offer.Error);
+        return Fitted(TfrmCharacterCreation::tr("The recovery copy \"%1\" cannot be loaded: %2").arg(copyFile, offer.Error));
     const QString name =
         offer.Character->Name.empty()
             ? TfrmCharacterCreation::tr("A character without a name")
             : TfrmCharacterCreation::tr("\"%1\"", "a character's name in quotes").arg(Q(offer.Character->Name));
     const QString when = WhenText(offer.Copy.Written);
-    if (!offer.Copy.Info || offer.Copy.Info->SourceFile.empty())
-        return TfrmCharacterCreation::tr("%1, never saved, as it was at %2.").arg(name, when);
+    if (!offer.Copy.Info) return Fitted(TfrmCharacterCreation::tr("%1, of unknown origin, as it was at %2.").arg(name, when));
+    if (offer.Copy.Info->SourceFile.empty())
+        return Fitted(TfrmCharacterCreation::tr("%1, never saved, as it was at %2.").arg(name, when));
     const TRecoveryInfo& info = *offer.Copy.Info;
     QString text = TfrmCharacterCreation::tr("%1, from \"%2\", as it was at %3.")
                        .arg(name, Q(PathForMessage(info.SourceFile)), when);
@@ -587,7 +614,31 @@ QString OfferText(const TOffer& offer) {
                                        .arg(WhenText(QDateTime::fromMSecsSinceEpoch(now.ModifiedNs / 1'000'000)));
     else if (!now.Exists)
         text += QLatin1Char(' ') + TfrmCharacterCreation::tr("The file no longer exists.");
-    return text;
+    return Fitted(text);
+}
+
+QString RestoreQuestion(std::size_t copies) {
+    if (copies == 1) return TfrmCharacterCreation::tr("A character you were working on was not saved. Restore it?");
+    return TfrmCharacterCreation::tr("%n characters you were working on were not saved. Restore the first one listed?",
+                                     nullptr, static_cast<int>(copies));
+}
+
+// The copies a question is about: the first few, newest first, and how many
+// more; with several, what each answer does to which.
+QString RestoreDetails(const std::vector<TOffer>& offers) {
+    QStringList parts;
+    for (std::size_t i = 0; i < offers.size() && i < ListedCopies; ++i) parts << OfferText(offers[i]);
+    const int count = static_cast<int>(offers.size());
+    if (offers.size() > ListedCopies)
+        parts << TfrmCharacterCreation::tr("and %n more", "recovery copies not listed", count - static_cast<int>(ListedCopies));
+    if (offers.size() > 1) {
+        QString answers = TfrmCharacterCreation::tr("Discard deletes all %n.", nullptr, count);
+        if (offers.front().Character)
+            answers = TfrmCharacterCreation::tr("Restore brings back the first one listed, then asks about the others.") +
+                      QLatin1Char(' ') + answers;
+        parts << answers;
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -596,37 +647,33 @@ void TfrmCharacterCreation::OfferRecovery() {
     guard_.Run(TUndoStep::Unnamed(), [this] {
         if (!recovery_->Enabled()) return;
         std::vector<TOffer> offers;
-        for (TFoundRecoveryCopy& copy : FindOrphanedRecoveryCopies(recovery_->Folder())) {
+        for (TFoundRecoveryCopy& copy : FindOrphanedRecoveryCopies(recovery_->StateFolder())) {
             TOffer offer{std::move(copy), nullptr, {}};
-            THalvaneXMLDAO store;
-            store.FileName = Native(offer.Copy.CopyFile());
             try {
-                offer.Character = store.Load();
+                offer.Character = offer.Copy.Load();
             } catch (const std::exception& e) {
                 offer.Error = QString::fromUtf8(e.what());
             }
             offers.push_back(std::move(offer));
         }
-        if (offers.empty()) return;
-        QStringList lines;
-        for (const TOffer& offer : offers) lines << OfferText(offer);
-        const auto loadable = std::count_if(offers.begin(), offers.end(), [](const TOffer& o) { return o.Character != nullptr; });
-        if (loadable > 1) lines << tr("Restore opens each in a window of its own.");
-        const TRestoreAnswer answer = dialogs_.AskRestore(this, RestoreQuestion(), lines.join(QStringLiteral("\n\n")));
-        if (answer == TRestoreAnswer::NotNow) return;  // the locks go free: kept for the next start
-        if (answer == TRestoreAnswer::Discard) {
-            for (TOffer& offer : offers) offer.Copy.Delete();
-            return;
-        }
-        QStringList kept;
+        // What Restore can bring back comes first, newest first; then what
+        // cannot be loaded, which Restore keeps.
+        std::stable_partition(offers.begin(), offers.end(), [](const TOffer& o) { return o.Character != nullptr; });
         // This window takes the first unless it already holds a character.
         bool here = characterFile_.isEmpty() && !HasUnsavedChanges();
         QPoint place = pos();
-        for (TOffer& offer : offers) {
-            if (!offer.Character) {
-                kept << ForMessage(offer.Copy.CopyFile());
-                continue;
+        // Each answer brings back one character at most, so that a folder of
+        // many copies never opens many windows at once.
+        for (bool asked = false; !offers.empty() && (!asked || offers.front().Character); asked = true) {
+            const TRestoreAnswer answer = dialogs_.AskRestore(this, RestoreQuestion(offers.size()), RestoreDetails(offers));
+            if (answer == TRestoreAnswer::NotNow) return;  // the locks go free: kept for the next start
+            if (answer == TRestoreAnswer::Discard) {
+                for (TOffer& offer : offers) offer.Copy.Delete();
+                return;
             }
+            if (!offers.front().Character) break;
+            TOffer offer = std::move(offers.front());
+            offers.erase(offers.begin());
             if (here) {
                 RestoreCopy(std::move(offer.Character), std::move(offer.Copy));
                 here = false;
@@ -634,17 +681,21 @@ void TfrmCharacterCreation::OfferRecovery() {
             }
             auto* other = new TfrmCharacterCreation(dialogs_);
             other->setAttribute(Qt::WA_DeleteOnClose);
-            other->EnableRecovery(recovery_->Folder());
+            other->EnableRecovery(recovery_->StateFolder());
             if (recent_) other->EnableRecentFiles();
             place += QPoint(32, 32);
             other->MoveOnScreen(place);
             other->show();
             other->RestoreCopy(std::move(offer.Character), std::move(offer.Copy));
         }
-        if (!kept.isEmpty())
-            dialogs_.ShowError(this, tr("These recovery copies cannot be loaded and were kept as they are, so that "
-                                        "nothing is lost:\n\n%1")
-                                         .arg(kept.join(QLatin1Char('\n'))));
+        if (offers.empty()) return;
+        QStringList kept;
+        for (std::size_t i = 0; i < offers.size() && i < ListedCopies; ++i) kept << Fitted(ForMessage(offers[i].Copy.CopyFile()));
+        if (offers.size() > ListedCopies)
+            kept << tr("and %n more", "recovery copies not listed", static_cast<int>(offers.size() - ListedCopies));
+        dialogs_.ShowError(this, tr("These recovery copies cannot be loaded and were kept as they are, so that "
+                                    "nothing is lost:\n\n%1")
+                                     .arg(kept.join(QLatin1Char('\n'))));
     });
 }
 

@@ -61,13 +61,16 @@ public:
     // wholly on the screen.
     void MoveOnScreen(const QPoint& designed);
 
-    // Keeps a recovery copy of unsaved work in folder from now on (off until
-    // called: a window made for a test writes nothing unless told where).
-    void EnableRecovery(const QString& folder);
+    // Keeps a recovery copy of unsaved work in the recovery folder of the
+    // state folder stateFolder from now on (off until called: a window made
+    // for a test writes nothing unless told where).
+    void EnableRecovery(const QString& stateFolder);
     TRecoveryCopy& Recovery() noexcept { return *recovery_; }
     // Asks whether to bring back the copies of windows that no longer run,
-    // if there are any: the first into this window unless it already holds
-    // a character, each other into a window of its own.
+    // if there are any: a handful listed, newest first, with a count of the
+    // rest. Restore brings back the first (into this window unless it
+    // already holds a character, else into a window of its own) and asks
+    // again about the others; Discard deletes them all; Not Now keeps them.
     void OfferRecovery();
     // Lists the characters loaded and saved in File, Open Recent, kept in the
     // user's settings (off until called, so that a test writes none unless

@@ -4,9 +4,7 @@
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uPathForMessage.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QUuid>
 
 #include <algorithm>
@@ -17,56 +15,84 @@ namespace halvane {
 
 namespace {
 
-QString PathOf(const QString& folder, const QString& id, const char* suffix) {
-    return folder + QLatin1Char('/') + id + QLatin1String(suffix);
-}
-
 std::string Native(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+QString FromNative(const std::string& fileName) { return QFile::decodeName(QByteArray::fromStdString(fileName)); }
 
-// A lock that counts as free only when the process that took it is gone.
-// Qt's default would also take a lock older than 30 seconds for stale, and
-// so a copy of a window that has simply been open that long.
-std::unique_ptr<QLockFile> LockFor(const QString& folder, const QString& id) {
-    auto lock = std::make_unique<QLockFile>(PathOf(folder, id, ".lock"));
-    lock->setStaleLockTime(0);
-    return lock;
+std::shared_ptr<TRecoveryFolder> OpenFolder(const QString& stateFolder, bool create) {
+    return TRecoveryFolder::Open(Native(stateFolder), RecoveryBelowState, create);
 }
 
 // Removes a copy's files, and the temporary files a save of them that was
-// killed midway left behind: nothing else would ever remove those, as no
-// later save writes the same names. Whoever calls this holds the copy's
-// lock, so no save of them is running.
-void RemoveCopyFiles(const QString& folder, const QString& id) {
+// killed midway left behind (under the usual name, or, where files cannot be
+// locked, a name stamped with its process): nothing else would ever remove
+// those, as no later save writes the same names. Whoever calls this holds
+// the copy's lock, so no save of them is running. A link at any of these
+// names is removed itself; what it leads to is left alone.
+void RemoveCopyFiles(const TRecoveryFolder& folder, const std::string& id) {
+    const std::vector<std::string> names = folder.Names();
     for (const char* suffix : {".hcs", ".info"}) {
-        QFile::remove(PathOf(folder, id, suffix));
-        const std::string saving = TemporaryNameFor(Native(id + QLatin1String(suffix)));
-        QFile::remove(folder + QLatin1Char('/') + QFile::decodeName(QByteArray::fromStdString(saving)));
+        const std::string name = id + suffix;
+        folder.Remove(name);
+        folder.Remove(TemporaryNameFor(name));
+        const std::string stamped = "." + name + ".";
+        for (const std::string& other : names)
+            if (other.starts_with(stamped) && other.ends_with(".saving")) folder.Remove(other);
     }
 }
 
+QString CopyFileOf(const TRecoveryFolder& folder, const std::string& id) { return FromNative(folder.Path() + "/" + id + ".hcs"); }
+
 } // namespace
 
-QString TFoundRecoveryCopy::CopyFile() const { return PathOf(Folder, Id, ".hcs"); }
+QString TFoundRecoveryCopy::CopyFile() const { return CopyFileOf(*Folder, Id); }
+
+std::unique_ptr<THalvaneCharacter> TFoundRecoveryCopy::Load() const {
+    THalvaneXMLDAO store;
+    store.FileOptions.FollowLinks = false;
+    try {
+        store.FileName = Folder->PathOf(Id + ".hcs");
+        return store.Load();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(Folder->ForMessage(error.what()));
+    }
+}
 
 void TFoundRecoveryCopy::Delete() {
-    RemoveCopyFiles(Folder, Id);
+    RemoveCopyFiles(*Folder, Id);
     Lock.reset();
 }
 
-std::vector<TFoundRecoveryCopy> FindOrphanedRecoveryCopies(const QString& folder) {
+std::vector<TFoundRecoveryCopy> FindOrphanedRecoveryCopies(const QString& stateFolder) {
     std::vector<TFoundRecoveryCopy> found;
-    if (folder.isEmpty()) return found;
-    const QDir dir(folder);
-    // Hidden names are the temporary files of a save in progress.
-    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.hcs")}, QDir::Files, QDir::Name)) {
+    if (stateFolder.isEmpty()) return found;
+    std::shared_ptr<TRecoveryFolder> folder;
+    try {
+        folder = OpenFolder(stateFolder, false);
+    } catch (const std::exception&) {
+        // Not a folder to take anything from; writing a copy says why.
+        return found;
+    }
+    if (!folder) return found;
+    constexpr std::string_view Suffix = ".hcs";
+    for (const std::string& name : folder->Names()) {
+        // Hidden names are the temporary files of a save or a lock in progress.
+        if (name.front() == '.' || name.size() <= Suffix.size() || !name.ends_with(Suffix)) continue;
         TFoundRecoveryCopy copy;
         copy.Folder = folder;
-        copy.Id = file.completeBaseName();
-        copy.Lock = LockFor(folder, copy.Id);
-        if (!copy.Lock->tryLock(0)) continue;  // its window still runs
-        QFile info(PathOf(folder, copy.Id, ".info"));
-        if (info.open(QIODevice::ReadOnly)) copy.Info = ParseRecoveryInfo(info.read(64 * 1024).toStdString());
-        copy.Written = file.lastModified();
+        copy.Id = name.substr(0, name.size() - Suffix.size());
+        try {
+            copy.Lock = TRecoveryLock::TakeOrphaned(folder, copy.Id);
+        } catch (const std::exception&) {
+        }
+        if (!copy.Lock) continue;  // its window still runs, or that cannot be told
+        try {
+            copy.Info = ParseRecoveryInfo(ReadFileLimited(folder->PathOf(copy.Id + ".info"), MaxRecoveryInfoSize, false));
+        } catch (const std::exception&) {
+            // Missing, too large, or not a file of its own: the origin is unknown.
+        }
+        if (const auto status = folder->StatusOf(name))
+            copy.Written = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(status->st_mtim.tv_sec) * 1000 +
+                                                          status->st_mtim.tv_nsec / 1'000'000);
         found.push_back(std::move(copy));
     }
     std::stable_sort(found.begin(), found.end(),
@@ -84,13 +110,17 @@ TRecoveryCopy::TRecoveryCopy(QObject* parent) : QObject(parent) {
 
 TRecoveryCopy::~TRecoveryCopy() = default;
 
-void TRecoveryCopy::SetFolder(const QString& folder) {
-    if (folder == folder_) return;
+void TRecoveryCopy::SetStateFolder(const QString& stateFolder) {
+    if (stateFolder == stateFolder_) return;
     Remove();
-    folder_ = folder;
+    stateFolder_ = stateFolder;
 }
 
-QString TRecoveryCopy::CopyFile() const { return id_.isEmpty() ? QString() : PathOf(folder_, id_, ".hcs"); }
+QString TRecoveryCopy::Folder() const {
+    return stateFolder_.isEmpty() ? QString() : stateFolder_ + QLatin1Char('/') + FromNative(std::string(RecoveryBelowState));
+}
+
+QString TRecoveryCopy::CopyFile() const { return id_.empty() || !folder_ ? QString() : CopyFileOf(*folder_, id_); }
 
 void TRecoveryCopy::Schedule() {
     if (!Enabled()) return;
@@ -103,18 +133,12 @@ void TRecoveryCopy::Schedule() {
 
 void TRecoveryCopy::TakeLock() {
     if (lock_) return;
-    const QString shown = QString::fromStdString(PathForMessage(Native(folder_)));
-    // The folder holds unsaved characters: the user's eyes only. What the
-    // user took away from the owner stays taken.
-    if (!QDir().mkpath(folder_))
-        throw std::runtime_error(tr("cannot create the folder \"%1\".").arg(shown).toStdString());
-    QFile::setPermissions(folder_, QFile::permissions(folder_) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    auto lock = LockFor(folder_, id);
-    if (!lock->tryLock(0))
-        throw std::runtime_error(tr("cannot create a file in the folder \"%1\".").arg(shown).toStdString());
+    // Checked anew for every copy, so a folder mended since is used again.
+    std::shared_ptr<TRecoveryFolder> folder = OpenFolder(stateFolder_, true);
+    const std::string id = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    lock_ = TRecoveryLock::Create(folder, id);
+    folder_ = std::move(folder);
     id_ = id;
-    lock_ = std::move(lock);
 }
 
 void TRecoveryCopy::Write(const THalvaneCharacter& character, TRecoveryInfo info) {
@@ -124,19 +148,24 @@ void TRecoveryCopy::Write(const THalvaneCharacter& character, TRecoveryInfo info
     try {
         TakeLock();
         THalvaneXMLDAO store;
-        store.FileName = Native(CopyFile());
+        store.FileName = folder_->PathOf(id_ + ".hcs");
+        store.FileOptions.FollowLinks = false;
         try {
             store.Save(character);
         } catch (const ECharacterFileSavedUnsafely&) {
             // Written; only a crash in the next moments could undo it.
         }
         info.SavedAt = QDateTime::currentSecsSinceEpoch();
+        const std::string infoFile = folder_->PathOf(id_ + ".info");
         try {
-            ReplaceFileSafely(Native(PathOf(folder_, id_, ".info")), FormatRecoveryInfo(info));
+            ReplaceFileSafely(infoFile, FormatRecoveryInfo(info), TReplaceOptions{.FollowLinks = false});
         } catch (const EReplacedNotFlushed&) {
+        } catch (const std::exception& error) {
+            throw std::runtime_error(
+                tr("cannot write \"%1\": %2").arg(FromNative(PathForMessage(infoFile)), QString::fromUtf8(error.what())).toStdString());
         }
     } catch (const std::exception& error) {
-        problem = QString::fromUtf8(error.what());
+        problem = QString::fromUtf8(folder_ ? folder_->ForMessage(error.what()) : std::string(error.what()));
     }
     if (!problem.isEmpty()) {
         // Said once; the next change tries again without a word.
@@ -157,9 +186,10 @@ void TRecoveryCopy::Write(const THalvaneCharacter& character, TRecoveryInfo info
 void TRecoveryCopy::Remove() {
     timer_.stop();
     if (lock_) {
-        RemoveCopyFiles(folder_, id_);
+        RemoveCopyFiles(*folder_, id_);
         lock_.reset();
     }
+    folder_.reset();
     id_.clear();
     written_ = false;
     if (!failure_.isEmpty()) {
@@ -170,8 +200,13 @@ void TRecoveryCopy::Remove() {
 
 void TRecoveryCopy::Adopt(TFoundRecoveryCopy&& found) {
     Remove();
-    id_ = found.Id;
+    folder_ = std::move(found.Folder);
+    id_ = std::move(found.Id);
     lock_ = std::move(found.Lock);
+    // A link where the copy's info belongs would refuse every later write
+    // of it; the link goes, and what it leads to stays as it is. (The
+    // character was loaded, so its own file is none.)
+    folder_->RemoveLink(id_ + ".info");
     written_ = true;
 }
 

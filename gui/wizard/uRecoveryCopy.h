@@ -3,14 +3,18 @@
 // windows that no longer run. Each copy is three files in the recovery
 // folder, named after one id: ID.hcs (the character, written as a save
 // writes it), ID.info (where it came from and when, see uRecoveryFiles) and
-// ID.lock, a lock held while its window runs. A copy whose lock is free
-// belongs to no running window: its window crashed or was killed.
+// ID.lock, the lock its window holds while it runs (see TRecoveryLock). A
+// copy whose lock is free belongs to no running window: its window crashed
+// or was killed. The folder is used only once it passed TRecoveryFolder's
+// checks, and only through the folder that was checked; no file of a copy
+// is read or written through a symbolic link, and deleting a copy deletes
+// its own files, never what a link leads to.
 
 #include "core/store/uRecoveryFiles.h"
+#include "core/store/uRecoveryFolder.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -18,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace halvane {
@@ -26,20 +31,28 @@ class THalvaneCharacter;
 
 // A copy found in the recovery folder, its lock held by whoever found it.
 struct TFoundRecoveryCopy {
-    QString Folder;
-    QString Id;
-    std::optional<TRecoveryInfo> Info;  // none when ID.info is missing or damaged
+    std::shared_ptr<TRecoveryFolder> Folder;
+    std::string Id;  // the file names' bytes, as the folder holds them
+    // None when ID.info is missing, damaged, a link, or names its source in
+    // a way that cannot be trusted: the copy's origin is then unknown.
+    std::optional<TRecoveryInfo> Info;
     QDateTime Written;                  // of the copy itself
-    std::unique_ptr<QLockFile> Lock;
+    std::unique_ptr<TRecoveryLock> Lock;
 
+    // The copy's character file, as messages show it.
     QString CopyFile() const;
+    // The character, loaded without following a link; raises
+    // std::runtime_error whose text names the copy and what is wrong.
+    std::unique_ptr<THalvaneCharacter> Load() const;
     // Deletes the copy's files and frees its lock.
     void Delete();
 };
 
-// The copies in folder whose windows no longer run, newest first, each now
-// locked for the caller; copies of running windows are left alone.
-std::vector<TFoundRecoveryCopy> FindOrphanedRecoveryCopies(const QString& folder);
+// The copies in the recovery folder of stateFolder whose windows no longer
+// run, newest first, each now locked for the caller; copies of running
+// windows are left alone. None when the folder is missing or fails its
+// checks (the window says so when it would write a copy).
+std::vector<TFoundRecoveryCopy> FindOrphanedRecoveryCopies(const QString& stateFolder);
 
 class TRecoveryCopy : public QObject {
     Q_OBJECT
@@ -55,11 +68,14 @@ public:
     // whether its work is to be kept.
     ~TRecoveryCopy() override;
 
-    // Starts keeping copies in folder (made if missing); an empty folder
+    // Starts keeping copies in the recovery folder of stateFolder (made if
+    // missing, and checked before each copy it would hold); an empty folder
     // turns recovery off and removes the copy.
-    void SetFolder(const QString& folder);
-    QString Folder() const { return folder_; }
-    bool Enabled() const { return !folder_.isEmpty(); }
+    void SetStateFolder(const QString& stateFolder);
+    QString StateFolder() const { return stateFolder_; }
+    // The recovery folder.
+    QString Folder() const;
+    bool Enabled() const { return !stateFolder_.isEmpty(); }
     void SetDelay(int milliseconds) { timer_.setInterval(milliseconds); }
     void SetMaxWait(int milliseconds) { maxWait_ = milliseconds; }
 
@@ -87,12 +103,14 @@ signals:
     void Mended();
 
 private:
-    // Throws with the reason when the folder or the lock cannot be made.
+    // Throws with the reason when the folder fails its checks or the lock
+    // cannot be made.
     void TakeLock();
 
-    QString folder_;
-    QString id_;
-    std::unique_ptr<QLockFile> lock_;
+    QString stateFolder_;
+    std::shared_ptr<TRecoveryFolder> folder_;  // while the window holds a copy
+    std::string id_;
+    std::unique_ptr<TRecoveryLock> lock_;
     QTimer timer_;
     QElapsedTimer pending_;  // since the first change not yet copied
     int maxWait_ = MaxWaitMs;

@@ -18,6 +18,8 @@ using namespace halvane;
 using namespace halvane::test;
 
 TEST(RecoveryFolder, FollowsTheStateFolderOrHome) {
+    EXPECT_EQ(StateFolder("/tmp/state", "/home/ann"), "/tmp/state");
+    EXPECT_EQ(StateFolder(nullptr, "/home/ann"), "/home/ann/.local/state");
     struct Case {
         const char* state;
         const char* home;
@@ -60,6 +62,26 @@ TEST(RecoveryInfo, RefusesWhatIsNoRecord) {
     for (const char* text : {"", "source=/a.hcs\n", "saved-at=soon\n", "saved-at=12x\n", "just a line\n",
                              "saved-at=1\nsource=bad\\escape\n", "saved-at=1\nsource-size=-3\n"})
         EXPECT_FALSE(ParseRecoveryInfo(text).has_value()) << text;
+    // A source that is not an absolute file name a system call takes: read
+    // against the current folder, or longer than any file's name may be.
+    struct Case {
+        const char* what;
+        std::string source;
+        bool taken;
+    };
+    static constexpr char WithNul[] = "/home/ann/a.hcs\0/etc/passwd";
+    for (const Case& c : {Case{"relative", "../../../../etc/passwd", false},
+                          Case{"relative without dots", "home/ann/a.hcs", false},
+                          Case{"at the bound", "/" + std::string(MaxSourceLength - 1, 'a'), true},
+                          Case{"one byte past the bound", "/" + std::string(MaxSourceLength, 'a'), false},
+                          Case{"1 MB", "/" + std::string(1024 * 1024, 'a'), false},
+                          Case{"with a NUL", std::string(WithNul, sizeof WithNul - 1), false}}) {
+        const auto info = ParseRecoveryInfo("saved-at=1\nsource=" + c.source + "\n");
+        EXPECT_EQ(info.has_value(), c.taken) << c.what;
+        if (info) {
+            EXPECT_EQ(info->SourceFile, c.source) << c.what;
+        }
+    }
     // A later version's keys are no reason to give up a copy; a fingerprint
     // with a part missing is none.
     const auto later = ParseRecoveryInfo("saved-at=5\nsource=/a.hcs\nsource-size=3\ncolour=blue\n");

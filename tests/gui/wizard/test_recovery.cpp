@@ -5,8 +5,10 @@
 // offscreen platform; the questions go through a scripted seam, except in
 // the crash test, whose half that is killed runs the program's own dialogs.
 
+#include "core/store/uHalvaneFileCalls.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uRecoveryFiles.h"
+#include "core/store/uRecoveryFolder.h"
 #include "gui/wizard/uDialogs.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
 #include "gui/wizard/uRecoveryCopy.h"
@@ -24,6 +26,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,8 +35,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -77,16 +82,43 @@ void TypeName(TfrmCharacterCreation& window, const QString& text) {
 
 void Save(TfrmCharacterCreation& window) { window.findChild<QAction*>(QStringLiteral("miSave"))->trigger(); }
 
+// Sets when a file was last written, seconds before now.
+bool SetWritten(const QString& fileName, int secondsAgo) {
+    const struct timespec times[2] = {{0, UTIME_OMIT},
+                                      {static_cast<time_t>(QDateTime::currentSecsSinceEpoch() - secondsAgo), 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(fileName).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// A file system that cannot lock files, as NFS without its lock daemon:
+// every save and every lock of this process meets it.
+class TNoFileLocks {
+public:
+    TNoFileLocks() {
+        FileCalls().Flock = [](int, int) {
+            errno = ENOLCK;
+            return -1;
+        };
+    }
+    ~TNoFileLocks() { FileCalls() = saved_; }
+    TNoFileLocks(const TNoFileLocks&) = delete;
+    TNoFileLocks& operator=(const TNoFileLocks&) = delete;
+
+private:
+    TFileCalls saved_ = FileCalls();
+};
+
 // The half of the crash test that is killed: the real window with the
 // program's own dialogs, which changes a character, waits for its copy and
 // says what the character saves as. It runs until it is killed.
 int RunCrashChild(int argc, char* argv[]) {
+    std::optional<TNoFileLocks> noLocks;
+    if (qstrcmp(argv[4], "without-locks") == 0) noLocks.emplace();
     QApplication app(argc, argv);
-    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const QString stateFolder = QString::fromLocal8Bit(argv[2]);
     const QString expected = QString::fromLocal8Bit(argv[3]);
     TStandardDialogs dialogs;
     TfrmCharacterCreation window(dialogs);
-    window.EnableRecovery(folder);
+    window.EnableRecovery(stateFolder);
     window.Recovery().SetDelay(Delay);
     window.show();
     window.OpenCharacterFile(Sample);
@@ -117,20 +149,22 @@ class TestRecovery : public QObject {
     std::unique_ptr<TScriptedDialogs> dialogs;
     std::unique_ptr<QTemporaryDir> scratch;
 
-    std::unique_ptr<TfrmCharacterCreation> NewWindow(const QString& folder) {
+    std::unique_ptr<TfrmCharacterCreation> NewWindow(const QString& stateFolder) {
         auto window = std::make_unique<TfrmCharacterCreation>(*dialogs);
-        window->EnableRecovery(folder);
+        window->EnableRecovery(stateFolder);
         window->Recovery().SetDelay(Delay);
         window->show();
         return window;
     }
-    QString Folder() const { return scratch->filePath(QStringLiteral("recovery")); }
+    // The state folder the windows are given, and the recovery folder in it.
+    QString State() const { return scratch->filePath(QStringLiteral("state")); }
+    QString Folder() const { return State() + QStringLiteral("/halvane-character-sheet/recovery"); }
     QString ScratchFile(const char* name) const { return scratch->filePath(QString::fromLatin1(name)); }
     // A window that changed the sample character, wrote its copy and went
     // away without closing, as a killed one does: its copy stays, its lock
     // is free. Returns what the character saves as.
     QByteArray LeaveCopyBehind(const QString& source, const QString& name) {
-        auto window = NewWindow(Folder());
+        auto window = NewWindow(State());
         window->OpenCharacterFile(source);
         TypeName(*window, name);
         if (!QTest::qWaitFor([&] { return window->Recovery().Writes() > 0; }, 5000)) return {};
@@ -168,7 +202,7 @@ private slots:
     // A burst of typing writes the copy once it stops, not per key; the copy
     // is the character, and goes once nothing is unsaved.
     void burstWritesOnceAndSaveRemovesTheCopy() {
-        auto window = NewWindow(Folder());
+        auto window = NewWindow(State());
         window->OpenCharacterFile(Sample);
         QTest::qWait(3 * Delay);
         QCOMPARE(window->Recovery().Writes(), 0);
@@ -210,7 +244,7 @@ private slots:
 
     // Typing that never pauses for the delay still gets its copy.
     void endlessTypingStillGetsACopy() {
-        auto window = NewWindow(Folder());
+        auto window = NewWindow(State());
         window->Recovery().SetDelay(300);
         window->Recovery().SetMaxWait(700);
         window->OpenCharacterFile(Sample);
@@ -228,7 +262,7 @@ private slots:
 
     // Undo back to the saved state, or closing with Discard, leaves nothing.
     void discardingOrUndoingRemovesTheCopy() {
-        auto window = NewWindow(Folder());
+        auto window = NewWindow(State());
         window->OpenCharacterFile(Sample);
         TypeName(*window, QStringLiteral("x"));
         QVERIFY(QTest::qWaitFor([&] { return !Copies(Folder()).isEmpty(); }, 5000));
@@ -247,8 +281,8 @@ private slots:
     // Each window keeps a copy of its own under its own lock; a running
     // window's copy is never offered to another.
     void twoWindowsKeepTwoCopies() {
-        auto first = NewWindow(Folder());
-        auto second = NewWindow(Folder());
+        auto first = NewWindow(State());
+        auto second = NewWindow(State());
         first->OpenCharacterFile(Sample);
         second->OpenCharacterFile(Sample);
         TypeName(*first, QStringLiteral(" One"));
@@ -256,8 +290,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return first->Recovery().Writes() > 0 && second->Recovery().Writes() > 0; }, 5000));
         QCOMPARE(Copies(Folder()).size(), 2);
         QVERIFY(first->Recovery().CopyFile() != second->Recovery().CopyFile());
-        QVERIFY2(FindOrphanedRecoveryCopies(Folder()).empty(), "both windows still run");
-        auto third = NewWindow(Folder());
+        QVERIFY2(FindOrphanedRecoveryCopies(State()).empty(), "both windows still run");
+        auto third = NewWindow(State());
         third->OfferRecovery();  // no question: no copy is free
 
         // The first goes away as a killed window does: only its copy is offered.
@@ -273,7 +307,7 @@ private slots:
         QCOMPARE(Saved(third->Rules().Character()), lost);
         QCOMPARE(third->Recovery().CopyFile(), lostCopy);
         QCOMPARE(Copies(Folder()).size(), 2);
-        QVERIFY(FindOrphanedRecoveryCopies(Folder()).empty());
+        QVERIFY(FindOrphanedRecoveryCopies(State()).empty());
     }
 
     // A folder that cannot be written to never stops the player: no box, one
@@ -281,7 +315,7 @@ private slots:
     void failingFolderShowsOneNotice() {
         const QString blocker = ScratchFile("not-a-folder");
         QVERIFY(WriteBytes(blocker, "x"));
-        auto window = NewWindow(blocker + QStringLiteral("/recovery"));
+        auto window = NewWindow(blocker);
         QSignalSpy failed(&window->Recovery(), &TRecoveryCopy::Failed);
         window->OpenCharacterFile(Sample);
         for (const char* part : {"a", "b", "c"}) {
@@ -329,7 +363,7 @@ private slots:
         QVERIFY(!lost.isEmpty());
         QCOMPARE(Copies(Folder()).size(), 1);
 
-        auto window = NewWindow(Folder());
+        auto window = NewWindow(State());
         dialogs->restoreAnswers.push_back(TRestoreAnswer::NotNow);
         window->OfferRecovery();
         QCOMPARE(Copies(Folder()).size(), 1);
@@ -363,55 +397,299 @@ private slots:
         QVERIFY(Copies(Folder()).isEmpty());
 
         QVERIFY(!LeaveCopyBehind(source, QStringLiteral(" Again")).isEmpty());
-        // A save of the copy killed midway leaves its temporary files.
+        // A save of the copy killed midway leaves its temporary files: under
+        // the usual name, or where files cannot be locked, one stamped with
+        // its process.
         const QStringList left = Copies(Folder());
         QCOMPARE(left.size(), 1);
         const QString id = QFileInfo(left.front()).completeBaseName();
-        for (const QString& name : {id + QStringLiteral(".hcs"), id + QStringLiteral(".info")})
+        for (const QString& name : {id + QStringLiteral(".hcs"), id + QStringLiteral(".info")}) {
             QVERIFY(WriteBytes(Folder() + QStringLiteral("/.") + name + QStringLiteral(".saving"), "half"));
+            QVERIFY(WriteBytes(Folder() + QStringLiteral("/.") + name + QStringLiteral(".4242-777-0.saving"), "half"));
+        }
         dialogs->restoreAnswers.push_back(TRestoreAnswer::Discard);
-        auto next = NewWindow(Folder());
+        auto next = NewWindow(State());
         next->OfferRecovery();
         QVERIFY(Copies(Folder()).isEmpty());
         QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), 0);
         QVERIFY(!next->HasUnsavedChanges());
     }
 
-    // Several copies are listed in one question; Restore brings each back,
-    // the others in windows of their own. A copy that cannot be loaded is
-    // named and kept.
+    // Several copies: each Restore brings back one, the newest first (into
+    // this window, then into one window more), and the question comes again
+    // for the rest. A copy that cannot be loaded is listed last, named and
+    // kept; Discard deletes it too.
     void severalCopiesAndOneDamaged() {
         const QByteArray one = LeaveCopyBehind(Sample, QStringLiteral(" One"));
         const QByteArray two = LeaveCopyBehind(Sample, QStringLiteral(" Two"));
         QVERIFY(!one.isEmpty() && !two.isEmpty());
-        QVERIFY(QDir().mkpath(Folder()));
         const QString damaged = Folder() + QStringLiteral("/damaged.hcs");
         QVERIFY(WriteBytes(damaged, "<Character><Name>half"));
+        for (const QString& copy : Copies(Folder())) {
+            const int age = copy == QStringLiteral("damaged.hcs") ? 0
+                            : ReadBytes(Folder() + QLatin1Char('/') + copy).contains("Nathaniel Two") ? 60 : 120;
+            QVERIFY(SetWritten(Folder() + QLatin1Char('/') + copy, age));
+        }
 
-        auto window = NewWindow(Folder());
-        dialogs->restoreAnswers.push_back(TRestoreAnswer::Restore);
+        auto window = NewWindow(State());
+        dialogs->restoreAnswers = {TRestoreAnswer::Restore, TRestoreAnswer::Restore};
         window->OfferRecovery();
-        QCOMPARE(dialogs->restoreQuestions.size(), 1);
-        const QString details = dialogs->restoreDetails.front();
-        for (const char* expected : {"\"Nathaniel One\"", "\"Nathaniel Two\"", "damaged.hcs\" cannot be loaded"})
-            QVERIFY2(details.contains(QString::fromLatin1(expected)), qPrintable(details));
-        QCOMPARE(dialogs->errors.size(), 1);
-        QVERIFY2(dialogs->errors.front().contains(QStringLiteral("damaged.hcs")), qPrintable(dialogs->errors.front()));
-        dialogs->errors.clear();
-        QVERIFY(QFile::exists(damaged));
-
+        QCOMPARE(dialogs->restoreQuestions,
+                 (QStringList{QStringLiteral("3 characters you were working on were not saved. Restore the first one listed?"),
+                              QStringLiteral("2 characters you were working on were not saved. Restore the first one listed?")}));
+        const QString first = dialogs->restoreDetails.front();
+        const auto at = [&first](const char* text) { return first.indexOf(QString::fromLatin1(text)); };
+        QVERIFY2(at("\"Nathaniel Two\"") >= 0 && at("\"Nathaniel Two\"") < at("\"Nathaniel One\"") &&
+                     at("\"Nathaniel One\"") < at("damaged.hcs\" cannot be loaded"),
+                 qPrintable(first));
+        QVERIFY2(first.endsWith(QStringLiteral("Restore brings back the first one listed, then asks about the others. "
+                                               "Discard deletes all 3.")),
+                 qPrintable(first));
+        QVERIFY2(!dialogs->restoreDetails.last().contains(QStringLiteral("Nathaniel Two")), qPrintable(dialogs->restoreDetails.last()));
+        QCOMPARE(Saved(window->Rules().Character()), two);
         const QList<TfrmCharacterCreation*> others = OtherWindows(window.get());
         QCOMPARE(others.size(), 1);
-        QSet<QByteArray> restored{Saved(window->Rules().Character()), Saved(others.front()->Rules().Character())};
-        QCOMPARE(restored, (QSet<QByteArray>{one, two}));
+        QCOMPARE(Saved(others.front()->Rules().Character()), one);
         QVERIFY(others.front()->HasUnsavedChanges());
+        const QStringList errors = dialogs->TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.front().contains(QStringLiteral("damaged.hcs")), qPrintable(errors.front()));
+        QVERIFY(QFile::exists(damaged));
 
         // Discard, asked with the damaged copy named, deletes it too.
-        auto next = NewWindow(Folder());
+        auto next = NewWindow(State());
         dialogs->restoreAnswers.push_back(TRestoreAnswer::Discard);
         next->OfferRecovery();
         QVERIFY(!QFile::exists(damaged));
         QCOMPARE(Copies(Folder()).size(), 2);  // the two restored windows' own
+    }
+
+    // 500 copies left behind: the program's own question lists five, newest
+    // first, counts the rest, says what Discard deletes and fits on the
+    // screen; Return (Restore) brings back one character in one window, and
+    // the next question comes before anything else opens.
+    void manyCopiesAskSmallAndOpenOneWindowPerAnswer() {
+        constexpr int Count = 500;
+        QVERIFY(QDir().mkpath(Folder()));
+        THalvaneXMLDAO store;
+        store.FileName = QFile::encodeName(Sample).toStdString();
+        std::unique_ptr<THalvaneCharacter> character = store.Load();
+        for (int i = 0; i < Count; ++i) {
+            character->Name = QStringLiteral("Copy %1").arg(i, 3, 10, QLatin1Char('0')).toStdString();
+            const QString copy = Folder() + QStringLiteral("/copy-%1.hcs").arg(i, 3, 10, QLatin1Char('0'));
+            QVERIFY(WriteBytes(copy, Saved(*character)));
+            QVERIFY(SetWritten(copy, 10 * (Count - i)));  // the last made is the newest
+        }
+
+        TStandardDialogs standard;
+        TfrmCharacterCreation window(standard);
+        window.EnableRecovery(State());
+        window.show();
+        window.OpenCharacterFile(Sample);  // holds a character: Restore needs a window
+        const QRect screen = window.screen()->availableGeometry();
+        QStringList questions, details;
+        QList<QSize> sizes;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            questions << box->text();
+            details << box->informativeText();
+            sizes << box->frameGeometry().size();
+            QTest::keyClick(box, questions.size() == 1 ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        answer.start(20);
+        window.OfferRecovery();
+        answer.stop();
+
+        QCOMPARE(questions.size(), 2);
+        QCOMPARE(questions.front(),
+                 QStringLiteral("500 characters you were working on were not saved. Restore the first one listed?"));
+        QVERIFY2(questions.last().startsWith(QStringLiteral("499 characters")), qPrintable(questions.last()));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(sizes[i].width() <= screen.width() && sizes[i].height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(sizes[i].width()).arg(sizes[i].height())
+                                    .arg(screen.width()).arg(screen.height())));
+            const int newest = Count - 1 - i;
+            for (int listed = newest; listed > newest - 5; --listed)
+                QVERIFY2(details[i].contains(QStringLiteral("\"Copy %1\"").arg(listed)), qPrintable(details[i]));
+            QVERIFY2(!details[i].contains(QStringLiteral("\"Copy %1\"").arg(newest - 5)), qPrintable(details[i]));
+            QVERIFY2(details[i].contains(QStringLiteral("and %1 more").arg(Count - i - 5)), qPrintable(details[i]));
+            QVERIFY2(details[i].contains(QStringLiteral("Discard deletes all %1.").arg(Count - i)), qPrintable(details[i]));
+        }
+        const QList<TfrmCharacterCreation*> others = OtherWindows(&window);
+        QCOMPARE(others.size(), 1);
+        QCOMPARE(others.front()->Rules().Character().Name, std::string("Copy 499"));
+        QCOMPARE(window.Rules().Character().Name, std::string("Nathaniel"));
+        QCOMPARE(Copies(Folder()).size(), Count);  // Not Now kept the rest; the restored one is its window's
+        others.front()->Recovery().Remove();
+    }
+
+    // Links planted where a copy's files belong, in the user's own folder,
+    // lead nowhere: the copy is loaded, written, discarded and removed
+    // without opening or changing what a link points to.
+    void plantedLinksAreNeverFollowed_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("victim");
+        QTest::newRow("copy") << QStringLiteral(".hcs") << ReadBytes(Sample);
+        QTest::newRow("info") << QStringLiteral(".info") << QByteArray("saved-at=1\nsource=/etc/passwd\n");
+        QTest::newRow("lock") << QStringLiteral(".lock")
+                              << QByteArray::fromStdString(FormatProcessMark(MarkOfThisProcess()));
+    }
+    void plantedLinksAreNeverFollowed() {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, victim);
+        const QString precious = ScratchFile("precious");
+        QVERIFY(WriteBytes(precious, victim));
+        QVERIFY(!LeaveCopyBehind(Sample, QStringLiteral(" Planted")).isEmpty());
+        const QString id = QFileInfo(Copies(Folder()).front()).completeBaseName();
+        const QString planted = Folder() + QLatin1Char('/') + id + suffix;
+        QFile::remove(planted);
+        QVERIFY(QFile::link(precious, planted));
+
+        auto window = NewWindow(State());
+        dialogs->restoreAnswers.push_back(TRestoreAnswer::Restore);
+        window->OfferRecovery();
+        const QString details = dialogs->restoreDetails.front();
+        if (suffix == QStringLiteral(".hcs")) {
+            QVERIFY2(details.contains(QStringLiteral("symbolic link")), qPrintable(details));
+            QCOMPARE(dialogs->TakeErrors().size(), 1);
+            QVERIFY(!window->HasUnsavedChanges());
+            auto next = NewWindow(State());
+            dialogs->restoreAnswers.push_back(TRestoreAnswer::Discard);
+            next->OfferRecovery();
+        } else {
+            QVERIFY2(details.contains(QStringLiteral("\"Nathaniel Planted\"")), qPrintable(details));
+            if (suffix == QStringLiteral(".info")) {
+                QVERIFY2(details.contains(QStringLiteral("of unknown origin")) && !details.contains(QStringLiteral("passwd")),
+                         qPrintable(details));
+            }
+            QVERIFY(window->HasUnsavedChanges());
+            const int writes = window->Recovery().Writes();
+            TypeName(*window, QStringLiteral("!"));
+            QVERIFY(QTest::qWaitFor([&] { return window->Recovery().Writes() > writes; }, 5000));
+            QVERIFY(!QFileInfo(planted).isSymLink());
+            QVERIFY(QFileInfo(planted).isFile());
+            dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
+            QVERIFY(window->close());
+        }
+        QVERIFY2(Copies(Folder()).isEmpty(), qPrintable(Copies(Folder()).join(QLatin1Char(' '))));
+        QVERIFY(!QFileInfo(planted).isSymLink());
+        QVERIFY(QFileInfo(precious).isFile() && !QFileInfo(precious).isSymLink());
+        QCOMPARE(ReadBytes(precious), victim);
+    }
+
+    // A recovery folder, or a folder on its way, that is a link into a
+    // folder another user may write, or that another user owns: no copy is
+    // written, there or anywhere, the strip says once which folder and why,
+    // and nothing found there is offered.
+    void unsafeFolderIsRefused_data() {
+        QTest::addColumn<QString>("planted");  // below the state folder
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("recovery folder a link") << QStringLiteral("halvane-character-sheet/recovery") << true
+                                                << QStringLiteral("is a symbolic link");
+        QTest::newRow("its parent a link") << QStringLiteral("halvane-character-sheet") << true
+                                           << QStringLiteral("is a symbolic link");
+        QTest::newRow("its parent another user's") << QStringLiteral("halvane-character-sheet") << false
+                                                   << QStringLiteral("belongs to another user");
+    }
+    void unsafeFolderIsRefused() {
+        QFETCH(QString, planted);
+        QFETCH(bool, link);
+        QFETCH(QString, words);
+        constexpr uid_t Other = 3002;
+        if (::geteuid() != 0 && !link) QSKIP("needs root to give a folder to another user");
+        // A folder another user owns and everyone may write, holding what
+        // an earlier version wrote through the link.
+        const QString shared = ScratchFile("shared");
+        QVERIFY(QDir().mkpath(shared + QStringLiteral("/recovery")));
+        const QString bait = shared + QStringLiteral("/recovery/bait.hcs");
+        QVERIFY(QFile::copy(Sample, bait));
+        const QString target = State() + QLatin1Char('/') + planted;
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        if (link) {
+            QVERIFY(QFile::link(planted.endsWith(QStringLiteral("recovery")) ? shared + QStringLiteral("/recovery") : shared,
+                                target));
+        } else {
+            QVERIFY(QDir().mkpath(target));
+            QVERIFY(QDir().mkpath(target + QStringLiteral("/recovery")));
+            QVERIFY(QFile::copy(Sample, target + QStringLiteral("/recovery/bait.hcs")));
+            for (const QString& path : {target, target + QStringLiteral("/recovery")}) {
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), Other, Other), 0);
+                QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+            }
+        }
+        if (::geteuid() == 0) {
+            for (const QString& path : {shared, shared + QStringLiteral("/recovery")}) {
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), Other, Other), 0);
+                QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+            }
+        }
+        const auto listing = [](const QString& folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+        };
+        const QStringList before = listing(shared + QStringLiteral("/recovery"));
+
+        auto window = NewWindow(State());
+        window->OfferRecovery();  // no question: what is there is not the user's to trust
+        QSignalSpy failed(&window->Recovery(), &TRecoveryCopy::Failed);
+        window->OpenCharacterFile(Sample);
+        for (const char* part : {"a", "b"}) {
+            TypeName(*window, QString::fromLatin1(part));
+            QVERIFY(QTest::qWaitFor([&] { return failed.size() == 1; }, 5000));
+            QTest::qWait(3 * Delay);
+        }
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(window->Recovery().Writes(), 0);
+        QCOMPARE(window->StillToDoStrip()->Notice(), QStringLiteral("Unsaved work has no recovery copy: save it."));
+        const QString detail = window->StillToDoStrip()->toolTip();
+        QVERIFY2(detail.contains(QStringLiteral("\"%1\" %2").arg(target, words)), qPrintable(detail));
+        QCOMPARE(listing(shared + QStringLiteral("/recovery")), before);
+        QCOMPARE(listing(shared), QStringList{QStringLiteral("recovery")});
+        dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
+        QVERIFY(window->close());
+    }
+
+    // Info files a hostile program or a damaged disk left: a source that is
+    // not an absolute name of bounded length makes the origin unknown (the
+    // copy is still offered, and Save proposes no file); a long or odd name
+    // is shown escaped and shortened, never running off the question.
+    void hostileInfoFiles_data() {
+        QTest::addColumn<QByteArray>("source");  // as the info file holds it
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("relative") << QByteArray("../../../../etc/passwd") << false << QStringList{};
+        QTest::newRow("1 MB") << "/" + QByteArray(1024 * 1024, 'a') << false << QStringList{};
+        QTest::newRow("one byte past the bound") << "/" + QByteArray(4095, 'b') << false << QStringList{};
+        QTest::newRow("at the bound") << "/" + QByteArray(4094, 'c') << true << QStringList{QStringLiteral("\u2026")};
+        QTest::newRow("control and right-to-left characters")
+            << QByteArray("/tmp/evil\x1b[31m\xe2\x80\xaeshc.hcs") << true
+            << QStringList{QStringLiteral("/tmp/evil\\x1B[31m\\u202Eshc.hcs")};
+    }
+    void hostileInfoFiles() {
+        QFETCH(QByteArray, source);
+        QFETCH(bool, trusted);
+        QFETCH(QStringList, shown);
+        QVERIFY(!LeaveCopyBehind(Sample, QStringLiteral(" Hostile")).isEmpty());
+        const QString info = Folder() + QLatin1Char('/') + QFileInfo(Copies(Folder()).front()).completeBaseName() +
+                             QStringLiteral(".info");
+        QVERIFY(WriteBytes(info, "saved-at=1700000000\nsource=" + source + "\n"));
+
+        auto window = NewWindow(State());
+        dialogs->restoreAnswers.push_back(TRestoreAnswer::Restore);
+        window->OfferRecovery();
+        const QString details = dialogs->restoreDetails.front();
+        QVERIFY2(details.contains(QStringLiteral("\"Nathaniel Hostile\"")), qPrintable(details));
+        QCOMPARE(details.contains(QStringLiteral("of unknown origin")), !trusted);
+        for (const QString& part : shown) QVERIFY2(details.contains(part), qPrintable(details));
+        for (const QChar c : details)
+            QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Other_Format,
+                     qPrintable(QStringLiteral("U+%1 in the question").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+        QVERIFY2(details.size() < 500, qPrintable(QString::number(details.size())));
+        QCOMPARE(window->CharacterFile().isEmpty(), !trusted);
+        if (trusted) QCOMPARE(QFile::encodeName(window->CharacterFile()), source);
+        window->Recovery().Remove();
     }
 
     // Save over a file that changed on disk since it was loaded: each answer.
@@ -564,16 +842,29 @@ private slots:
 
     // The real thing: a window killed with SIGKILL in another process, and
     // the question at the next start, answered in the program's own box.
+    // While the window runs, its copy is never offered; once it is killed it
+    // is, whether the file system keeps the lock or only its record can tell.
+    void killedWindowComesBack_data() {
+        QTest::addColumn<bool>("fileLocks");
+        QTest::newRow("with file locks") << true;
+        QTest::newRow("without file locks") << false;
+    }
     void killedWindowComesBack() {
+        QFETCH(bool, fileLocks);
+        std::optional<TNoFileLocks> noLocks;
+        if (!fileLocks) noLocks.emplace();
         const QString expected = ScratchFile("expected.hcs");
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--crash-child"), Folder(), expected, QStringLiteral("-platform"),
-                     QStringLiteral("offscreen")});
+                    {QStringLiteral("--crash-child"), State(), expected,
+                     fileLocks ? QStringLiteral("with-locks") : QStringLiteral("without-locks"),
+                     QStringLiteral("-platform"), QStringLiteral("offscreen")});
         QVERIFY(child.waitForStarted(10000));
         QVERIFY2(child.waitForReadyRead(60000), "the child never wrote its copy");
         QCOMPARE(child.readAll().trimmed(), QByteArray("ready"));
+        QVERIFY2(FindOrphanedRecoveryCopies(State()).empty(), "the copy of a window that runs was taken");
+        NewWindow(State())->OfferRecovery();  // no question: the scripted dialogs would fail on one
         child.kill();  // SIGKILL: no destructor, no close, the lock stays behind
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -583,7 +874,7 @@ private slots:
 
         TStandardDialogs standard;
         TfrmCharacterCreation window(standard);
-        window.EnableRecovery(Folder());
+        window.EnableRecovery(State());
         window.show();
         QStringList seen;
         QTimer answer;
@@ -607,7 +898,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    if (argc >= 4 && qstrcmp(argv[1], "--crash-child") == 0) return RunCrashChild(argc, argv);
+    if (argc >= 5 && qstrcmp(argv[1], "--crash-child") == 0) return RunCrashChild(argc, argv);
     QApplication app(argc, argv);
     TestRecovery test;
     return QTest::qExec(&test, argc, argv);
