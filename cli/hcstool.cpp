@@ -110,7 +110,8 @@ int Pdf(std::span<char*> args) {
                                        "or could not be read:"),
                          {halvane::PathForMessage(args[0])})
                   << '\n';
-        for (const std::string& entry : in.Skipped()) std::cerr << "    " << halvane::PathForMessage(entry) << '\n';
+        // The entries show the file's names escaped already.
+        for (const std::string& entry : in.Skipped()) std::cerr << "    " << entry << '\n';
     }
     return ExitOk;
 }
@@ -181,7 +182,8 @@ int Check(std::span<char*> args) {
                       << Arg(item.Kind == halvane::TToDoKind::BreaksRule
                                  ? Tr("hcstool", "%1, breaks a rule: %2", "a step and the rule broken there")
                                  : Tr("hcstool", "%1: %2", "a step and what it still lacks"),
-                             {halvane::StepCaption(static_cast<std::size_t>(item.Step)), item.Text})
+                             {halvane::StepCaption(static_cast<std::size_t>(item.Step)),
+                              halvane::PathForMessage(item.Text)})
                       << '\n';
     }
     if (json)

@@ -182,6 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
                             Body.substr(0, Body.size() - 9) + "<Charisma description='Handsome' level='2'/></Vessel>"),
                      {"element <Charisma> in vessel \"Body\" (a second one)"},
                      "Handsome"},
+        // Names from the file reach the entries escaped, as file names reach
+        // messages: a C1 control (U+009B starts a terminal's command),
+        // direction marks and isolates, a backslash.
+        TLeftOutCase{"TheFilesTextEscaped",
+                     Angel("<Notes\xE2\x80\xAE a\xE2\x81\xA7='\xE2\x80\x8Ex'/><!-- \xD8\x9C -->"
+                           "<Resources value='0'><Skills><Skill description='Dodge\xC2\x9B[2J' level='1'/>"
+                           "<Skill description='Back\\slash' level='1'/></Skills></Resources>"),
+                     {"element <Notes\\u202E> in Character", "comment \"\\u061C\" in Character",
+                      "skill \"Dodge\\u009B[2J\"", "skill \"Back\\\\slash\""},
+                     ""},
         // How a file is written is no part of the character: a declaration,
         // a document type, line ends, indentation, quotes, references and a
         // group without items all come back as the same character.
