@@ -501,15 +501,20 @@ TEST(StoreLoad, ReportsWhatItLeftOutInFileOrder) {
     EXPECT_EQ(store.Skipped(),
               (std::vector<std::string>{
                   "comment \"Reading rules: positional Attribute items, lowest eight bits...\"",
+                  "attribute concept=\"256\" of Character (read as 0, from its lowest eight bits)",
                   "characteristic \"agility\" (read by its place, as \"strength\")",
                   "characteristic \"strength\" (read by its place, as \"agility\")",
                   "element <Attribute> in Character/Forces/CorporealForces (only the first two are read)",
+                  "word \"not read\" of superior \"Blandine\" (read as \"Dreams\")",
                   "specification \"to the left\" of skill \"Dodge\" (it takes none)", "skill \"Basket Weaving\"",
                   "skill \"knowledge\"", "song \"Dreams\" (Mundane)", "song \"Dreams\" (celestial)",
                   "realm \"Mundane\" of artifact \"Ring\" (read as \"Corporeal\")",
                   "skill \"Lore of Nothing\" of artifact \"Book\"",
                   "specification \"ignored\" of the skill of artifact \"Lamp\"",
-                  "song \"Dreams\" (Mundane) of artifact \"Urn\"", "attunement \"Nothing at all\"",
+                  "attribute reliquaryType=\"257\" of artifact \"Chalice\" (read as 1, from its lowest eight bits)",
+                  "song \"Dreams\" (Mundane) of artifact \"Urn\"",
+                  "superior \"Beleth\" of attunement \"Dream Walking\" (read as \"Blandine\")",
+                  "attunement \"Nothing at all\"",
                   "discord \"Hiccups\"", "element <Unknown> in Character/Resources"}));
 
     // What the format ignores for the character is left out as well, and
