@@ -127,6 +127,27 @@ const char* KindName(halvane::TToDoKind kind) {
     return "missing";
 }
 
+// A file as --json names it: by its name where that is UTF-8, as JSON must
+// be. Other names (a folder from an old system, a name of Latin-1 bytes) are
+// shown as messages show them ("\xE9"), with their bytes exactly in
+// "file_hex", two hexadecimal digits a byte.
+nlohmann::ordered_json FileJson(const std::string& file) {
+    try {
+        // What the dump refuses is what is not UTF-8.
+        (void)nlohmann::ordered_json(file).dump();
+        return {{"file", file}};
+    } catch (const nlohmann::ordered_json::type_error&) {
+    }
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        hex += Digits[byte >> 4];
+        hex += Digits[byte & 0xF];
+    }
+    return {{"file", halvane::PathForMessage(file)}, {"file_hex", hex}};
+}
+
 // Each file on its own: one that cannot be read does not stop the others,
 // so a whole folder is told in one run.
 int Check(std::span<char*> args) {
@@ -151,7 +172,11 @@ int Check(std::span<char*> args) {
         } catch (const std::exception& e) {
             std::cerr << e.what() << '\n';
             status = ExitUnreadable;
-            if (json) report.push_back({{"file", file}, {"error", e.what()}});
+            if (json) {
+                nlohmann::ordered_json entry = FileJson(file);
+                entry["error"] = e.what();
+                report.push_back(std::move(entry));
+            }
             continue;
         }
         const std::vector<halvane::TToDoItem> items = rules.StillToDo();
@@ -162,7 +187,10 @@ int Check(std::span<char*> args) {
                 list.push_back({{"step", halvane::Steps[static_cast<std::size_t>(item.Step)].Caption},
                                 {"text", item.Text},
                                 {"kind", KindName(item.Kind)}});
-            report.push_back({{"file", file}, {"complete", items.empty()}, {"still_to_do", list}});
+            nlohmann::ordered_json entry = FileJson(file);
+            entry["complete"] = items.empty();
+            entry["still_to_do"] = std::move(list);
+            report.push_back(std::move(entry));
             continue;
         }
         std::cout << halvane::PathForMessage(file) << ": ";

@@ -628,4 +628,85 @@ TEST_F(Hcstool, CheckTellsWhatBreaksARule) {
     EXPECT_EQ(breaking, all.size() - 1 - 3) << run.Out;
 }
 
+// What a file holds reaches the terminal escaped, as file names do: a C1
+// control (U+009B starts a terminal's command) and direction marks in the
+// file's names and elements, in what info, pdf and check print and in a
+// load's error.
+TEST_F(Hcstool, TheFilesTextReachesTheTerminalEscaped) {
+    const std::string csi = "\xC2\x9B", rlo = "\xE2\x80\xAE";
+    std::string text = Slurp(Data("example.hcs"));
+    const auto replace = [&text](const std::string& what, const std::string& with) {
+        ASSERT_NE(text.find(what), std::string::npos) << what;
+        text.replace(text.find(what), what.size(), with);
+    };
+    replace("<Vessel description=\"Human\" level=\"1\">", "<Vessel description=\"Hu" + rlo + "man\" level=\"0\">");
+    replace("<Skills>", "<Skills><Skill description=\"Jug" + csi + "2Jgling\" level=\"1\"/>");
+    replace("</Character>", "<Notes" + rlo + "/></Character>");
+    const std::string file = (dir_ / "marked.hcs").string();
+    std::ofstream(file, std::ios::binary) << text;
+    const auto raw = [&](const std::string& printed) {
+        return printed.find(csi) != std::string::npos || printed.find(rlo) != std::string::npos;
+    };
+
+    const TRun info = Run({"info", file});
+    ASSERT_EQ(info.Status, 0) << info.Err;
+    EXPECT_EQ(nlohmann::json::parse(info.Out)["skipped"],
+              (nlohmann::json{"skill \"Jug\\u009B2Jgling\"", "element <Notes\\u202E> in Character"}));
+
+    const TRun check = Run({"check", file});
+    EXPECT_EQ(check.Status, 1) << check.Err;
+    EXPECT_NE(check.Out.find("vessel \"Hu\\u202Eman\""), std::string::npos) << check.Out;
+    EXPECT_FALSE(raw(check.Out)) << check.Out;
+
+    std::string broken = text;
+    broken.replace(broken.find("<Character "), 11, "<Char" + csi + "acter ");
+    broken.replace(broken.find("</Character>"), 12, "</Char" + csi + "acter>");
+    std::ofstream(file, std::ios::binary) << broken;
+    const TRun failed = Run({"info", file});
+    EXPECT_EQ(failed.Status, 1);
+    EXPECT_NE(failed.Err.find("the root element is <Char\\u009Bacter>, not <Character>"), std::string::npos)
+        << failed.Err;
+    EXPECT_FALSE(raw(failed.Err)) << failed.Err;
+
+#ifdef HALVANE_HCSTOOL_PDF
+    std::ofstream(file, std::ios::binary) << text;
+    const TRun pdf = Run({"pdf", file, (dir_ / "marked.pdf").string()});
+    EXPECT_EQ(pdf.Status, 0) << pdf.Err;
+    EXPECT_TRUE(pdf.Err.ends_with("\n    skill \"Jug\\u009B2Jgling\"\n    element <Notes\\u202E> in Character\n"))
+        << pdf.Err;
+    EXPECT_FALSE(raw(pdf.Err)) << pdf.Err;
+#endif
+}
+
+// check --json keeps a file name that is not UTF-8, which JSON cannot hold
+// as it is: shown as messages show it, with its bytes exact in "file_hex".
+// Names that are UTF-8 stand in "file" alone, as they always did.
+TEST_F(Hcstool, CheckJsonKeepsFileNamesThatAreNotUtf8) {
+    const std::string latin1 = (dir_ / "Ren\xE9" "e.hcs").string();
+    std::ofstream(latin1, std::ios::binary) << Slurp(Data("example.hcs"));
+    const std::string missing = (dir_ / "gone\xFF\xFE.hcs").string();
+    const std::string plain = (dir_ / "Ren\xC3\xA9" "e.hcs").string();
+    std::ofstream(plain, std::ios::binary) << Slurp(Data("example.hcs"));
+    const TRun run = Run({"check", "--json", latin1, missing, plain});
+    EXPECT_EQ(run.Status, 2) << run.Err;
+    const auto j = nlohmann::json::parse(run.Out);
+    ASSERT_EQ(j.size(), 3u) << run.Out;
+
+    const auto bytes = [](const std::string& hex) {
+        std::string out;
+        for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        return out;
+    };
+    EXPECT_EQ(j[0]["file"], (dir_ / "Ren\\xE9" "e.hcs").string());
+    EXPECT_EQ(bytes(j[0]["file_hex"].get<std::string>()), latin1);
+    EXPECT_EQ(j[0]["complete"], false);
+    EXPECT_EQ(j[0]["still_to_do"].size(), 1u);
+
+    EXPECT_EQ(j[1]["file"], (dir_ / "gone\\xFF\\xFE.hcs").string());
+    EXPECT_EQ(bytes(j[1]["file_hex"].get<std::string>()), missing);
+    EXPECT_NE(j[1]["error"].get<std::string>().find("gone\\xFF\\xFE.hcs"), std::string::npos) << j[1];
+
+    EXPECT_EQ(j[2], (nlohmann::json{{"file", plain}, {"complete", false}, {"still_to_do", j[0]["still_to_do"]}}));
+}
+
 } // namespace
