@@ -1,6 +1,7 @@
 #include "cli/uSheetPdf.h"
 
 #include "app/uTranslations.h"
+#include "core/rules/uTranslation.h"
 #include "core/store/uHalvaneExportFiles.h"
 #include "gui/sheet/uFontWarnings.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
@@ -9,7 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 namespace halvane {
@@ -54,20 +57,68 @@ private:
 
 } // namespace
 
-void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName, const std::string& characterFile) {
+void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName, const std::string& characterFile,
+                   const TReplaceOptions& options) {
     const TPainterSession session;
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(character);
     // The name goes to the store as given: a name that is not UTF-8 would
     // not survive a trip through a QString.
     const QByteArray pdf = sheet.PdfDocument();
-    WritePdfFile(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), characterFile);
+    WritePdfFile(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), characterFile,
+                 options);
 }
 
-void WriteRosterPdf(const std::vector<const THalvaneCharacter*>& characters, const std::string& fileName) {
-    const TPainterSession session;
-    const QByteArray pdf = TfrmCharacterSheet::RosterPdfDocument(characters);
-    WritePdfFile(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), {});
+namespace {
+
+// Carries what fill threw past the store, which would take a
+// std::runtime_error for a failure to write the PDF file.
+struct TFillFailed {};
+// The roster's file could not be written; the reason is kept beside it.
+struct TRosterWriteFailed {};
+
+std::string WriteFailure(const QFileDevice& file) {
+    return Arg(Tr("PdfFiles", "cannot write the document (%1)"), {file.errorString().toStdString()});
+}
+
+} // namespace
+
+void WriteRosterPdf(const std::string& fileName, const std::function<void(const TAddRosterPage& addPage)>& fill) {
+    std::exception_ptr failure;
+    try {
+        WritePdfFileWith(
+            fileName,
+            [&](int fd) {
+                // Only a target that passed every check starts the painter.
+                const TPainterSession session;
+                // The descriptor stays the store's, which flushes and closes it.
+                QFile file;
+                if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+                    throw std::runtime_error(WriteFailure(file));
+                TRosterPdf roster(&file);
+                std::string writeFailure;
+                try {
+                    fill([&](const THalvaneCharacter& character) {
+                        roster.AddPage(character);
+                        // A full disk stops the run at the page it struck.
+                        if (file.error() != QFileDevice::NoError) {
+                            writeFailure = WriteFailure(file);
+                            throw TRosterWriteFailed{};
+                        }
+                    });
+                } catch (const TRosterWriteFailed&) {
+                    throw std::runtime_error(writeFailure);
+                } catch (...) {
+                    failure = std::current_exception();
+                    throw TFillFailed{};
+                }
+                roster.Finish();
+                if (!file.flush() || file.error() != QFileDevice::NoError) throw std::runtime_error(WriteFailure(file));
+            },
+            {});
+    } catch (const TFillFailed&) {
+        std::rethrow_exception(failure);
+    }
 }
 
 } // namespace halvane

@@ -699,25 +699,31 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     return standIns.Finish(pdf, tr("Halvane character sheet"));
 }
 
-QByteArray TfrmCharacterSheet::RosterPdfDocument(const std::vector<const THalvaneCharacter*>& characters) {
-    if (characters.empty()) throw std::invalid_argument(tr("A roster needs at least one character.").toStdString());
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    const std::string cannotMake = tr("Cannot make the PDF of the roster.").toStdString();
-    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error(cannotMake);
-    QPdfWriter writer(&buffer);
-    SetUpPdfWriter(writer, tr("Halvane roster"));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw std::runtime_error(cannotMake);
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (i > 0 && !writer.newPage())
-            throw std::runtime_error(tr("Cannot add a page to the PDF of the roster.").toStdString());
-        TfrmCharacterSheet sheet;
-        sheet.FillCharacterSheet(*characters[i]);
-        sheet.PaintSheet(painter, writer.logicalDpiX(), writer.logicalDpiY());
-    }
-    if (!painter.end()) throw std::runtime_error(tr("Cannot finish the PDF of the roster.").toStdString());
-    return pdf;
+TRosterPdf::TRosterPdf(QIODevice* device)
+    : writer_(std::make_unique<QPdfWriter>(device)), painter_(std::make_unique<QPainter>()) {
+    SetUpPdfWriter(*writer_, TfrmCharacterSheet::tr("Halvane roster"));
+}
+
+TRosterPdf::~TRosterPdf() = default;
+
+void TRosterPdf::AddPage(const THalvaneCharacter& character) {
+    // The painter starts with the first page, so a roster never begins with
+    // an empty one.
+    if (pages_ == 0 && !painter_->begin(writer_.get()))
+        throw std::runtime_error(TfrmCharacterSheet::tr("Cannot make the PDF of the roster.").toStdString());
+    if (pages_ > 0 && !writer_->newPage())
+        throw std::runtime_error(TfrmCharacterSheet::tr("Cannot add a page to the PDF of the roster.").toStdString());
+    TfrmCharacterSheet sheet;
+    sheet.FillCharacterSheet(character);
+    sheet.PaintSheet(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY());
+    ++pages_;
+}
+
+void TRosterPdf::Finish() {
+    if (pages_ == 0)
+        throw std::invalid_argument(TfrmCharacterSheet::tr("A roster needs at least one character.").toStdString());
+    if (!painter_->end())
+        throw std::runtime_error(TfrmCharacterSheet::tr("Cannot finish the PDF of the roster.").toStdString());
 }
 
 void TfrmCharacterSheet::WritePdf(const QString& fileName, const std::string& characterFile) const {

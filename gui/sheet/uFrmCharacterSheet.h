@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
+class QIODevice;
 class QPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QTextLayout;
 
@@ -135,10 +137,6 @@ public:
     void Print(QPrinter* printer) const;
     // The one-page sheet as a PDF document, made in memory; throws on failure.
     QByteArray PdfDocument() const;
-    // Many characters' sheets in one PDF document, one to a page, in the
-    // order given (a game master's roster); throws on failure or when there
-    // is no character.
-    static QByteArray RosterPdfDocument(const std::vector<const THalvaneCharacter*>& characters);
     // Writes that document to fileName as safely as a save, and never over a
     // character file (WritePdfFile); characterFile names the file the
     // character was read from, if any. Throws on failure or refusal.
@@ -154,6 +152,29 @@ private:
     // Hidden holders of the pictures the fill chooses from.
     std::vector<QImage> circles_;
     QImage angel_, demon_;
+};
+
+// Many characters' sheets in one PDF document, one to a page, in the order
+// they are added (a game master's roster). Each page is painted onto the
+// device as it is added, so that a roster of any length never stands whole
+// in memory; the device must stay open until Finish.
+class TRosterPdf {
+public:
+    explicit TRosterPdf(QIODevice* device);
+    TRosterPdf(const TRosterPdf&) = delete;
+    TRosterPdf& operator=(const TRosterPdf&) = delete;
+    ~TRosterPdf();
+
+    // Paints the character's sheet on a page of its own; throws on failure.
+    void AddPage(const THalvaneCharacter& character);
+    // Writes the rest of the document; throws when it cannot, or when no page
+    // was added.
+    void Finish();
+
+private:
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+    std::size_t pages_ = 0;
 };
 
 } // namespace halvane
