@@ -570,10 +570,17 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
 }
 
 void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY) const {
-    PaintBand(painter, dpiX, dpiY, nullptr);
+    std::map<QString, QImage> printCopies;
+    PaintBand(painter, dpiX, dpiY, nullptr, printCopies);
 }
 
-void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns) const {
+void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY,
+                                    std::map<QString, QImage>& printCopies) const {
+    PaintBand(painter, dpiX, dpiY, nullptr, printCopies);
+}
+
+void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns,
+                                   std::map<QString, QImage>& printCopies) const {
     // Millimetres are converted to device units here, and fonts keep their
     // point sizes: scaling the painter instead would scale the fonts too.
     auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
@@ -585,7 +592,6 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
     const bool fine = std::min(dpiX, dpiY) > 100.0 && (engine == nullptr || engine->type() != QPaintEngine::Picture);
     // Each print copy is read once, so that a printer stores a picture
     // drawn twice once.
-    std::map<QString, QImage> printCopies;
     const auto printCopy = [&](const QString& path) {
         if (standIns != nullptr) return standIns->For(path);
         auto [copy, added] = printCopies.try_emplace(path);
@@ -692,7 +698,8 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     TPdfPictureStandIns standIns;
     QPainter painter;
     if (!painter.begin(&writer)) throw std::runtime_error(cannotMake);
-    PaintBand(painter, writer.logicalDpiX(), writer.logicalDpiY(), &standIns);
+    std::map<QString, QImage> printCopies;
+    PaintBand(painter, writer.logicalDpiX(), writer.logicalDpiY(), &standIns, printCopies);
     // Ending the painter writes the rest of the document into the buffer.
     if (!painter.end()) throw std::runtime_error(tr("Cannot finish the PDF of the character sheet.").toStdString());
     buffer.close();
@@ -715,7 +722,7 @@ void TRosterPdf::AddPage(const THalvaneCharacter& character) {
         throw std::runtime_error(TfrmCharacterSheet::tr("Cannot add a page to the PDF of the roster.").toStdString());
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(character);
-    sheet.PaintSheet(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY());
+    sheet.PaintSheet(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY(), printCopies_);
     ++pages_;
 }
 

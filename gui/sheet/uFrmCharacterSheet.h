@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,10 @@ public:
     // top-left corner; dpi is the device's resolution. Devices finer than
     // 96 dpi get the print copies of the pictures, never recompressed.
     void PaintSheet(QPainter& painter, double dpiX, double dpiY) const;
+    // The same, with the print copies kept in printCopies (by their screen
+    // picture's path) from one sheet to the next, so that a device that
+    // stores each picture once (a PDF writer) stores them once for all.
+    void PaintSheet(QPainter& painter, double dpiX, double dpiY, std::map<QString, QImage>& printCopies) const;
     // The preview's and the printer's door.
     void Print(QPrinter* printer) const;
     // The one-page sheet as a PDF document, made in memory; throws on failure.
@@ -145,8 +150,9 @@ public:
 private:
     TElement* Find(const QString& name);
     // PaintSheet; with standIns, fine devices get their stand-ins instead
-    // of the print copies.
-    void PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns) const;
+    // of the print copies, which are kept in printCopies.
+    void PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns,
+                   std::map<QString, QImage>& printCopies) const;
     std::vector<TElement> elements_;
     TSheetContent content_;
     // Hidden holders of the pictures the fill chooses from.
@@ -175,6 +181,8 @@ private:
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
     std::size_t pages_ = 0;
+    // Each picture is read once and stored once, however many pages show it.
+    std::map<QString, QImage> printCopies_;
 };
 
 } // namespace halvane

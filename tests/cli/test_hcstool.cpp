@@ -575,6 +575,27 @@ TEST_F(Hcstool, RandomWritesSheetsAndARoster) {
     EXPECT_NE(info.find("\nPages:           3\n"), std::string::npos) << info;
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
 
+    // A picture every page shows is stored once: the pages share the image
+    // objects of the pictures they have in common.
+    const std::string list = (dir_ / "images").string();
+    ASSERT_EQ(std::system(("pdfimages -list " + Quote(roster) + " >" + Quote(list)).c_str()), 0);
+    std::istringstream images(Slurp(list));
+    std::size_t shown = 0, onFirstPage = 0;
+    std::set<std::string> objects;
+    for (std::string line; std::getline(images, line);) {
+        std::istringstream fields(line);
+        std::string page, number, type, width, height, color, comp, bpc, enc, interp, object;
+        if (!(fields >> page >> number >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object) ||
+            type != "image")
+            continue;
+        ++shown;
+        if (page == "1") ++onFirstPage;
+        objects.insert(object);
+    }
+    EXPECT_EQ(shown, 3 * onFirstPage);
+    EXPECT_GT(onFirstPage, 4u);
+    EXPECT_LT(objects.size(), 2 * onFirstPage) << "pictures stored again on every page";
+
     // One character, its sheet named after the file.
     const std::string single = (dir_ / "one.hcs").string();
     ASSERT_EQ(Run({"random", "--seed", "5", "--pdf", single}).Status, 0);
