@@ -13,7 +13,8 @@
 //                            makes random characters (see RandomUsage below)
 //   hcstool --help | --version
 // Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
-// may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
+// may not be safe on disk yet (the reason is on stderr), 2 wrong usage,
+// 128 + the signal's number (130, 143) for a random run SIGINT or SIGTERM stopped.
 // check: 0 every character is complete, 1 one lacks something or breaks a
 // rule, 2 a file cannot be read (the store's message is on stderr) or wrong usage.
 
