@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIODevice>
 #include <QTemporaryDir>
 
 #include <exception>
@@ -74,12 +75,50 @@ namespace {
 // Carries what fill threw past the store, which would take a
 // std::runtime_error for a failure to write the PDF file.
 struct TFillFailed {};
-// The roster's file could not be written; the reason is kept beside it.
-struct TRosterWriteFailed {};
 
-std::string WriteFailure(const QFileDevice& file) {
-    return Arg(Tr("PdfFiles", "cannot write the document (%1)"), {file.errorString().toStdString()});
-}
+// The temporary file of the safe replacement as a device for the PDF writer,
+// written in large pieces through the store's own writing, so that a failure
+// (a full disk, a file-size limit) says why as a save says it.
+class TDescriptorDevice : public QIODevice {
+public:
+    explicit TDescriptorDevice(int fd) : fd_(fd) { open(QIODevice::WriteOnly); }
+
+    // Writes what is held; throws std::runtime_error with the reason when
+    // this or an earlier write failed.
+    void Flush() {
+        if (failure_.empty() && !held_.empty()) Write();
+        if (!failure_.empty()) throw std::runtime_error(failure_);
+    }
+    bool Failed() const { return !failure_.empty(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (!failure_.empty()) return -1;
+        held_.append(data, static_cast<std::size_t>(size));
+        if (held_.size() >= Piece) Write();
+        return failure_.empty() ? size : -1;
+    }
+
+private:
+    static constexpr std::size_t Piece = 1 << 16;
+
+    void Write() {
+        try {
+            WriteToFile(fd_, held_);
+        } catch (const std::runtime_error& e) {
+            failure_ = e.what();
+        }
+        held_.clear();
+    }
+
+    int fd_;
+    std::string held_;
+    std::string failure_;
+};
+
+// A page the file could not take; the reason is the device's.
+struct TRosterWriteFailed {};
 
 } // namespace
 
@@ -92,28 +131,22 @@ void WriteRosterPdf(const std::string& fileName, const std::function<void(const 
                 // Only a target that passed every check starts the painter.
                 const TPainterSession session;
                 // The descriptor stays the store's, which flushes and closes it.
-                QFile file;
-                if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-                    throw std::runtime_error(WriteFailure(file));
+                TDescriptorDevice file(fd);
                 TRosterPdf roster(&file);
-                std::string writeFailure;
                 try {
                     fill([&](const THalvaneCharacter& character) {
                         roster.AddPage(character);
                         // A full disk stops the run at the page it struck.
-                        if (file.error() != QFileDevice::NoError) {
-                            writeFailure = WriteFailure(file);
-                            throw TRosterWriteFailed{};
-                        }
+                        if (file.Failed()) throw TRosterWriteFailed{};
                     });
                 } catch (const TRosterWriteFailed&) {
-                    throw std::runtime_error(writeFailure);
+                    file.Flush();  // throws the reason the file gave
                 } catch (...) {
                     failure = std::current_exception();
                     throw TFillFailed{};
                 }
                 roster.Finish();
-                if (!file.flush() || file.error() != QFileDevice::NoError) throw std::runtime_error(WriteFailure(file));
+                file.Flush();
             },
             {});
     } catch (const TFillFailed&) {

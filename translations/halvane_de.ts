@@ -787,10 +787,6 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <source>Cannot write PDF file &quot;%1&quot;: %2.</source>
         <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
-    <message>
-        <source>cannot write the document (%1)</source>
-        <translation>das Dokument kann nicht geschrieben werden (%1)</translation>
-    </message>
 </context>
 <context>
     <name>RecoveryFiles</name>

@@ -787,10 +787,6 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <source>Cannot write PDF file &quot;%1&quot;: %2.</source>
         <translation>Impossible d&apos;écrire le fichier PDF «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
-    <message>
-        <source>cannot write the document (%1)</source>
-        <translation>impossible d&apos;écrire le document (%1)</translation>
-    </message>
 </context>
 <context>
     <name>RecoveryFiles</name>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -483,6 +484,28 @@ TEST_F(Hcstool, RandomHonoursTheOptionsForEverySeed) {
     ASSERT_EQ(last.Status, 0) << last.Err;
     EXPECT_NE(last.Out.find("seed 18446744073709551615: "), std::string::npos) << last.Out;
 }
+
+#ifdef HALVANE_HCSTOOL_PDF
+// A roster the disk cannot take stops the run at the page it struck, with
+// the store's reason; the characters written have their lines, and no part
+// of the roster stays behind.
+TEST_F(Hcstool, RandomStopsWhereTheRosterCannotBeWritten) {
+    const std::filesystem::path cast = dir_ / "cast";
+    const std::string roster = (dir_ / "roster.pdf").string();
+    // The limit binds hcstool's stderr file as well: room for the message
+    // and the characters, not for a page's pictures.
+    const TRun run = Run({"--prlimit", "--fsize=300000", "random", "--seed", "1", "--count", "3", "--roster", roster,
+                          cast.string()});
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    EXPECT_EQ(run.Err, "Cannot write PDF file \"" + roster + "\": cannot write the temporary file: File too large.\n");
+    ASSERT_TRUE(run.Out.starts_with("seed 1: " + cast.string() + "/")) << run.Out;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1) << run.Out;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cast), std::filesystem::directory_iterator()), 1);
+    EXPECT_FALSE(std::filesystem::exists(roster));
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
+}
+#endif
 
 // Ctrl+C (SIGINT) or SIGTERM in the middle of a run: the character in hand
 // is finished, every file written has its whole line, printed as it was
