@@ -13,7 +13,8 @@
 //                            makes random characters (see RandomUsage below)
 //   hcstool --help | --version
 // Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
-// may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
+// may not be safe on disk yet (the reason is on stderr), 2 wrong usage,
+// 128 + the signal's number (130, 143) for a random run SIGINT or SIGTERM stopped.
 // check: 0 every character is complete, 1 one lacks something or breaks a
 // rule, 2 a file cannot be read (the store's message is on stderr) or wrong usage.
 
@@ -25,21 +26,23 @@
 #include "core/store/uPathForMessage.h"
 #ifdef HALVANE_HCSTOOL_PDF
 #include "cli/uSheetPdf.h"
-#include "core/store/uPathForMessage.h"
 #endif
 #ifdef HALVANE_HCSTOOL_TRANSLATIONS
 #include "app/uTranslations.h"
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -50,6 +53,8 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include <signal.h>
 
 namespace {
 
@@ -110,7 +115,8 @@ int Pdf(std::span<char*> args) {
                                        "or could not be read:"),
                          {halvane::PathForMessage(args[0])})
                   << '\n';
-        for (const std::string& entry : in.Skipped()) std::cerr << "    " << halvane::PathForMessage(entry) << '\n';
+        // The entries show the file's names escaped already.
+        for (const std::string& entry : in.Skipped()) std::cerr << "    " << entry << '\n';
     }
     return ExitOk;
 }
@@ -124,6 +130,27 @@ const char* KindName(halvane::TToDoKind kind) {
     case halvane::TToDoKind::BreaksRule: return "breaks-rule";
     }
     return "missing";
+}
+
+// A file as --json names it: by its name where that is UTF-8, as JSON must
+// be. Other names (a folder from an old system, a name of Latin-1 bytes) are
+// shown as messages show them ("\xE9"), with their bytes exactly in
+// "file_hex", two hexadecimal digits a byte.
+nlohmann::ordered_json FileJson(const std::string& file) {
+    try {
+        // What the dump refuses is what is not UTF-8.
+        (void)nlohmann::ordered_json(file).dump();
+        return {{"file", file}};
+    } catch (const nlohmann::ordered_json::type_error&) {
+    }
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        hex += Digits[byte >> 4];
+        hex += Digits[byte & 0xF];
+    }
+    return {{"file", halvane::PathForMessage(file)}, {"file_hex", hex}};
 }
 
 // Each file on its own: one that cannot be read does not stop the others,
@@ -150,7 +177,11 @@ int Check(std::span<char*> args) {
         } catch (const std::exception& e) {
             std::cerr << e.what() << '\n';
             status = ExitUnreadable;
-            if (json) report.push_back({{"file", file}, {"error", e.what()}});
+            if (json) {
+                nlohmann::ordered_json entry = FileJson(file);
+                entry["error"] = e.what();
+                report.push_back(std::move(entry));
+            }
             continue;
         }
         const std::vector<halvane::TToDoItem> items = rules.StillToDo();
@@ -161,7 +192,10 @@ int Check(std::span<char*> args) {
                 list.push_back({{"step", halvane::Steps[static_cast<std::size_t>(item.Step)].Caption},
                                 {"text", item.Text},
                                 {"kind", KindName(item.Kind)}});
-            report.push_back({{"file", file}, {"complete", items.empty()}, {"still_to_do", list}});
+            nlohmann::ordered_json entry = FileJson(file);
+            entry["complete"] = items.empty();
+            entry["still_to_do"] = std::move(list);
+            report.push_back(std::move(entry));
             continue;
         }
         std::cout << halvane::PathForMessage(file) << ": ";
@@ -181,7 +215,8 @@ int Check(std::span<char*> args) {
                       << Arg(item.Kind == halvane::TToDoKind::BreaksRule
                                  ? Tr("hcstool", "%1, breaks a rule: %2", "a step and the rule broken there")
                                  : Tr("hcstool", "%1: %2", "a step and what it still lacks"),
-                             {halvane::StepCaption(static_cast<std::size_t>(item.Step)), item.Text})
+                             {halvane::StepCaption(static_cast<std::size_t>(item.Step)),
+                              halvane::PathForMessage(item.Text)})
                       << '\n';
     }
     if (json)
@@ -296,23 +331,6 @@ std::string FileStem(const std::string& name) {
     return stem.substr(0, 200);
 }
 
-// In a folder, a new character never replaces a file: a second "Saliel"
-// becomes "Saliel 2.hcs".
-std::filesystem::path FreePath(const std::filesystem::path& folder, const std::string& stem,
-                               std::set<std::filesystem::path>& taken) {
-    for (std::uint64_t n = 1;; ++n) {
-        const std::string suffix = n == 1 ? std::string() : " " + std::to_string(n);
-        std::filesystem::path path = folder / (stem + suffix + ".hcs");
-        // Only a name that surely holds nothing will do: not even a link that leads nowhere.
-        std::error_code error;
-        if (!taken.contains(path) &&
-            std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) {
-            taken.insert(path);
-            return path;
-        }
-    }
-}
-
 #ifdef HALVANE_HCSTOOL_PDF
 std::string PdfPathFor(const std::string& characterFile) {
     const std::string_view ext = ".hcs";
@@ -322,16 +340,238 @@ std::string PdfPathFor(const std::string& characterFile) {
 }
 #endif
 
-void SaveCharacter(const halvane::THalvaneCharacter& character, const std::string& fileName) {
-    THalvaneXMLDAO out;
-    out.FileName = fileName;
-    try {
-        out.Save(character);
-    } catch (const halvane::ECharacterFileSavedUnsafely&) {
-        for (const std::string& warning : out.SaveWarnings()) std::cerr << warning << '\n';
-        throw;
+// Whether nothing at all stands at the name, not even a link that leads nowhere.
+bool NothingAt(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found;
+}
+
+// The names of a run into a folder: a new character never takes a name
+// where anything stands, nor does its sheet, so a second "Saliel" becomes
+// "Saliel 2.hcs" (with "Saliel 2.pdf"). The number to try next is kept per
+// name, so a run of many alike names tries each number once, and the disk
+// is asked about each name tried.
+class TFreeNames {
+public:
+    TFreeNames(std::filesystem::path folder, bool withPdf) : folder_(std::move(folder)), withPdf_(withPdf) {}
+
+    // A name in the folder that nothing of the run may take (the roster's).
+    void Reserve(const std::filesystem::path& name) { reserved_.insert(name); }
+
+    // The next free name for characters called stem, without its ending.
+    std::filesystem::path Next(const std::string& stem) {
+        for (std::uint64_t& n = next_.try_emplace(stem, 1).first->second;; ++n) {
+            const std::string name = n == 1 ? stem : stem + " " + std::to_string(n);
+            if (Free(name + ".hcs") && (!withPdf_ || Free(name + ".pdf"))) {
+                ++n;
+                return folder_ / name;
+            }
+        }
     }
-    for (const std::string& warning : out.SaveWarnings()) std::cerr << warning << '\n';
+
+private:
+    bool Free(const std::string& name) const { return !reserved_.contains(name) && NothingAt(folder_ / name); }
+
+    std::filesystem::path folder_;
+    bool withPdf_;
+    std::set<std::filesystem::path> reserved_;
+    std::map<std::string, std::uint64_t> next_;
+};
+
+// The number of the signal (SIGINT or SIGTERM) that asked random to stop, or 0.
+volatile std::sig_atomic_t StopSignal = 0;
+
+extern "C" void AskToStop(int signal) { StopSignal = signal; }
+
+// While it lives, SIGINT and SIGTERM ask the run to stop after the character
+// in hand instead of ending the program in the middle of a file, which would
+// leave a temporary file that no later save of a new name removes, and a
+// file whose line was never printed. A signal the program was started
+// ignoring (as nohup does) stays ignored.
+class TStopOnSignals {
+public:
+    TStopOnSignals() {
+        StopSignal = 0;
+        struct sigaction ask {};
+        ask.sa_handler = AskToStop;
+        sigemptyset(&ask.sa_mask);
+        // Interrupted calls go on: the file in hand is finished.
+        ask.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < Signals.size(); ++i) {
+            ::sigaction(Signals[i], nullptr, &previous_[i]);
+            if (previous_[i].sa_handler != SIG_IGN) ::sigaction(Signals[i], &ask, nullptr);
+        }
+    }
+    TStopOnSignals(const TStopOnSignals&) = delete;
+    TStopOnSignals& operator=(const TStopOnSignals&) = delete;
+    ~TStopOnSignals() {
+        for (std::size_t i = 0; i < Signals.size(); ++i) ::sigaction(Signals[i], &previous_[i], nullptr);
+    }
+
+private:
+    static constexpr std::array<int, 2> Signals = {SIGINT, SIGTERM};
+    std::array<struct sigaction, Signals.size()> previous_{};
+};
+
+// A signal stopped the run; not a std::exception, so no handler of failures
+// takes it for one.
+struct EStopped {
+    int Signal;
+    std::uint64_t Written;  // characters written, each with its line
+};
+
+// Writes the characters of a run, each with its line on stdout, printed and
+// flushed as soon as its file is written, so that every file written has
+// its line even when the run is stopped or fails.
+class TRandomRun {
+public:
+    TRandomRun(const TRandomOptions& options, std::uint64_t firstSeed) : options_(options), seed_(firstSeed) {}
+
+    // Checks and makes what the run needs before its first file: the folder
+    // (with --count), or (alone, with --pdf) a free place for the sheet.
+    // Returns the folders it made.
+    std::vector<std::filesystem::path> Prepare() {
+        std::vector<std::filesystem::path> made;
+        if (options_.Count) {
+            const std::filesystem::path folder = options_.Out;
+            for (std::filesystem::path missing = folder; !missing.empty() && NothingAt(missing);
+                 missing = missing.parent_path()) {
+                made.push_back(missing);
+                if (missing == missing.parent_path()) break;
+            }
+            std::error_code error;
+            std::filesystem::create_directories(folder, error);
+            if (error || !std::filesystem::is_directory(folder))
+                throw std::runtime_error(Arg(Tr("hcstool", "Cannot make the folder \"%1\": %2"),
+                                             {halvane::PathForMessage(options_.Out),
+                                              error ? error.message() : Tr("hcstool", "a file of that name is in the way")}));
+            names_.emplace(folder, options_.Pdf);
+        }
+#ifdef HALVANE_HCSTOOL_PDF
+        // OUT is the user's to replace, but its sheet's name was not given:
+        // a file there may be anything, and is never replaced.
+        if (!options_.Count && options_.Pdf && !NothingAt(PdfPathFor(options_.Out)))
+            throw std::runtime_error(
+                Arg(Tr("hcstool", "Cannot write PDF file \"%1\": a file of that name is already there, and the sheet "
+                                  "of a random character never replaces one; nothing was written."),
+                    {halvane::PathForMessage(PdfPathFor(options_.Out))}));
+#endif
+        return made;
+    }
+
+    // The name the roster will take, in the folder of the run, that no
+    // character may take.
+    void Reserve(const std::filesystem::path& name) {
+        if (names_) names_->Reserve(name);
+    }
+
+    // Character i of the run: its file, its line, its sheet.
+    void Write(const halvane::THalvaneCharacter& character, std::uint64_t i) {
+        std::string file;
+        std::exception_ptr savedUnsafely;
+        try {
+            file = Save(character);
+        } catch (const halvane::ECharacterFileSavedUnsafely&) {
+            // Saved, but perhaps not on disk yet: the file has its line
+            // before the run fails.
+            file = saving_;
+            savedUnsafely = std::current_exception();
+        }
+        std::cout << Arg(Tr("hcstool", "seed %1: %2 (%3, %4)", "a seed, the file written, the character's name and "
+                                                                "concept"),
+                         {std::to_string(seed_ + i), halvane::PathForMessage(file),
+                          halvane::PathForMessage(character.Name), halvane::Concepts[*character.Concept]})
+                  << '\n'
+                  << std::flush;
+        if (!std::cout) throw std::runtime_error(Tr("hcstool", "hcstool: cannot write the output"));
+        if (savedUnsafely) std::rethrow_exception(savedUnsafely);
+#ifdef HALVANE_HCSTOOL_PDF
+        // Nothing stood at the sheet's name when it was chosen (or, alone,
+        // when the run began); whatever came there since stays.
+        halvane::TReplaceOptions neverReplace;
+        neverReplace.NeverReplace = true;
+        if (options_.Pdf) halvane::WriteSheetPdf(character, PdfPathFor(file), file, neverReplace);
+#endif
+    }
+
+private:
+    // Saves the character to OUT, or in the folder under the next free
+    // name; when a file takes that name between the choice and the save, it
+    // is left alone and the next name is taken.
+    std::string Save(const halvane::THalvaneCharacter& character) {
+        for (;;) {
+            THalvaneXMLDAO out;
+            out.FileName = options_.Out;
+            if (names_) {
+                out.FileName = names_->Next(FileStem(character.Name)).string() + ".hcs";
+                out.FileOptions.NeverReplace = true;
+            }
+            saving_ = out.FileName;
+            try {
+                out.Save(character);
+            } catch (const halvane::ECharacterFileSavedUnsafely&) {
+                for (const std::string& warning : out.SaveWarnings()) std::cerr << warning << '\n';
+                throw;
+            } catch (const halvane::EFileError& e) {
+                if (names_ && e.Info().Problem == halvane::TFileProblem::AlreadyExists) continue;
+                throw;
+            }
+            for (const std::string& warning : out.SaveWarnings()) std::cerr << warning << '\n';
+            return out.FileName;
+        }
+    }
+
+    const TRandomOptions& options_;
+    std::uint64_t seed_;
+    std::optional<TFreeNames> names_;
+    std::string saving_;  // the file being saved
+};
+
+#ifdef HALVANE_HCSTOOL_PDF
+// Both names lead to one place, or would once made: the same spelling after
+// links and "..", or the same file.
+bool SamePlace(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    const std::filesystem::path first = std::filesystem::weakly_canonical(std::filesystem::absolute(a), error);
+    const std::filesystem::path second = std::filesystem::weakly_canonical(std::filesystem::absolute(b), error);
+    if (!error && first == second) return true;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+// The roster must not land on what the run itself writes; refused before
+// anything is written. Where it lies in the run's folder, its name is kept
+// from the characters.
+void CheckRosterAgainstRun(const TRandomOptions& options, TRandomRun& run) {
+    const std::filesystem::path roster = *options.Roster;
+    const auto refuse = [&roster](const std::string& why) {
+        throw std::runtime_error(Arg(Tr("PdfFiles", "Cannot write PDF file \"%1\": %2; nothing was written."),
+                                     {halvane::PathForMessage(roster.string()), why}));
+    };
+    const std::filesystem::path out = options.Out;
+    if (options.Count) {
+        if (SamePlace(roster, out)) refuse(Tr("hcstool", "it is the folder the characters are written to"));
+        if (roster.has_filename() && SamePlace(roster.parent_path().empty() ? "." : roster.parent_path(), out))
+            run.Reserve(roster.filename());
+        return;
+    }
+    if (SamePlace(roster, out)) refuse(Tr("hcstool", "it is the file the character is written to"));
+    if (options.Pdf && SamePlace(roster, PdfPathFor(options.Out)))
+        refuse(Tr("hcstool", "it is the file the character's sheet is written to"));
+}
+#endif
+
+// The run was stopped by a signal: what it wrote, and the status a shell
+// gives a program the signal ended (130 for SIGINT, 143 for SIGTERM).
+int Stopped(const EStopped& stop, std::uint64_t count, const TRandomOptions& options) {
+    std::cerr << Arg(Tr("hcstool", "hcstool: stopped by a signal; characters written: %1 of %2, each on its line of "
+                                   "the output"),
+                     {std::to_string(stop.Written), std::to_string(count)})
+              << '\n';
+    if (options.Roster)
+        std::cerr << Arg(Tr("hcstool", "hcstool: the roster %1 was not written"),
+                         {halvane::PathForMessage(*options.Roster)})
+                  << '\n';
+    return 128 + stop.Signal;
 }
 
 int Random(std::span<char*> args) {
@@ -354,51 +594,61 @@ int Random(std::span<char*> args) {
     // A request no character can meet is refused before anything is made.
     if (const std::string problem = halvane::RandomRequestProblem(options.Request); !problem.empty())
         throw EUsage{problem};
-    // Character i of a run is the one --seed SEED+i makes alone. All are made
-    // before anything is written, so a request the rules refuse writes nothing.
-    std::vector<std::unique_ptr<halvane::THalvaneCharacter>> characters;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        halvane::TRandomCharacterRequest request = options.Request;
-        request.Seed = seed + i;
-        try {
-            characters.push_back(halvane::MakeRandomCharacter(request));
-        } catch (const std::invalid_argument& e) {
-            throw EUsage{e.what()};
+    const TStopOnSignals stopOnSignals;
+    try {
+        // Character i of a run is the one --seed SEED+i makes alone. All are
+        // made before anything is written, so a request the rules refuse
+        // writes nothing.
+        std::vector<std::unique_ptr<halvane::THalvaneCharacter>> characters;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            if (StopSignal != 0) throw EStopped{StopSignal, 0};
+            halvane::TRandomCharacterRequest request = options.Request;
+            request.Seed = seed + i;
+            try {
+                characters.push_back(halvane::MakeRandomCharacter(request));
+            } catch (const std::invalid_argument& e) {
+                throw EUsage{e.what()};
+            }
         }
-    }
-    // With --count, OUT is a folder of characters named after themselves.
-    const bool folder = options.Count.has_value();
-    if (folder) {
-        std::error_code error;
-        std::filesystem::create_directories(options.Out, error);
-        if (error || !std::filesystem::is_directory(options.Out))
-            throw std::runtime_error(Arg(Tr("hcstool", "Cannot make the folder \"%1\": %2"),
-                                         {halvane::PathForMessage(options.Out),
-                                          error ? error.message() : Tr("hcstool", "a file of that name is in the way")}));
-    }
-    std::set<std::filesystem::path> taken;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const halvane::THalvaneCharacter& character = *characters[i];
-        const std::string file =
-            folder ? FreePath(options.Out, FileStem(character.Name), taken).string() : options.Out;
-        SaveCharacter(character, file);
+        TRandomRun run(options, seed);
+        const std::vector<std::filesystem::path> made = run.Prepare();
+        // Each character is finished, its line printed, before a signal stops the run.
+        const auto writeAll = [&](const std::function<void(const halvane::THalvaneCharacter&)>& addPage) {
+            for (std::uint64_t i = 0; i < count; ++i) {
+                run.Write(*characters[i], i);
+                if (addPage) addPage(*characters[i]);
+                if (StopSignal != 0 && i + 1 < count) throw EStopped{StopSignal, i + 1};
+            }
+        };
 #ifdef HALVANE_HCSTOOL_PDF
-        if (options.Pdf) halvane::WriteSheetPdf(character, PdfPathFor(file), file);
+        if (options.Roster) {
+            bool started = false;
+            try {
+                CheckRosterAgainstRun(options, run);
+                halvane::WriteRosterPdf(*options.Roster, [&](const halvane::TAddRosterPage& addPage) {
+                    started = true;
+                    writeAll(addPage);
+                    // The last page is added; a signal now stops the roster.
+                    if (StopSignal != 0) throw EStopped{StopSignal, count};
+                });
+            } catch (const std::exception&) {
+                // Refused before the first character: the run leaves
+                // nothing behind, not even the folders it made for them.
+                if (!started)
+                    for (const std::filesystem::path& folder : made) {
+                        std::error_code ignored;
+                        std::filesystem::remove(folder, ignored);
+                    }
+                throw;
+            }
+            std::cout << Arg(Tr("hcstool", "roster: %1"), {halvane::PathForMessage(*options.Roster)}) << '\n';
+            return ExitOk;
+        }
 #endif
-        std::cout << Arg(Tr("hcstool", "seed %1: %2 (%3, %4)", "a seed, the file written, the character's name and "
-                                                                "concept"),
-                         {std::to_string(seed + i), halvane::PathForMessage(file), character.Name,
-                          halvane::Concepts[*character.Concept]})
-                  << '\n';
+        writeAll({});
+    } catch (const EStopped& stop) {
+        return Stopped(stop, count, options);
     }
-#ifdef HALVANE_HCSTOOL_PDF
-    if (options.Roster) {
-        std::vector<const halvane::THalvaneCharacter*> roster;
-        for (const auto& character : characters) roster.push_back(character.get());
-        halvane::WriteRosterPdf(roster, *options.Roster);
-        std::cout << Arg(Tr("hcstool", "roster: %1"), {halvane::PathForMessage(*options.Roster)}) << '\n';
-    }
-#endif
     return ExitOk;
 }
 

@@ -1,15 +1,19 @@
 #include "cli/uSheetPdf.h"
 
 #include "app/uTranslations.h"
+#include "core/rules/uTranslation.h"
 #include "core/store/uHalvaneExportFiles.h"
 #include "gui/sheet/uFontWarnings.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QIODevice>
 #include <QTemporaryDir>
 
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 namespace halvane {
@@ -54,20 +58,100 @@ private:
 
 } // namespace
 
-void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName, const std::string& characterFile) {
+void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName, const std::string& characterFile,
+                   const TReplaceOptions& options) {
     const TPainterSession session;
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(character);
     // The name goes to the store as given: a name that is not UTF-8 would
     // not survive a trip through a QString.
     const QByteArray pdf = sheet.PdfDocument();
-    WritePdfFile(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), characterFile);
+    WritePdfFile(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), characterFile,
+                 options);
 }
 
-void WriteRosterPdf(const std::vector<const THalvaneCharacter*>& characters, const std::string& fileName) {
-    const TPainterSession session;
-    const QByteArray pdf = TfrmCharacterSheet::RosterPdfDocument(characters);
-    WritePdfFile(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), {});
+namespace {
+
+// Carries what fill threw past the store, which would take a
+// std::runtime_error for a failure to write the PDF file.
+struct TFillFailed {};
+
+// The temporary file of the safe replacement as a device for the PDF writer,
+// written in large pieces through the store's own writing, so that a failure
+// (a full disk, a file-size limit) says why as a save says it.
+class TDescriptorDevice : public QIODevice {
+public:
+    explicit TDescriptorDevice(int fd) : fd_(fd) { open(QIODevice::WriteOnly); }
+
+    // Writes what is held; throws std::runtime_error with the reason when
+    // this or an earlier write failed.
+    void Flush() {
+        if (failure_.empty() && !held_.empty()) Write();
+        if (!failure_.empty()) throw std::runtime_error(failure_);
+    }
+    bool Failed() const { return !failure_.empty(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (!failure_.empty()) return -1;
+        held_.append(data, static_cast<std::size_t>(size));
+        if (held_.size() >= Piece) Write();
+        return failure_.empty() ? size : -1;
+    }
+
+private:
+    static constexpr std::size_t Piece = 1 << 16;
+
+    void Write() {
+        try {
+            WriteToFile(fd_, held_);
+        } catch (const std::runtime_error& e) {
+            failure_ = e.what();
+        }
+        held_.clear();
+    }
+
+    int fd_;
+    std::string held_;
+    std::string failure_;
+};
+
+// A page the file could not take; the reason is the device's.
+struct TRosterWriteFailed {};
+
+} // namespace
+
+void WriteRosterPdf(const std::string& fileName, const std::function<void(const TAddRosterPage& addPage)>& fill) {
+    std::exception_ptr failure;
+    try {
+        WritePdfFileWith(
+            fileName,
+            [&](int fd) {
+                // Only a target that passed every check starts the painter.
+                const TPainterSession session;
+                // The descriptor stays the store's, which flushes and closes it.
+                TDescriptorDevice file(fd);
+                TRosterPdf roster(&file);
+                try {
+                    fill([&](const THalvaneCharacter& character) {
+                        roster.AddPage(character);
+                        // A full disk stops the run at the page it struck.
+                        if (file.Failed()) throw TRosterWriteFailed{};
+                    });
+                } catch (const TRosterWriteFailed&) {
+                    file.Flush();  // throws the reason the file gave
+                } catch (...) {
+                    failure = std::current_exception();
+                    throw TFillFailed{};
+                }
+                roster.Finish();
+                file.Flush();
+            },
+            {});
+    } catch (const TFillFailed&) {
+        std::rethrow_exception(failure);
+    }
 }
 
 } // namespace halvane

@@ -663,6 +663,29 @@
         <source>The %1 had the extended attributes %2, which a save cannot carry over: the system gives the new file its own, or keeps them for administrators.</source>
         <translation>Die %1 hatte die erweiterten Attribute %2, die ein Speichern nicht übernehmen kann: Das System gibt der neuen Datei eigene oder behält sie Administratoren vor.</translation>
     </message>
+    <message>
+        <source>word &quot;%1&quot; of superior &quot;%2&quot; (read as &quot;%3&quot;)</source>
+        <comment>the word in the file, the superior, the word it is read as</comment>
+        <translation>Wort „%1“ des Oberhaupts „%2“ (als „%3“ gelesen)</translation>
+    </message>
+    <message>
+        <source>attribute %1=&quot;%2&quot; of %3 (read as %4, from its lowest eight bits)</source>
+        <comment>an attribute, the number in the file, where it stands, the row it is read as</comment>
+        <translation>Attribut %1=&quot;%2&quot; in %3 (als %4 gelesen, aus den untersten acht Bits)</translation>
+    </message>
+    <message>
+        <source>superior &quot;%1&quot; of attunement &quot;%2&quot; (read as &quot;%3&quot;)</source>
+        <comment>the superior in the file, the attunement, the superior it is read under</comment>
+        <translation>Oberhaupt „%1“ der Einstimmung „%2“ (als „%3“ gelesen)</translation>
+    </message>
+    <message>
+        <source>it is written in EBCDIC, and its XML declaration names no encoding, which an EBCDIC file must</source>
+        <translation>sie ist in EBCDIC geschrieben, und ihre XML-Deklaration gibt keine Kodierung an, was eine EBCDIC-Datei tun muss</translation>
+    </message>
+    <message>
+        <source>it is written in EBCDIC, but its XML declaration names the encoding &quot;%1&quot;, which is not EBCDIC</source>
+        <translation>sie ist in EBCDIC geschrieben, aber ihre XML-Deklaration gibt die Kodierung „%1“ an, die kein EBCDIC ist</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2700,6 +2723,30 @@ stderr) oder falscher Aufruf.
     <message>
         <source>--seed %1 with --count %2 passes the last seed, %3</source>
         <translation>--seed %1 mit --count %2 geht über den letzten Startwert, %3, hinaus</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;: a file of that name is already there, and the sheet of a random character never replaces one; nothing was written.</source>
+        <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: dort liegt bereits eine Datei dieses Namens, und der Bogen eines Zufallscharakters ersetzt nie eine; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>it is the folder the characters are written to</source>
+        <translation>sie ist der Ordner, in den die Charaktere geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is the file the character is written to</source>
+        <translation>sie ist die Datei, in die der Charakter geschrieben wird</translation>
+    </message>
+    <message>
+        <source>it is the file the character&apos;s sheet is written to</source>
+        <translation>sie ist die Datei, in die der Bogen des Charakters geschrieben wird</translation>
+    </message>
+    <message>
+        <source>hcstool: stopped by a signal; characters written: %1 of %2, each on its line of the output</source>
+        <translation>hcstool: durch ein Signal angehalten; geschriebene Charaktere: %1 von %2, jeder mit seiner Zeile in der Ausgabe</translation>
+    </message>
+    <message>
+        <source>hcstool: the roster %1 was not written</source>
+        <translation>hcstool: die Charakterliste %1 wurde nicht geschrieben</translation>
     </message>
 </context>
 </TS>

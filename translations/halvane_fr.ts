@@ -663,6 +663,29 @@
         <source>The %1 had the extended attributes %2, which a save cannot carry over: the system gives the new file its own, or keeps them for administrators.</source>
         <translation>Le %1 avait les attributs étendus %2, qu&apos;un enregistrement ne peut pas reprendre&#xa0;: le système donne les siens au nouveau fichier, ou les réserve aux administrateurs.</translation>
     </message>
+    <message>
+        <source>word &quot;%1&quot; of superior &quot;%2&quot; (read as &quot;%3&quot;)</source>
+        <comment>the word in the file, the superior, the word it is read as</comment>
+        <translation>le mot «&#xa0;%1&#xa0;» du supérieur «&#xa0;%2&#xa0;» (lu comme «&#xa0;%3&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>attribute %1=&quot;%2&quot; of %3 (read as %4, from its lowest eight bits)</source>
+        <comment>an attribute, the number in the file, where it stands, the row it is read as</comment>
+        <translation>l&apos;attribut %1=&quot;%2&quot; dans %3 (lu comme %4, d&apos;après ses huit bits de poids faible)</translation>
+    </message>
+    <message>
+        <source>superior &quot;%1&quot; of attunement &quot;%2&quot; (read as &quot;%3&quot;)</source>
+        <comment>the superior in the file, the attunement, the superior it is read under</comment>
+        <translation>le supérieur «&#xa0;%1&#xa0;» de l&apos;accord «&#xa0;%2&#xa0;» (lu comme «&#xa0;%3&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>it is written in EBCDIC, and its XML declaration names no encoding, which an EBCDIC file must</source>
+        <translation>il est écrit en EBCDIC, et sa déclaration XML ne nomme aucun encodage, ce que doit faire un fichier EBCDIC</translation>
+    </message>
+    <message>
+        <source>it is written in EBCDIC, but its XML declaration names the encoding &quot;%1&quot;, which is not EBCDIC</source>
+        <translation>il est écrit en EBCDIC, mais sa déclaration XML nomme l&apos;encodage «&#xa0;%1&#xa0;», qui n&apos;est pas de l&apos;EBCDIC</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2696,6 +2719,30 @@ stderr) ou mauvaise utilisation.
     <message>
         <source>--seed %1 with --count %2 passes the last seed, %3</source>
         <translation>--seed %1 avec --count %2 dépasse la dernière graine, %3</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;: a file of that name is already there, and the sheet of a random character never replaces one; nothing was written.</source>
+        <translation>Impossible d&apos;écrire le fichier PDF «&#xa0;%1&#xa0;»&#xa0;: un fichier de ce nom s&apos;y trouve déjà, et la feuille d&apos;un personnage aléatoire n&apos;en remplace jamais&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>it is the folder the characters are written to</source>
+        <translation>c&apos;est le dossier dans lequel les personnages sont écrits</translation>
+    </message>
+    <message>
+        <source>it is the file the character is written to</source>
+        <translation>c&apos;est le fichier dans lequel le personnage est écrit</translation>
+    </message>
+    <message>
+        <source>it is the file the character&apos;s sheet is written to</source>
+        <translation>c&apos;est le fichier dans lequel la feuille du personnage est écrite</translation>
+    </message>
+    <message>
+        <source>hcstool: stopped by a signal; characters written: %1 of %2, each on its line of the output</source>
+        <translation>hcstool&#xa0;: arrêté par un signal&#xa0;; personnages écrits&#xa0;: %1 sur %2, chacun sur sa ligne de la sortie</translation>
+    </message>
+    <message>
+        <source>hcstool: the roster %1 was not written</source>
+        <translation>hcstool&#xa0;: la liste de personnages %1 n&apos;a pas été écrite</translation>
     </message>
 </context>
 </TS>

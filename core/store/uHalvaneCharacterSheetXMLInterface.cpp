@@ -1,6 +1,7 @@
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 
 #include "core/rules/uTranslation.h"
+#include "core/store/uPathForMessage.h"
 
 #include <charconv>
 #include <cstring>
@@ -10,26 +11,9 @@
 namespace halvane {
 namespace {
 
-// The text as it may appear in a message: control characters made visible,
-// and long values cut, so that a message stays one readable line.
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t shown = 40;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size() && i < shown; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) {
-            static constexpr char hex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (text.size() > shown) out += "...";
-    out += '"';
-    return out;
-}
+// A value as it may appear in a message: quoted, cut when long, and escaped
+// as messages escape file names, so that a message stays one readable line.
+std::string Quoted(std::string_view text) { return "\"" + TextForMessage(text, 40) + "\""; }
 
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
 
@@ -98,7 +82,7 @@ std::string XmlSafeText(std::string_view text) {
 std::string TXMLNode::Path() const {
     std::vector<std::string> steps;
     for (pugi::xml_node n = node_; n && n.type() == pugi::node_element; n = n.parent()) {
-        std::string step = n.name();
+        std::string step = TextForMessage(n.name(), 60);
         // Number the element only where a sibling shares its tag.
         const pugi::xml_node parent = n.parent();
         std::size_t position = 0;
@@ -184,7 +168,7 @@ TXMLCharacterType GetCharacter(pugi::xml_document& document) {
     if (!root) root = document.append_child(TXMLCharacterType::Tag);
     if (std::strcmp(root.name(), TXMLCharacterType::Tag) != 0)
         throw EXMLNodeError(Arg(Tr("CharacterFiles", "the root element is <%1>, not <%2>"),
-                                {root.name(), TXMLCharacterType::Tag}),
+                                {TextForMessage(root.name(), 60), TXMLCharacterType::Tag}),
                             root.offset_debug());
     return TXMLCharacterType(root);
 }

@@ -63,6 +63,11 @@ bool HoldsCharacter(const std::string& fileName) {
 
 void WritePdfFile(const std::string& fileName, std::string_view pdf, const std::string& characterFile,
                   const TReplaceOptions& options) {
+    WritePdfFileWith(fileName, [pdf](int fd) { WriteToFile(fd, pdf); }, characterFile, options);
+}
+
+void WritePdfFileWith(const std::string& fileName, const TWriteContents& write, const std::string& characterFile,
+                      const TReplaceOptions& options) {
     if (fileName.empty()) throw std::runtime_error(Tr("PdfFiles", "Cannot write a PDF file: no file was named; nothing was written."));
     const std::string shown = PathForMessage(fileName);
     const auto refuse = [&shown](const std::string& why) {
@@ -78,7 +83,7 @@ void WritePdfFile(const std::string& fileName, std::string_view pdf, const std::
     }
     if (character) refuse(Tr("PdfFiles", "it holds a character, and a PDF never replaces a character file"));
     try {
-        ReplaceFileSafely(fileName, pdf, options);
+        ReplaceFileSafelyWith(fileName, write, options);
     } catch (const EReplacedNotFlushed& e) {
         // The PDF is in place; only its safety on disk is in doubt.
         throw std::runtime_error(Arg(Tr("PdfFiles", "Wrote PDF file \"%1\", but %2."), {shown, e.what()}));

@@ -28,4 +28,13 @@ bool HoldsCharacter(const std::string& fileName);
 void WritePdfFile(const std::string& fileName, std::string_view pdf, const std::string& characterFile,
                   const TReplaceOptions& options = {});
 
+// The same for a document too large to build in memory first: after the same
+// refusals, and the safe replacement's own checks of the target, write is
+// given the temporary file's descriptor and writes the whole document to it.
+// A std::runtime_error it throws is reported as a failure to write the PDF
+// file, naming it; anything else it throws passes as it is. Either abandons
+// the replacement, and the previous file stays as it was.
+void WritePdfFileWith(const std::string& fileName, const TWriteContents& write, const std::string& characterFile,
+                      const TReplaceOptions& options = {});
+
 } // namespace halvane

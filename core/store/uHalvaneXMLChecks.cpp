@@ -1,6 +1,7 @@
 #include "core/store/uHalvaneXMLChecks.h"
 
 #include "core/rules/uTranslation.h"
+#include "core/store/uPathForMessage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -133,14 +134,8 @@ namespace {
 }
 
 // A piece of the file as a message may show it: replaced where it is not
-// text, and cut when long.
-std::string Shown(std::string_view text) {
-    constexpr std::size_t longest = 40;
-    if (text.size() <= longest) return XmlSafeText(text);
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return XmlSafeText(text.substr(0, cut)) + "...";
-}
+// text, cut when long, and escaped where it would disturb the line.
+std::string Shown(std::string_view text) { return TextForMessage(XmlSafeText(text), 40); }
 
 bool IsNameStart(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -226,7 +221,7 @@ public:
             switch (n.type()) {
             case pugi::node_element:
                 if (sawElement)
-                    NotWellFormed(Arg(Tr("CharacterFiles", "a second element <%1> follows the root element"), {n.name()}), n);
+                    NotWellFormed(Arg(Tr("CharacterFiles", "a second element <%1> follows the root element"), {Cut(XmlSafeText(n.name()))}), n);
                 sawElement = true;
                 break;
             case pugi::node_pcdata:
@@ -277,7 +272,8 @@ private:
         }
         const auto twice = [&element](const char* name) {
             NotWellFormed(
-                Arg(Tr("CharacterFiles", "element <%1> has the attribute \"%2\" twice"), {element.name(), name}),
+                Arg(Tr("CharacterFiles", "element <%1> has the attribute \"%2\" twice"),
+                    {Cut(XmlSafeText(element.name())), Cut(XmlSafeText(name))}),
                 element);
         };
         if (count <= 8) {
@@ -412,13 +408,7 @@ void TSkippedList::MoveTo(std::vector<std::string>& out) {
     index_.clear();
 }
 
-std::string Cut(std::string_view name) {
-    constexpr std::size_t longest = 60;
-    if (name.size() <= longest) return std::string(name);
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(name.substr(0, cut)) + "...";
-}
+std::string Cut(std::string_view name) { return TextForMessage(name, 60); }
 
 std::string Entry(const std::string& pattern, std::string_view name) { return Arg(pattern, {Cut(name)}); }
 
@@ -476,7 +466,7 @@ private:
         const std::string& Words() const {
             if (words_.empty()) {
                 if (Item != nullptr) words_ = ItemEntry(Element, *Item);
-                else if (Parent == nullptr) words_ = Element.name();
+                else if (Parent == nullptr) words_ = Cut(XmlSafeText(Element.name()));
                 else if (Parent->InItem())
                     words_ = Arg(Tr("CharacterFiles", "<%1> of %2", "an element, the item it stands in"),
                                  {Element.name(), Parent->Words()});

@@ -100,7 +100,9 @@ private:
     std::unordered_map<std::string, std::size_t> index_;
 };
 
-// A name as a left-out entry shows it: cut when long.
+// A name from the file as a left-out entry or a message shows it: cut when
+// long, and escaped as messages escape file names (TextForMessage), so that
+// no control or direction mark of the file reaches the reader raw.
 std::string Cut(std::string_view name);
 
 // A left-out entry from a translated pattern whose "%1" is a name from the

@@ -51,15 +51,19 @@ public:
     // many places were replaced by U+FFFD and where the first is. Then, in
     // file order: entries whose names match no catalogue entry, entries the
     // format ignores for the character (a mortal's attunements, its vessels
-    // after the first, a specification a skill does not take), and whatever
-    // the format does not read at all (unknown elements and attributes,
-    // text, comments, a second <Resources> or group, items out of their
-    // group). How the file is written (declaration, encoding, indentation,
-    // quotes, references) is no loss and is not listed. Each entry is a short
-    // text such as: skill "Juggling", song "Foo" (Ethereal), element <Notes>
-    // in Character; one found again is listed once, with " (N times)", and
-    // the unknown attributes of an element are one entry. Emptied when a load
-    // starts; filled only when it succeeds.
+    // after the first, a specification a skill does not take), values read
+    // otherwise than the file writes them (a row number by its lowest eight
+    // bits, a superior's word by the catalogue's, an attunement under another
+    // superior than its item names), and whatever the format does not read at
+    // all (unknown elements and attributes, text, comments, a second
+    // <Resources> or group, items out of their group). How the file is written
+    // (declaration, encoding, indentation, quotes, references) is no loss and
+    // is not listed. Each entry is a short text such as: skill "Juggling",
+    // song "Foo" (Ethereal), element <Notes> in Character; one found again is
+    // listed once, with " (N times)", and the unknown attributes of an element
+    // are one entry. What the file writes appears in them as TextForMessage
+    // shows it, escaped. Emptied when a load starts; filled only when it
+    // succeeds.
     const std::vector<std::string>& Skipped() const noexcept;
 
     // What the user should know about the last save, which succeeded (or

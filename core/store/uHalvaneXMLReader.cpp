@@ -19,23 +19,6 @@
 namespace halvane::xmlstore {
 namespace {
 
-// Row numbers keep their lowest eight bits; a row past the end of its table
-// would make every later user index past it, so it fails the load.
-// notRow is the message's pattern: the attribute, what it holds, the last row.
-std::uint8_t ReadRow(const TXMLNode& node, std::int32_t value, const char* attribute,
-                     std::size_t rows, const char* notRow) {
-    const auto row = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
-    if (row >= rows) {
-        const std::string found =
-            row != value ? Arg(Tr("CharacterFiles", "%1, whose lowest eight bits give %2",
-                                  "a number in the file, the row it is read as"),
-                               {std::to_string(value), std::to_string(row)})
-                         : std::to_string(value);
-        node.Fail(Arg(Tr("CharacterFiles", notRow), {attribute, found, std::to_string(rows - 1)}));
-    }
-    return row;
-}
-
 std::optional<std::uint8_t> RealmRow(std::string_view text) {
     for (std::size_t i = 0; i < Realms.size(); ++i)
         if (Realms[i] == text) return static_cast<std::uint8_t>(i);
@@ -72,12 +55,12 @@ public:
     void Read(const TXMLCharacterType& root) {
         c_.Name = root.Get_Name();
         c_.Word = root.Get_Word();
-        c_.Concept = ReadRow(root, root.Get_Concept(), "concept", Concepts.size(),
+        c_.Concept = ReadRow(root, root.Get_Concept(), "concept", TXMLCharacterType::Tag, Concepts.size(),
                              TrNoop("CharacterFiles", "attribute \"%1\" holds %2, which is not a concept (rows 0 to %3)"));
         celestial_ = IsCelestialConcept(*c_.Concept);
         if (celestial_)
             c_.CelestialKind =
-                ReadRow(root, root.Get_CelestialKind(), "celestialKind", CelestialKinds.size(),
+                ReadRow(root, root.Get_CelestialKind(), "celestialKind", TXMLCharacterType::Tag, CelestialKinds.size(),
                         TrNoop("CharacterFiles",
                                "attribute \"%1\" holds %2, which is not a celestial kind (rows 0 to %3)"));
         else if (const pugi::xml_attribute kind = root.Node().attribute("celestialKind"))
@@ -147,7 +130,14 @@ private:
         }
         for (const TSuperior* superior : Superiors())
             if (!name.empty() && superior->Name == name) c_.SetSuperior(superior);
-        if (c_.Superior() != nullptr) return;
+        if (const TSuperior* superior = c_.Superior()) {
+            // The catalogue's word is the superior's; a save writes it.
+            if (!word.empty() && word != superior->Word)
+                Skip(node.Node(), Arg(Tr("CharacterFiles", "word \"%1\" of superior \"%2\" (read as \"%3\")",
+                                         "the word in the file, the superior, the word it is read as"),
+                                      {Cut(word), Cut(name), Cut(superior->Word)}));
+            return;
+        }
         if (!name.empty()) Skip(node.Node(), Entry(Tr("CharacterFiles", "superior \"%1\""), name));
         else if (!word.empty()) Skip(node.Node(), Entry(Tr("CharacterFiles", "word \"%1\" of a superior without a name"), word));
     }
@@ -186,6 +176,30 @@ private:
     }
 
     void Skip(pugi::xml_node at, std::string text) { skipped_.Add(at.offset_debug(), std::move(text)); }
+
+    // Row numbers keep their lowest eight bits, as they always have; a value
+    // that does not say the row it is read as is listed, as a save writes
+    // the row. A row past the end of its table would make every later user
+    // index past it, so it fails the load. owner names the element in the
+    // entry (Character, servant "Rex"); notRow is the failure's pattern: the
+    // attribute, what it holds, the last row.
+    std::uint8_t ReadRow(const TXMLNode& node, std::int32_t value, const char* attribute, const std::string& owner,
+                         std::size_t rows, const char* notRow) {
+        const auto row = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
+        if (row >= rows) {
+            const std::string found =
+                row != value ? Arg(Tr("CharacterFiles", "%1, whose lowest eight bits give %2",
+                                      "a number in the file, the row it is read as"),
+                                   {std::to_string(value), std::to_string(row)})
+                             : std::to_string(value);
+            node.Fail(Arg(Tr("CharacterFiles", notRow), {attribute, found, std::to_string(rows - 1)}));
+        }
+        if (row != value)
+            Skip(node.Node(), Arg(Tr("CharacterFiles", "attribute %1=\"%2\" of %3 (read as %4, from its lowest eight bits)",
+                                     "an attribute, the number in the file, where it stands, the row it is read as"),
+                                  {attribute, std::to_string(value), owner, std::to_string(row)}));
+        return row;
+    }
 
     // Every attunement of a group that is not read; pattern says why, "%1"
     // the attunement's name.
@@ -230,7 +244,8 @@ private:
             auto servant = std::make_unique<TServant>();
             servant->Name = item.Get_Description();
             servant->ServantClass =
-                ReadRow(item, item.Get_ServantClass(), "servantClass", ServantClasses.size(),
+                ReadRow(item, item.Get_ServantClass(), "servantClass",
+                        ItemEntry(item.Node(), *ItemKindOf(TXMLServantType::Tag)), ServantClasses.size(),
                         TrNoop("CharacterFiles", "attribute \"%1\" holds %2, which is not a servant class (rows 0 to %3)"));
             servant->Level = item.Get_Level();
             c_.Resources.Add(std::move(servant));
@@ -325,7 +340,8 @@ private:
                                    {Cut(song.Get_Description()), Cut(songRealm), name}));
                 }
                 artifact->ReliquaryType = ReadRow(
-                    item, item.Get_ReliquaryType(), "reliquaryType", 3,
+                    item, item.Get_ReliquaryType(), "reliquaryType",
+                    ItemEntry(item.Node(), *ItemKindOf(TXMLArtifactType::Tag)), 3,
                     TrNoop("CharacterFiles", "attribute \"%1\" holds %2, which is not a reliquary type (rows 0 to %3)"));
             }
             c_.Resources.Add(std::move(artifact));
@@ -346,7 +362,21 @@ private:
 
         for (const TXMLAttunementType item : attunements) {
             const std::string name = item.Get_Description();
+            const std::string named = item.Get_Superior();
             const std::int32_t found = c_.Resources.Count();
+            // The superior a save writes is the one the attunement is read
+            // under; where the file named another, the file's is lost.
+            bool moved = false;
+            const auto add = [&](std::unique_ptr<TAttunement> attunement) {
+                const TSuperior* under = attunement->Superior;
+                if (!moved && !named.empty() && under != nullptr && under->Name != named) {
+                    moved = true;
+                    Skip(item.Node(), Arg(Tr("CharacterFiles", "superior \"%1\" of attunement \"%2\" (read as \"%3\")",
+                                             "the superior in the file, the attunement, the superior it is read under"),
+                                          {Cut(named), Cut(name), Cut(under->Name)}));
+                }
+                c_.Resources.Add(std::move(attunement));
+            };
             // Without a matched superior there are no choir attunements to
             // find; the servitor attunements are still found by side.
             if (superior != nullptr)
@@ -358,7 +388,7 @@ private:
                         copy->Granted = true;
                         grantedGiven_ = true;
                     }
-                    c_.Resources.Add(std::move(copy));
+                    add(std::move(copy));
                 }
             // The character's own superior's first, then the side's, as the
             // wizard records a purchase; failing both, the superior the item
@@ -366,12 +396,11 @@ private:
             // (a remnant that changed sides keeps its superior's).
             const TServitorAttunement* servitor = ServitorAttunementFor(superior, side, name);
             if (servitor == nullptr) {
-                const std::string named = item.Get_Superior();
                 for (const TSuperior* candidate : Superiors())
                     if (servitor == nullptr && candidate->Name == named)
                         servitor = ServitorAttunementFor(candidate, TSide::None, name);
             }
-            if (servitor != nullptr) c_.Resources.Add(TServitorAttunement::CreateCopy(*servitor));
+            if (servitor != nullptr) add(TServitorAttunement::CreateCopy(*servitor));
             if (c_.Resources.Count() == found) Skip(item.Node(), Entry(Tr("CharacterFiles", "attunement \"%1\""), name));
         }
     }

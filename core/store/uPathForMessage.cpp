@@ -89,4 +89,11 @@ std::string PathForMessage(std::string_view path) {
     return out;
 }
 
+std::string TextForMessage(std::string_view text, std::size_t longest) {
+    if (text.size() <= longest) return PathForMessage(text);
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return PathForMessage(text.substr(0, cut)) + "...";
+}
+
 } // namespace halvane

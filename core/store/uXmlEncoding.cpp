@@ -170,6 +170,30 @@ TDeclaration FindDeclaration(std::string_view data) {
     }
 }
 
+// "<?xml" in EBCDIC, as every EBCDIC code page writes it: the first bytes of
+// a declaration in any of them.
+bool StartsInEbcdic(std::string_view data) { return data.substr(0, 4) == "\x4C\x6F\xA7\x94"; }
+
+// The declaration at the start of an EBCDIC text, up to and with its "?>"
+// (6F 6E), read in IBM037: a declaration's letters, digits and marks are the
+// same in every EBCDIC code page, so any of them reads it. Empty when it is
+// not closed.
+struct TEbcdicDeclaration {
+    std::string Text;
+    std::size_t Bytes = 0;
+};
+
+TEbcdicDeclaration ReadEbcdicDeclaration(std::string_view data) {
+    for (std::size_t i = 0; i + 1 < data.size(); ++i) {
+        if (data[i] != '\x6F' || data[i + 1] != '\x6E') continue;
+        TConverter reader{"IBM037"};
+        if (!reader.Known()) return {};
+        TReplacements ignored;
+        return {reader.Convert(data.substr(0, i + 2), ignored), i + 2};
+    }
+    return {};
+}
+
 bool SameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
@@ -253,6 +277,45 @@ std::optional<std::string> Clean(std::string_view text, TXmlText& result, std::s
     return out;
 }
 
+std::string UnknownEncoding(std::string_view name) {
+    const std::string shown = name.size() <= 60 ? PathForMessage(name) : PathForMessage(name.substr(0, 60)) + "...";
+    return Arg(Tr("CharacterFiles", "it declares the encoding \"%1\", which this program does not know"), {shown});
+}
+
+// The name of an encoding the C library converts, as a converter takes it;
+// raises EXmlEncodingError for any other.
+std::string KnownEncoding(std::string_view name) {
+    if (!IsEncodingName(name)) throw EXmlEncodingError(UnknownEncoding(name));
+    std::string known(name);
+    if (!TConverter(known).Known()) throw EXmlEncodingError(UnknownEncoding(name));
+    return known;
+}
+
+// A file whose first bytes are "<?xml" in EBCDIC: XML requires it to name
+// its code page, as no byte tells one from another.
+std::string FromEbcdic(std::string_view data, TXmlText& result) {
+    // EBCDIC ends lines with NL (0x15), which the converters make U+0085,
+    // a character XML 1.0 does not take for a line end; as LF (0x25) it
+    // becomes the line feed XML reads, in every EBCDIC code page.
+    std::string lines(data);
+    std::replace(lines.begin(), lines.end(), '\x15', '\x25');
+    const TEbcdicDeclaration read = ReadEbcdicDeclaration(lines);
+    const TDeclaration declaration = FindDeclaration(read.Text);
+    if (!declaration.NamesEncoding)
+        throw EXmlEncodingError(Tr("CharacterFiles", "it is written in EBCDIC, and its XML declaration names no "
+                                                     "encoding, which an EBCDIC file must"));
+    const std::string_view name = declaration.Encoding;
+    TConverter converter{KnownEncoding(name)};
+    TReplacements ignored;
+    if (converter.Convert(std::string_view(lines).substr(0, read.Bytes), ignored) != read.Text || ignored.Count > 0)
+        throw EXmlEncodingError(
+            Arg(Tr("CharacterFiles", "it is written in EBCDIC, but its XML declaration names the encoding \"%1\", "
+                                     "which is not EBCDIC"),
+                {TextForMessage(name, 60)}));
+    result.Encoding = name;
+    return converter.Convert(lines, result.Invalid);
+}
+
 } // namespace
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
@@ -288,6 +351,8 @@ TXmlText DecodeXml(std::string_view data) {
     } else if (guessed == pugi::encoding_utf32_le || guessed == pugi::encoding_utf32_be) {
         result.Encoding = "UTF-32";
         converted = FromUtf32(data, guessed == pugi::encoding_utf32_le, result.Invalid);
+    } else if (StartsInEbcdic(data)) {
+        converted = FromEbcdic(data, result);
     } else {
         result.Encoding = "UTF-8";
         // A UTF-8 byte order mark outranks the declaration.
@@ -295,12 +360,7 @@ TXmlText DecodeXml(std::string_view data) {
             data.substr(0, 3) == "\xEF\xBB\xBF" ? TDeclaration{} : FindDeclaration(data);
         const std::string_view name = declaration.Encoding;
         if (declaration.NamesEncoding && !SameLetters(name, "UTF-8") && !SameLetters(name, "UTF8")) {
-            const std::string shown = name.size() <= 60 ? PathForMessage(name) : PathForMessage(name.substr(0, 60)) + "...";
-            const std::string unknown =
-                Arg(Tr("CharacterFiles", "it declares the encoding \"%1\", which this program does not know"), {shown});
-            if (!IsEncodingName(name)) throw EXmlEncodingError(unknown);
-            TConverter converter{std::string(name)};
-            if (!converter.Known()) throw EXmlEncodingError(unknown);
+            TConverter converter{KnownEncoding(name)};
             // The declaration must read the same in the encoding it names. A
             // file that says UTF-16 or EBCDIC in plain ASCII letters is not in
             // that encoding; it is read as UTF-8, as it always was, and what

@@ -2,8 +2,10 @@
 // Turning the bytes of a character file into the UTF-8 text the parser reads.
 // A file may be in any encoding the C library can convert: its byte order
 // mark or first bytes tell UTF-16 and UTF-32, and otherwise the encoding its
-// XML declaration names (UTF-8 when it names none). What cannot be read is
-// replaced by U+FFFD and counted, so the load can say that it happened.
+// XML declaration names (UTF-8 when it names none). A declaration written in
+// EBCDIC ("<?xml" as 4C 6F A7 94) is read as EBCDIC and must name its code
+// page. What cannot be read is replaced by U+FFFD and counted, so the load
+// can say that it happened.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +46,8 @@ struct TXmlText {
     TReplacements Disallowed;
 };
 
-// Raises EXmlEncodingError for an encoding the C library does not know. The
+// Raises EXmlEncodingError for an encoding the C library does not know, and
+// for a file in EBCDIC whose declaration names no EBCDIC code page. The
 // XML declaration is left in the text: the parser must be told the text is
 // UTF-8 and not read the declaration's encoding again.
 TXmlText DecodeXml(std::string_view data);

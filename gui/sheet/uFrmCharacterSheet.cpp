@@ -570,10 +570,17 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
 }
 
 void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY) const {
-    PaintBand(painter, dpiX, dpiY, nullptr);
+    std::map<QString, QImage> printCopies;
+    PaintBand(painter, dpiX, dpiY, nullptr, printCopies);
 }
 
-void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns) const {
+void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY,
+                                    std::map<QString, QImage>& printCopies) const {
+    PaintBand(painter, dpiX, dpiY, nullptr, printCopies);
+}
+
+void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns,
+                                   std::map<QString, QImage>& printCopies) const {
     // Millimetres are converted to device units here, and fonts keep their
     // point sizes: scaling the painter instead would scale the fonts too.
     auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
@@ -585,7 +592,6 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
     const bool fine = std::min(dpiX, dpiY) > 100.0 && (engine == nullptr || engine->type() != QPaintEngine::Picture);
     // Each print copy is read once, so that a printer stores a picture
     // drawn twice once.
-    std::map<QString, QImage> printCopies;
     const auto printCopy = [&](const QString& path) {
         if (standIns != nullptr) return standIns->For(path);
         auto [copy, added] = printCopies.try_emplace(path);
@@ -692,32 +698,39 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     TPdfPictureStandIns standIns;
     QPainter painter;
     if (!painter.begin(&writer)) throw std::runtime_error(cannotMake);
-    PaintBand(painter, writer.logicalDpiX(), writer.logicalDpiY(), &standIns);
+    std::map<QString, QImage> printCopies;
+    PaintBand(painter, writer.logicalDpiX(), writer.logicalDpiY(), &standIns, printCopies);
     // Ending the painter writes the rest of the document into the buffer.
     if (!painter.end()) throw std::runtime_error(tr("Cannot finish the PDF of the character sheet.").toStdString());
     buffer.close();
     return standIns.Finish(pdf, tr("Halvane character sheet"));
 }
 
-QByteArray TfrmCharacterSheet::RosterPdfDocument(const std::vector<const THalvaneCharacter*>& characters) {
-    if (characters.empty()) throw std::invalid_argument(tr("A roster needs at least one character.").toStdString());
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    const std::string cannotMake = tr("Cannot make the PDF of the roster.").toStdString();
-    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error(cannotMake);
-    QPdfWriter writer(&buffer);
-    SetUpPdfWriter(writer, tr("Halvane roster"));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw std::runtime_error(cannotMake);
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (i > 0 && !writer.newPage())
-            throw std::runtime_error(tr("Cannot add a page to the PDF of the roster.").toStdString());
-        TfrmCharacterSheet sheet;
-        sheet.FillCharacterSheet(*characters[i]);
-        sheet.PaintSheet(painter, writer.logicalDpiX(), writer.logicalDpiY());
-    }
-    if (!painter.end()) throw std::runtime_error(tr("Cannot finish the PDF of the roster.").toStdString());
-    return pdf;
+TRosterPdf::TRosterPdf(QIODevice* device)
+    : writer_(std::make_unique<QPdfWriter>(device)), painter_(std::make_unique<QPainter>()) {
+    SetUpPdfWriter(*writer_, TfrmCharacterSheet::tr("Halvane roster"));
+}
+
+TRosterPdf::~TRosterPdf() = default;
+
+void TRosterPdf::AddPage(const THalvaneCharacter& character) {
+    // The painter starts with the first page, so a roster never begins with
+    // an empty one.
+    if (pages_ == 0 && !painter_->begin(writer_.get()))
+        throw std::runtime_error(TfrmCharacterSheet::tr("Cannot make the PDF of the roster.").toStdString());
+    if (pages_ > 0 && !writer_->newPage())
+        throw std::runtime_error(TfrmCharacterSheet::tr("Cannot add a page to the PDF of the roster.").toStdString());
+    TfrmCharacterSheet sheet;
+    sheet.FillCharacterSheet(character);
+    sheet.PaintSheet(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY(), printCopies_);
+    ++pages_;
+}
+
+void TRosterPdf::Finish() {
+    if (pages_ == 0)
+        throw std::invalid_argument(TfrmCharacterSheet::tr("A roster needs at least one character.").toStdString());
+    if (!painter_->end())
+        throw std::runtime_error(TfrmCharacterSheet::tr("Cannot finish the PDF of the roster.").toStdString());
 }
 
 void TfrmCharacterSheet::WritePdf(const QString& fileName, const std::string& characterFile) const {

@@ -13,12 +13,15 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QIODevice;
 class QPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QTextLayout;
 
@@ -131,14 +134,14 @@ public:
     // top-left corner; dpi is the device's resolution. Devices finer than
     // 96 dpi get the print copies of the pictures, never recompressed.
     void PaintSheet(QPainter& painter, double dpiX, double dpiY) const;
+    // The same, with the print copies kept in printCopies (by their screen
+    // picture's path) from one sheet to the next, so that a device that
+    // stores each picture once (a PDF writer) stores them once for all.
+    void PaintSheet(QPainter& painter, double dpiX, double dpiY, std::map<QString, QImage>& printCopies) const;
     // The preview's and the printer's door.
     void Print(QPrinter* printer) const;
     // The one-page sheet as a PDF document, made in memory; throws on failure.
     QByteArray PdfDocument() const;
-    // Many characters' sheets in one PDF document, one to a page, in the
-    // order given (a game master's roster); throws on failure or when there
-    // is no character.
-    static QByteArray RosterPdfDocument(const std::vector<const THalvaneCharacter*>& characters);
     // Writes that document to fileName as safely as a save, and never over a
     // character file (WritePdfFile); characterFile names the file the
     // character was read from, if any. Throws on failure or refusal.
@@ -147,13 +150,39 @@ public:
 private:
     TElement* Find(const QString& name);
     // PaintSheet; with standIns, fine devices get their stand-ins instead
-    // of the print copies.
-    void PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns) const;
+    // of the print copies, which are kept in printCopies.
+    void PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns,
+                   std::map<QString, QImage>& printCopies) const;
     std::vector<TElement> elements_;
     TSheetContent content_;
     // Hidden holders of the pictures the fill chooses from.
     std::vector<QImage> circles_;
     QImage angel_, demon_;
+};
+
+// Many characters' sheets in one PDF document, one to a page, in the order
+// they are added (a game master's roster). Each page is painted onto the
+// device as it is added, so that a roster of any length never stands whole
+// in memory; the device must stay open until Finish.
+class TRosterPdf {
+public:
+    explicit TRosterPdf(QIODevice* device);
+    TRosterPdf(const TRosterPdf&) = delete;
+    TRosterPdf& operator=(const TRosterPdf&) = delete;
+    ~TRosterPdf();
+
+    // Paints the character's sheet on a page of its own; throws on failure.
+    void AddPage(const THalvaneCharacter& character);
+    // Writes the rest of the document; throws when it cannot, or when no page
+    // was added.
+    void Finish();
+
+private:
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+    std::size_t pages_ = 0;
+    // Each picture is read once and stored once, however many pages show it.
+    std::map<QString, QImage> printCopies_;
 };
 
 } // namespace halvane

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +70,49 @@ protected:
         command += " >" + Quote((dir_ / "out").string()) + " 2>" + Quote((dir_ / "err").string());
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir_ / "out"), Slurp(dir_ / "err")};
+    }
+
+    // Starts hcstool with its stdout on a pipe, sends it the signal once the
+    // first line has come, and reads the rest until the program closes it.
+    TRun RunAndSignal(const std::vector<std::string>& args, int signal) {
+        int out[2];
+        if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
+        const std::string err = (dir_ / "err").string();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // As a terminal's Ctrl+C finds it, whatever this test inherited.
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
+            ::dup2(out[1], STDOUT_FILENO);
+            const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(errFd, STDERR_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            std::vector<char*> argv = {const_cast<char*>(HCSTOOL_PATH)};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(HCSTOOL_PATH, argv.data());
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        std::string text;
+        bool sent = false;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+            if (!sent && text.find('\n') != std::string::npos) {
+                ::kill(child, signal);
+                sent = true;
+            }
+        }
+        ::close(out[0]);
+        int raw = 0;
+        while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
+        }
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -WTERMSIG(raw), text, Slurp(err)};
     }
 
     std::filesystem::path dir_;
@@ -437,6 +486,93 @@ TEST_F(Hcstool, RandomHonoursTheOptionsForEverySeed) {
 }
 
 #ifdef HALVANE_HCSTOOL_PDF
+// A roster the disk cannot take stops the run at the page it struck, with
+// the store's reason; the characters written have their lines, and no part
+// of the roster stays behind.
+TEST_F(Hcstool, RandomStopsWhereTheRosterCannotBeWritten) {
+    const std::filesystem::path cast = dir_ / "cast";
+    const std::string roster = (dir_ / "roster.pdf").string();
+    // The limit binds hcstool's stderr file as well: room for the message
+    // and the characters, not for a page's pictures.
+    const TRun run = Run({"--prlimit", "--fsize=300000", "random", "--seed", "1", "--count", "3", "--roster", roster,
+                          cast.string()});
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    EXPECT_EQ(run.Err, "Cannot write PDF file \"" + roster + "\": cannot write the temporary file: File too large.\n");
+    ASSERT_TRUE(run.Out.starts_with("seed 1: " + cast.string() + "/")) << run.Out;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1) << run.Out;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cast), std::filesystem::directory_iterator()), 1);
+    EXPECT_FALSE(std::filesystem::exists(roster));
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
+}
+#endif
+
+// Ctrl+C (SIGINT) or SIGTERM in the middle of a run: the character in hand
+// is finished, every file written has its whole line, printed as it was
+// written, no temporary file stays behind, and the status tells the signal
+// as a shell tells it.
+TEST_F(Hcstool, RandomStopsCleanlyOnASignal) {
+    struct TCase {
+        const char* What;
+        int Signal;
+        int Status;
+        bool Sheets;
+    };
+    std::vector<TCase> cases = {{"SIGINT", SIGINT, 130, false}, {"SIGTERM", SIGTERM, 143, false}};
+#ifdef HALVANE_HCSTOOL_PDF
+    cases.push_back({"SIGINT with sheets and a roster", SIGINT, 130, true});
+#endif
+    constexpr std::size_t Count = 2000;
+    for (const TCase& c : cases) {
+        const std::filesystem::path cast = dir_ / "cast";
+        const std::filesystem::path roster = dir_ / "roster.pdf";
+        std::filesystem::remove_all(cast);
+        std::vector<std::string> args = {"random", "--seed", "1", "--count", std::to_string(Count), "--name", "Ada"};
+        if (c.Sheets) args.insert(args.end(), {"--pdf", "--roster", roster.string()});
+        args.push_back(cast.string());
+        const TRun run = RunAndSignal(args, c.Signal);
+        EXPECT_EQ(run.Status, c.Status) << c.What << ": " << run.Err;
+
+        // Each line whole, in order, naming its file.
+        ASSERT_TRUE(run.Out.ends_with("\n")) << c.What << ": " << run.Out;
+        std::set<std::string> named;
+        std::istringstream lines(run.Out);
+        std::size_t seed = 1;
+        for (std::string line; std::getline(lines, line); ++seed) {
+            const std::string start = "seed " + std::to_string(seed) + ": " + cast.string() + "/";
+            ASSERT_EQ(line.rfind(start, 0), 0u) << c.What << ": " << line;
+            const std::size_t end = line.find(".hcs (Ada, ");
+            ASSERT_NE(end, std::string::npos) << c.What << ": " << line;
+            named.insert(line.substr(start.size(), end + 4 - start.size()));
+        }
+        EXPECT_GE(named.size(), 1u) << c.What;
+        EXPECT_LT(named.size(), Count) << c.What << ": the run was to stop, not finish";
+
+        // What the folder holds is what the lines name: every character
+        // loads, and has its sheet where sheets were asked for.
+        std::set<std::string> characters;
+        std::size_t sheets = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(cast)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_NE(name.front(), '.') << c.What << ": left behind: " << name;
+            if (entry.path().extension() == ".hcs") characters.insert(name);
+            else ++sheets;
+        }
+        EXPECT_EQ(characters, named) << c.What;
+        EXPECT_EQ(sheets, c.Sheets ? characters.size() : 0u) << c.What;
+        EXPECT_EQ(Run({"info", (cast / *characters.rbegin()).string()}).Status, 0) << c.What;
+
+        std::string err = "hcstool: stopped by a signal; characters written: " + std::to_string(named.size()) + " of " +
+                          std::to_string(Count) + ", each on its line of the output\n";
+        if (c.Sheets) err += "hcstool: the roster " + roster.string() + " was not written\n";
+        EXPECT_EQ(run.Err, err) << c.What;
+        EXPECT_FALSE(std::filesystem::exists(roster)) << c.What;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_))
+            EXPECT_NE(entry.path().filename().string().front(), '.') << c.What << ": left behind: " << entry.path();
+    }
+}
+
+#ifdef HALVANE_HCSTOOL_PDF
 // --pdf writes each sheet next to its character; --roster every sheet into
 // one PDF, a page each.
 TEST_F(Hcstool, RandomWritesSheetsAndARoster) {
@@ -462,10 +598,141 @@ TEST_F(Hcstool, RandomWritesSheetsAndARoster) {
     EXPECT_NE(info.find("\nPages:           3\n"), std::string::npos) << info;
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
 
+    // A picture every page shows is stored once: the pages share the image
+    // objects of the pictures they have in common.
+    const std::string list = (dir_ / "images").string();
+    ASSERT_EQ(std::system(("pdfimages -list " + Quote(roster) + " >" + Quote(list)).c_str()), 0);
+    std::istringstream images(Slurp(list));
+    std::size_t shown = 0, onFirstPage = 0;
+    std::set<std::string> objects;
+    for (std::string line; std::getline(images, line);) {
+        std::istringstream fields(line);
+        std::string page, number, type, width, height, color, comp, bpc, enc, interp, object;
+        if (!(fields >> page >> number >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object) ||
+            type != "image")
+            continue;
+        ++shown;
+        if (page == "1") ++onFirstPage;
+        objects.insert(object);
+    }
+    EXPECT_EQ(shown, 3 * onFirstPage);
+    EXPECT_GT(onFirstPage, 4u);
+    EXPECT_LT(objects.size(), 2 * onFirstPage) << "pictures stored again on every page";
+
     // One character, its sheet named after the file.
     const std::string single = (dir_ / "one.hcs").string();
     ASSERT_EQ(Run({"random", "--seed", "5", "--pdf", single}).Status, 0);
     EXPECT_TRUE(IsOnePageA4(PdfInfo((dir_ / "one.pdf").string())));
+}
+
+// Nothing random writes replaces what stands at a name, a link that leads
+// nowhere included: in a folder each character takes the first number free
+// for its file and its sheet alike.
+TEST_F(Hcstool, RandomNeverReplacesAFileOrALinkWithASheet) {
+    const std::filesystem::path cast = dir_ / "cast";
+    std::filesystem::create_directories(cast);
+    std::ofstream(cast / "Ada.pdf") << "an old sheet";
+    std::filesystem::create_symlink(dir_ / "nowhere.pdf", cast / "Ada 2.pdf");
+    std::ofstream(cast / "Ada 3.hcs") << "not a character";
+    const TRun run = Run({"random", "--seed", "9", "--count", "2", "--pdf", "--name", "Ada", cast.string()});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(run.Out.starts_with("seed 9: " + (cast / "Ada 4.hcs").string() + " (Ada, ")) << run.Out;
+    EXPECT_NE(run.Out.find("\nseed 10: " + (cast / "Ada 5.hcs").string() + " (Ada, "), std::string::npos) << run.Out;
+    EXPECT_EQ(Slurp(cast / "Ada.pdf"), "an old sheet");
+    EXPECT_TRUE(std::filesystem::is_symlink(cast / "Ada 2.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "nowhere.pdf"));
+    EXPECT_EQ(Slurp(cast / "Ada 3.hcs"), "not a character");
+    for (const std::string name : {"Ada 4.pdf", "Ada 5.pdf"}) EXPECT_TRUE(IsOnePageA4(PdfInfo((cast / name).string()))) << name;
+    EXPECT_FALSE(std::filesystem::exists(cast / "Ada.hcs"));
+    EXPECT_FALSE(std::filesystem::exists(cast / "Ada 2.hcs"));
+
+    // One character: the user named its file, not its sheet. A sheet's name
+    // that is taken stops the run before anything is written.
+    std::filesystem::create_symlink(dir_ / "nowhere.pdf", dir_ / "linked.pdf");
+    std::ofstream(dir_ / "taken.pdf") << "an old sheet";
+    for (const std::string stem : {"taken", "linked"}) {
+        const std::string out = (dir_ / (stem + ".hcs")).string();
+        const TRun single = Run({"random", "--seed", "9", "--pdf", out});
+        EXPECT_EQ(single.Status, 1) << stem;
+        EXPECT_EQ(single.Out, "") << stem;
+        EXPECT_EQ(single.Err, "Cannot write PDF file \"" + (dir_ / (stem + ".pdf")).string() +
+                                  "\": a file of that name is already there, and the sheet of a random character "
+                                  "never replaces one; nothing was written.\n");
+        EXPECT_FALSE(std::filesystem::exists(out)) << stem;
+    }
+    EXPECT_EQ(Slurp(dir_ / "taken.pdf"), "an old sheet");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "nowhere.pdf"));
+}
+
+// A roster that cannot be written is refused before the first character is,
+// and the run leaves nothing behind, not even the folder it would have made.
+TEST_F(Hcstool, RandomChecksTheRosterBeforeWritingAnything) {
+    const std::string character = Slurp(Data("example.hcs"));
+    std::ofstream(dir_ / "party.pdf") << character;
+    std::filesystem::create_directories(dir_ / "binder");
+    std::filesystem::create_directories(dir_ / "made");
+    struct TCase {
+        const char* What;
+        std::vector<std::string> Args;  // after "random --seed 3", before the roster
+        std::string Roster;
+        std::string Why;
+    };
+    const std::string cast = (dir_ / "new" / "cast").string();
+    const std::vector<TCase> cases = {
+        {"HoldsACharacter", {"--count", "2", cast}, (dir_ / "party.pdf").string(),
+         "it holds a character, and a PDF never replaces a character file; nothing was written."},
+        {"AFolder", {"--count", "2", cast}, (dir_ / "binder").string(), "it is a folder"},
+        {"InAMissingFolder", {"--count", "2", cast}, (dir_ / "missing" / "r.pdf").string(), "No such file or directory"},
+        {"TheFolderOfTheRun", {"--count", "2", (dir_ / "made").string()}, (dir_ / "binder" / ".." / "made").string(),
+         "it is the folder the characters are written to; nothing was written."},
+        {"TheFolderOfTheRunYetToBeMade", {"--count", "2", cast}, cast, "it is the folder the characters are written to; nothing was written."},
+        {"TheCharactersFile", {(dir_ / "one.hcs").string()}, (dir_ / "." / "one.hcs").string(),
+         "it is the file the character is written to; nothing was written."},
+        {"TheCharactersSheet", {"--pdf", (dir_ / "one.hcs").string()}, (dir_ / "one.pdf").string(),
+         "it is the file the character's sheet is written to; nothing was written."},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> args = {"random", "--seed", "3", "--roster", c.Roster};
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        const TRun run = Run(args);
+        EXPECT_EQ(run.Status, 1) << c.What << ": " << run.Err;
+        EXPECT_EQ(run.Out, "") << c.What;
+        EXPECT_EQ(run.Err.rfind("Cannot write PDF file \"" + c.Roster + "\": ", 0), 0u) << c.What << ": " << run.Err;
+        EXPECT_NE(run.Err.find(c.Why), std::string::npos) << c.What << ": " << run.Err;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "new")) << c.What;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "one.hcs")) << c.What;
+        EXPECT_TRUE(std::filesystem::is_empty(dir_ / "made")) << c.What;
+    }
+    EXPECT_EQ(Slurp(dir_ / "party.pdf"), character);
+
+    // A roster the user may not write, also when the program is run by an
+    // ordinary user (CI runs as root, for whom every file is writable).
+    const std::string protectedRoster = (dir_ / "protected.pdf").string();
+    std::ofstream(protectedRoster) << "an old roster";
+    std::filesystem::permissions(protectedRoster, std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::group_read |
+                                                      std::filesystem::perms::others_read);
+    std::vector<std::string> command = {"random", "--seed", "3", "--count", "2", "--roster", protectedRoster, cast};
+    if (::geteuid() == 0) {
+        std::filesystem::permissions(dir_, std::filesystem::perms::all);
+        ASSERT_EQ(std::system(("chown 65534:65534 " + Quote(dir_.string()) + " " + Quote(protectedRoster)).c_str()), 0);
+        command.insert(command.begin(), {"--setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
+    const TRun refused = Run(command);
+    EXPECT_EQ(refused.Status, 1) << refused.Err;
+    EXPECT_EQ(refused.Err, "Cannot write PDF file \"" + protectedRoster +
+                               "\": you may not write to this file (Permission denied), so it was not replaced.\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "new"));
+    EXPECT_EQ(Slurp(protectedRoster), "an old roster");
+
+    // In the folder of the run, the roster keeps its name from the characters.
+    const std::filesystem::path folder = dir_ / "made";
+    const TRun run = Run({"random", "--seed", "3", "--count", "2", "--pdf", "--name", "Ada", "--roster",
+                          (folder / "Ada.pdf").string(), folder.string()});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(run.Out.starts_with("seed 3: " + (folder / "Ada 2.hcs").string())) << run.Out;
+    EXPECT_NE(PdfInfo((folder / "Ada.pdf").string()).find("\nPages:           2\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Ada.hcs"));
 }
 #endif
 
@@ -626,6 +893,87 @@ TEST_F(Hcstool, CheckTellsWhatBreaksARule) {
     }
     EXPECT_EQ(complete, 3u) << run.Out;
     EXPECT_EQ(breaking, all.size() - 1 - 3) << run.Out;
+}
+
+// What a file holds reaches the terminal escaped, as file names do: a C1
+// control (U+009B starts a terminal's command) and direction marks in the
+// file's names and elements, in what info, pdf and check print and in a
+// load's error.
+TEST_F(Hcstool, TheFilesTextReachesTheTerminalEscaped) {
+    const std::string csi = "\xC2\x9B", rlo = "\xE2\x80\xAE";
+    std::string text = Slurp(Data("example.hcs"));
+    const auto replace = [&text](const std::string& what, const std::string& with) {
+        ASSERT_NE(text.find(what), std::string::npos) << what;
+        text.replace(text.find(what), what.size(), with);
+    };
+    replace("<Vessel description=\"Human\" level=\"1\">", "<Vessel description=\"Hu" + rlo + "man\" level=\"0\">");
+    replace("<Skills>", "<Skills><Skill description=\"Jug" + csi + "2Jgling\" level=\"1\"/>");
+    replace("</Character>", "<Notes" + rlo + "/></Character>");
+    const std::string file = (dir_ / "marked.hcs").string();
+    std::ofstream(file, std::ios::binary) << text;
+    const auto raw = [&](const std::string& printed) {
+        return printed.find(csi) != std::string::npos || printed.find(rlo) != std::string::npos;
+    };
+
+    const TRun info = Run({"info", file});
+    ASSERT_EQ(info.Status, 0) << info.Err;
+    EXPECT_EQ(nlohmann::json::parse(info.Out)["skipped"],
+              (nlohmann::json{"skill \"Jug\\u009B2Jgling\"", "element <Notes\\u202E> in Character"}));
+
+    const TRun check = Run({"check", file});
+    EXPECT_EQ(check.Status, 1) << check.Err;
+    EXPECT_NE(check.Out.find("vessel \"Hu\\u202Eman\""), std::string::npos) << check.Out;
+    EXPECT_FALSE(raw(check.Out)) << check.Out;
+
+    std::string broken = text;
+    broken.replace(broken.find("<Character "), 11, "<Char" + csi + "acter ");
+    broken.replace(broken.find("</Character>"), 12, "</Char" + csi + "acter>");
+    std::ofstream(file, std::ios::binary) << broken;
+    const TRun failed = Run({"info", file});
+    EXPECT_EQ(failed.Status, 1);
+    EXPECT_NE(failed.Err.find("the root element is <Char\\u009Bacter>, not <Character>"), std::string::npos)
+        << failed.Err;
+    EXPECT_FALSE(raw(failed.Err)) << failed.Err;
+
+#ifdef HALVANE_HCSTOOL_PDF
+    std::ofstream(file, std::ios::binary) << text;
+    const TRun pdf = Run({"pdf", file, (dir_ / "marked.pdf").string()});
+    EXPECT_EQ(pdf.Status, 0) << pdf.Err;
+    EXPECT_TRUE(pdf.Err.ends_with("\n    skill \"Jug\\u009B2Jgling\"\n    element <Notes\\u202E> in Character\n"))
+        << pdf.Err;
+    EXPECT_FALSE(raw(pdf.Err)) << pdf.Err;
+#endif
+}
+
+// check --json keeps a file name that is not UTF-8, which JSON cannot hold
+// as it is: shown as messages show it, with its bytes exact in "file_hex".
+// Names that are UTF-8 stand in "file" alone, as they always did.
+TEST_F(Hcstool, CheckJsonKeepsFileNamesThatAreNotUtf8) {
+    const std::string latin1 = (dir_ / "Ren\xE9" "e.hcs").string();
+    std::ofstream(latin1, std::ios::binary) << Slurp(Data("example.hcs"));
+    const std::string missing = (dir_ / "gone\xFF\xFE.hcs").string();
+    const std::string plain = (dir_ / "Ren\xC3\xA9" "e.hcs").string();
+    std::ofstream(plain, std::ios::binary) << Slurp(Data("example.hcs"));
+    const TRun run = Run({"check", "--json", latin1, missing, plain});
+    EXPECT_EQ(run.Status, 2) << run.Err;
+    const auto j = nlohmann::json::parse(run.Out);
+    ASSERT_EQ(j.size(), 3u) << run.Out;
+
+    const auto bytes = [](const std::string& hex) {
+        std::string out;
+        for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        return out;
+    };
+    EXPECT_EQ(j[0]["file"], (dir_ / "Ren\\xE9" "e.hcs").string());
+    EXPECT_EQ(bytes(j[0]["file_hex"].get<std::string>()), latin1);
+    EXPECT_EQ(j[0]["complete"], false);
+    EXPECT_EQ(j[0]["still_to_do"].size(), 1u);
+
+    EXPECT_EQ(j[1]["file"], (dir_ / "gone\\xFF\\xFE.hcs").string());
+    EXPECT_EQ(bytes(j[1]["file_hex"].get<std::string>()), missing);
+    EXPECT_NE(j[1]["error"].get<std::string>().find("gone\\xFF\\xFE.hcs"), std::string::npos) << j[1];
+
+    EXPECT_EQ(j[2], (nlohmann::json{{"file", plain}, {"complete", false}, {"still_to_do", j[0]["still_to_do"]}}));
 }
 
 } // namespace

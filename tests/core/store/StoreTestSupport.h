@@ -15,6 +15,8 @@
 #include <sys/xattr.h>
 #include <stdlib.h>
 
+#include <iconv.h>
+
 namespace halvane::test {
 
 inline std::string DataPath(const std::string& relative) {
@@ -31,6 +33,23 @@ inline void WriteFile(const std::string& path, const std::string& contents) {
     std::ofstream out(path, std::ios::binary);
     out << contents;
     if (!out) throw std::runtime_error("cannot write test file " + path);
+}
+
+// text (UTF-8) in the encoding named, as the C library's iconv writes it.
+inline std::string Encoded(const std::string& text, const std::string& encoding) {
+    const iconv_t cd = ::iconv_open(encoding.c_str(), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv does not know " + encoding);
+    std::string out(text.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* at = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t done = ::iconv(cd, &in, &inLeft, &at, &outLeft);
+    ::iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1) || inLeft != 0)
+        throw std::runtime_error("iconv cannot write the text in " + encoding);
+    out.resize(out.size() - outLeft);
+    return out;
 }
 
 // A fresh folder, removed with everything in it at the end of the test.

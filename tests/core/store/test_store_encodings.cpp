@@ -2,10 +2,13 @@
 // unknown, and what cannot be read is replaced and reported.
 
 #include "CaseNames.h"
+#include "StoreTestSupport.h"
+#include "core/store/uHalvaneExportFiles.h"
 #include "core/store/uHalvaneXMLDAO.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -173,7 +176,64 @@ INSTANTIATE_TEST_SUITE_P(
                      "does not know."},
         TRefusedCase{"ControlCharactersInTheName", Angel("a\x1B[31m\n", "a"),
                      "Cannot load character data: it declares the encoding \"a\\x1B[31m\\n\", which this program "
+                     "does not know."},
+        // No byte of an EBCDIC file tells its code page: XML makes it say which.
+        TRefusedCase{"EbcdicWithoutAnEncoding", test::Encoded(Angel("", "a").insert(0, "<?xml version=\"1.0\"?>"), "IBM037"),
+                     "Cannot load character data: it is written in EBCDIC, and its XML declaration names no encoding, "
+                     "which an EBCDIC file must."},
+        TRefusedCase{"EbcdicDeclaringUtf8", test::Encoded(Angel("UTF-8", "a"), "IBM037"),
+                     "Cannot load character data: it is written in EBCDIC, but its XML declaration names the encoding "
+                     "\"UTF-8\", which is not EBCDIC."},
+        TRefusedCase{"EbcdicDeclaringAnUnknownCodePage", test::Encoded(Angel("x-ebcdic-klingon", "a"), "IBM037"),
+                     "Cannot load character data: it declares the encoding \"x-ebcdic-klingon\", which this program "
                      "does not know."}),
     test::NameCasesBy(&TRefusedCase::What));
+
+// ------------------------------------------------------------ EBCDIC
+
+struct TEbcdicCase {
+    const char* What;
+    std::string CodePage;
+    // Whether lines end with EBCDIC's own NL (0x15) rather than LF (0x25).
+    bool NewLines;
+};
+
+void PrintTo(const TEbcdicCase& c, std::ostream* out) { *out << c.What; }
+
+class StoreEbcdic : public ::testing::TestWithParam<TEbcdicCase> {};
+
+// A saved character turned into an EBCDIC file by iconv loads as the same
+// character, and is known for a character when a PDF would replace it. The
+// brackets, the "!" and the "^" stand at other bytes in each of these code
+// pages, so a file read in the wrong one would change its name.
+TEST_P(StoreEbcdic, LoadsInTheCodePageItDeclares) {
+    const TEbcdicCase& c = GetParam();
+    THalvaneXMLDAO store;
+    auto record = store.LoadFromBuffer(Angel("", "Ren\xC3\xA9" "e [Ariel] ^!|"));
+    const std::string saved = store.SaveToString(*record);
+    const std::string plain = "<?xml version=\"1.0\"?>";
+    ASSERT_EQ(saved.rfind(plain, 0), 0u) << saved.substr(0, 40);
+    std::string declared = saved;
+    declared.replace(0, plain.size(), "<?xml version=\"1.0\" encoding=\"" + c.CodePage + "\"?>\n");
+    std::string bytes = test::Encoded(declared, c.CodePage);
+    ASSERT_EQ(bytes.substr(0, 4), "\x4C\x6F\xA7\x94");
+    if (c.NewLines) std::replace(bytes.begin(), bytes.end(), '\x25', '\x15');
+
+    test::TScratchFolder folder;
+    store.FileName = folder.File("ebcdic.hcs");
+    test::WriteFile(store.FileName, bytes);
+    record = store.Load();
+    EXPECT_EQ(record->Name, "Ren\xC3\xA9" "e [Ariel] ^!|");
+    EXPECT_TRUE(store.Skipped().empty()) << store.Skipped().front();
+    EXPECT_EQ(store.SaveToString(*record), saved);
+    EXPECT_TRUE(HoldsCharacter(store.FileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, StoreEbcdic,
+                         ::testing::Values(TEbcdicCase{"Ibm037", "IBM037", false},
+                                           TEbcdicCase{"Ibm037WithNewLines", "IBM037", true},
+                                           TEbcdicCase{"Ibm1047", "IBM1047", false},
+                                           TEbcdicCase{"Ibm500ByAnotherName", "CP500", true}),
+                         test::NameCasesBy(&TEbcdicCase::What));
 
 } // namespace

@@ -159,6 +159,41 @@ INSTANTIATE_TEST_SUITE_P(
                      "Faith"},
         TLeftOutCase{"ASuperiorNoCatalogueKnows", Angel("<Superior name='Nobody' word='Void'/>"),
                      {"superior \"Nobody\""}, "Nobody"},
+        // Values the load replaces: a save writes what was read, not what
+        // the file said.
+        TLeftOutCase{"RowsReadByTheirLowestEightBits",
+                     "<Character name='Ariel' concept='256' celestialKind='-255'>" + Forces +
+                         "<Resources value='0'><Servants><Servant description='Rex' servantClass='258' level='1'/>"
+                         "</Servants><Artifacts><Artifact description='Urn' realm='Celestial' reliquaryType='514'>"
+                         "<Song description='Dreams' realm='Celestial' level='1'/></Artifact></Artifacts>"
+                         "</Resources></Character>",
+                     {"attribute concept=\"256\" of Character (read as 0, from its lowest eight bits)",
+                      "attribute celestialKind=\"-255\" of Character (read as 1, from its lowest eight bits)",
+                      "attribute servantClass=\"258\" of servant \"Rex\" (read as 2, from its lowest eight bits)",
+                      "attribute reliquaryType=\"514\" of artifact \"Urn\" (read as 2, from its lowest eight bits)"},
+                     "258"},
+        TLeftOutCase{"AWordTheCatalogueReplaces", Angel("<Superior name='Blandine' word='Nonsense'/>"),
+                     {"word \"Nonsense\" of superior \"Blandine\" (read as \"Dreams\")"}, "Nonsense"},
+        // A servitor attunement is read under the character's own superior
+        // where it offers one, and a choir attunement always is.
+        TLeftOutCase{"AttunementsReadUnderAnotherSuperior",
+                     Angel("<Superior name='Blandine' word='Dreams'/><Resources value='0'><Attunements>"
+                           "<Attunement description='Dream Walking' superior='Beleth'/>"
+                           "<Attunement description='Seraphim of Dreams' superior='Eli'/></Attunements></Resources>"),
+                     {"superior \"Beleth\" of attunement \"Dream Walking\" (read as \"Blandine\")",
+                      "superior \"Eli\" of attunement \"Seraphim of Dreams\" (read as \"Blandine\")"},
+                     "Beleth"},
+        // Under the superior it names, or without a name, nothing is lost:
+        // the side's first that offers it, the one the file names when
+        // neither the own nor the side's does.
+        TLeftOutCase{"AttunementsReadUnderTheSuperiorTheyName",
+                     Angel("<Superior name='Blandine' word='Dreams'/><Resources value='0'><Attunements>"
+                           "<Attunement description='Seraphim of Dreams' superior='Blandine'/>"
+                           "<Attunement description='Healing Dream'/>"
+                           "<Attunement description='Smite' superior='Gabriel'/>"
+                           "<Attunement description='Terror' superior='Beleth'/></Attunements></Resources>"),
+                     {},
+                     ""},
         TLeftOutCase{"ASpecificationTheSkillDoesNotTake",
                      Angel("<Resources value='0'><Skills><Skill description='Dodge' specification='to the left' "
                            "level='1'/></Skills></Resources>"),
@@ -182,6 +217,16 @@ INSTANTIATE_TEST_SUITE_P(
                             Body.substr(0, Body.size() - 9) + "<Charisma description='Handsome' level='2'/></Vessel>"),
                      {"element <Charisma> in vessel \"Body\" (a second one)"},
                      "Handsome"},
+        // Names from the file reach the entries escaped, as file names reach
+        // messages: a C1 control (U+009B starts a terminal's command),
+        // direction marks and isolates, a backslash.
+        TLeftOutCase{"TheFilesTextEscaped",
+                     Angel("<Notes\xE2\x80\xAE a\xE2\x81\xA7='\xE2\x80\x8Ex'/><!-- \xD8\x9C -->"
+                           "<Resources value='0'><Skills><Skill description='Dodge\xC2\x9B[2J' level='1'/>"
+                           "<Skill description='Back\\slash' level='1'/></Skills></Resources>"),
+                     {"element <Notes\\u202E> in Character", "comment \"\\u061C\" in Character",
+                      "skill \"Dodge\\u009B[2J\"", "skill \"Back\\\\slash\""},
+                     ""},
         // How a file is written is no part of the character: a declaration,
         // a document type, line ends, indentation, quotes, references and a
         // group without items all come back as the same character.

@@ -387,7 +387,26 @@ INSTANTIATE_TEST_SUITE_P(
         TMessageCase{"Latin1",
                      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- \xE9\xE9 --><Character concept=\"x\"/>",
                      "Cannot load character data, line 2, column 13: element Character: attribute \"concept\" holds "
-                     "\"x\", which is not a decimal integer."}),
+                     "\"x\", which is not a decimal integer."},
+        // What the file writes reaches the message escaped: a C1 control
+        // (U+009B starts a terminal's command), a direction mark or
+        // isolate, a backslash.
+        TMessageCase{"RootNameWithADirectionMark", "<Chara\xE2\x80\xAEretcarahC concept='0'/>",
+                     "Cannot load character data, line 1, column 2: the root element is <Chara\\u202EretcarahC>, "
+                     "not <Character>."},
+        TMessageCase{"ValueWithAControlSequence", "<Character concept='1\xC2\x9B" "2J\\'/>",
+                     "Cannot load character data, line 1, column 2: element Character: attribute \"concept\" holds "
+                     "\"1\\u009B2J\\\\\", which is not a decimal integer."},
+        TMessageCase{"AttributeTwiceWithAnIsolate", "<Character a\xE2\x81\xA6='1' a\xE2\x81\xA6='2'/>",
+                     "Cannot load character data, line 1, column 2: the file is not well-formed XML: element "
+                     "<Character> has the attribute \"a\\u2066\" twice."},
+        TMessageCase{"SecondElementWithAMark", "<Character concept='0'/><X\xE2\x80\x8F\xD8\x9C/>",
+                     "Cannot load character data, line 1, column 26: the file is not well-formed XML: a second element "
+                     "<X\\u200F\\u061C> follows the root element."},
+        TMessageCase{"EntityWithADirectionMark", "<Character name='&a\xE2\x80\xAA;' concept='0'/>",
+                     "Cannot load character data, line 1, column 18: the file is not well-formed XML: the entity "
+                     "\"&a\\u202A;\" is not declared; a character file knows only &amp; &lt; &gt; &quot; &apos; and "
+                     "character references."}),
     test::NameCasesBy(&TMessageCase::What));
 
 // A file name is shown escaped in every message: a newline would split the
@@ -447,8 +466,21 @@ INSTANTIATE_TEST_SUITE_P(
                       TShownPathCase{"C1Controls", "a\xC2\x85" "b\xC2\x9B" "c", "a\\u0085b\\u009Bc"},
                       TShownPathCase{"SeparatorsAndDirectionMarks",
                                      "a\xE2\x80\xA8" "b\xE2\x80\xAE" "c\xE2\x81\xA6" "d\xE2\x80\x8F",
-                                     "a\\u2028b\\u202Ec\\u2066d\\u200F"}),
+                                     "a\\u2028b\\u202Ec\\u2066d\\u200F"},
+                      // Each end of the ranges, and the Arabic letter mark; what
+                      // stands just outside the ranges is shown as it is.
+                      TShownPathCase{"EveryDirectionControl",
+                                     "\xE2\x80\x8E\xE2\x80\xAA\xE2\x81\xA9\xD8\x9C\xE2\x80\x8D\xE2\x81\xAA\xD8\x9B",
+                                     "\\u200E\\u202A\\u2069\\u061C\xE2\x80\x8D\xE2\x81\xAA\xD8\x9B"}),
     test::NameCasesBy(&TShownPathCase::What));
+
+// Text from inside a file takes the same escapes, cut first, never inside a
+// character, so that a long name shows its start.
+TEST(StoreMessages, CutTextFromAFileBeforeEscapingIt) {
+    EXPECT_EQ(TextForMessage("ab\xE2\x80\xAE" "cdef", 5), "ab\\u202E...");
+    EXPECT_EQ(TextForMessage("abc\xC3\xA9", 4), "abc...");
+    EXPECT_EQ(TextForMessage("ab\\c\n", 5), "ab\\\\c\\n");
+}
 
 TEST(StoreLoad, AnEmptyFileNameSaysThatNoFileWasNamed) {
     THalvaneXMLDAO store;
@@ -469,15 +501,20 @@ TEST(StoreLoad, ReportsWhatItLeftOutInFileOrder) {
     EXPECT_EQ(store.Skipped(),
               (std::vector<std::string>{
                   "comment \"Reading rules: positional Attribute items, lowest eight bits...\"",
+                  "attribute concept=\"256\" of Character (read as 0, from its lowest eight bits)",
                   "characteristic \"agility\" (read by its place, as \"strength\")",
                   "characteristic \"strength\" (read by its place, as \"agility\")",
                   "element <Attribute> in Character/Forces/CorporealForces (only the first two are read)",
+                  "word \"not read\" of superior \"Blandine\" (read as \"Dreams\")",
                   "specification \"to the left\" of skill \"Dodge\" (it takes none)", "skill \"Basket Weaving\"",
                   "skill \"knowledge\"", "song \"Dreams\" (Mundane)", "song \"Dreams\" (celestial)",
                   "realm \"Mundane\" of artifact \"Ring\" (read as \"Corporeal\")",
                   "skill \"Lore of Nothing\" of artifact \"Book\"",
                   "specification \"ignored\" of the skill of artifact \"Lamp\"",
-                  "song \"Dreams\" (Mundane) of artifact \"Urn\"", "attunement \"Nothing at all\"",
+                  "attribute reliquaryType=\"257\" of artifact \"Chalice\" (read as 1, from its lowest eight bits)",
+                  "song \"Dreams\" (Mundane) of artifact \"Urn\"",
+                  "superior \"Beleth\" of attunement \"Dream Walking\" (read as \"Blandine\")",
+                  "attunement \"Nothing at all\"",
                   "discord \"Hiccups\"", "element <Unknown> in Character/Resources"}));
 
     // What the format ignores for the character is left out as well, and
