@@ -73,11 +73,20 @@ void WritePdfFileWith(const std::string& fileName, const TWriteContents& write, 
     const auto refuse = [&shown](const std::string& why) {
         throw std::runtime_error(Arg(Tr("PdfFiles", "Cannot write PDF file \"%1\": %2; nothing was written."), {shown, why}));
     };
-    if (!characterFile.empty() && SameExistingFile(fileName, characterFile))
+    // Through the links the replacement itself follows, and no other: one
+    // another user planted in a shared folder is refused before anything
+    // is read through it.
+    std::string target;
+    try {
+        target = ReplacementTarget(fileName, options);
+    } catch (const std::runtime_error& e) {
+        throw EFileError(Arg(Tr("PdfFiles", "Cannot write PDF file \"%1\": %2."), {shown, e.what()}), ProblemOf(e));
+    }
+    if (!characterFile.empty() && SameExistingFile(target, characterFile))
         refuse(Tr("PdfFiles", "it is the character file the sheet is made from"));
     bool character = false;
     try {
-        character = HoldsCharacter(fileName);
+        character = HoldsCharacter(target);
     } catch (const std::runtime_error& e) {
         refuse(Arg(Tr("PdfFiles", "it could not be read to make sure it holds no character (%1)"), {e.what()}));
     }

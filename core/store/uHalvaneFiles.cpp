@@ -652,6 +652,10 @@ std::string TemporaryNameFor(std::string_view targetName, std::size_t longestNam
 
 void WriteToFile(int fd, std::string_view data) { WriteAll(fd, data); }
 
+std::string ReplacementTarget(const std::string& fileName, const TReplaceOptions& options) {
+    return options.FollowLinks ? FollowLinks(std::filesystem::path(fileName)).string() : fileName;
+}
+
 TReplaceResult ReplaceFileSafely(const std::string& fileName, std::string_view contents, const TReplaceOptions& options) {
     return ReplaceFileSafelyWith(fileName, [contents](int fd) { WriteAll(fd, contents); }, options);
 }

@@ -91,6 +91,12 @@ using TWriteContents = std::function<void(int fd)>;
 TReplaceResult ReplaceFileSafelyWith(const std::string& fileName, const TWriteContents& write,
                                      const TReplaceOptions& options = {});
 
+// The file a replacement of fileName would write: the name itself, or where
+// the symbolic links at it lead (as options allow). Raises the refusal the
+// replacement would raise for a link it may not follow, so that checks made
+// before a replacement never go through such a link.
+std::string ReplacementTarget(const std::string& fileName, const TReplaceOptions& options = {});
+
 // Writes all of data to fd, as the safe replacement does; raises
 // std::runtime_error with the reason when a write fails.
 void WriteToFile(int fd, std::string_view data);
