@@ -11,7 +11,7 @@
 #include "core/store/uRecoveryFolder.h"
 #include "gui/wizard/uDialogs.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
-#include "gui/wizard/uRecoveryCopy.h"
+#include "gui/document/uRecoveryCopy.h"
 #include "gui/wizard/uToDoStrip.h"
 #include "ScriptedDialogs.h"
 

@@ -1,4 +1,4 @@
-#include "gui/wizard/uRecoveryCopy.h"
+#include "gui/document/uRecoveryCopy.h"
 
 #include "core/store/uHalvaneFiles.h"
 #include "core/store/uHalvaneXMLDAO.h"
