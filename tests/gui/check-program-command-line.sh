@@ -8,6 +8,9 @@ program="$1" version="$2" scratch="$3" character="$4"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The programs speak the language the locale asks for; what is read here is
+# their English, whatever the locale of whoever runs the test.
+export LC_ALL=C.UTF-8 LANGUAGE=
 # The program reads settings and keeps recovery copies in the user's
 # folders: here, folders of the test's own.
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_STATE_HOME="$scratch/state"

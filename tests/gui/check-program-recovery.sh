@@ -13,6 +13,9 @@ fail() { echo "FAIL: $*" >&2; [ -f "$scratch/err" ] && cat "$scratch/err" >&2; e
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_STATE_HOME="$scratch/state"
 mkdir -p "$HOME"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# The programs speak the language the locale asks for; what is read here is
+# their English, whatever the locale of whoever runs the test.
+export LC_ALL=C.UTF-8 LANGUAGE=
 recovery="$XDG_STATE_HOME/halvane-character-sheet/recovery"
 file="$scratch/nathaniel.hcs"
 cp "$character" "$file"
