@@ -48,7 +48,9 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+# Each wait is for something to happen, with a deadline only a hung program
+# misses: a loaded machine is slow, never wrong.
+for _ in $(seq 600); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$scratch/display")"
 
@@ -99,9 +101,11 @@ def labels(node):
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
-# The program registers on the bus once its window is up.
+# The program registers on the bus once its window is up (waited for within
+# the minute the script gives this reader, so that its word is seen).
 found = None
-for _ in range(200):
+deadline = time.monotonic() + 50
+while time.monotonic() < deadline:
     found = program()
     if found is not None and any(n.getRoleName() == 'text' and showing(n) for n in walk(found, [])):
         break
