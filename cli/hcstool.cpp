@@ -19,6 +19,7 @@
 // rule, 2 a file cannot be read (the store's message is on stderr) or wrong usage.
 
 #include "cli/uCharacterJson.h"
+#include "core/creation/uCharacterNeeds.h"
 #include "core/creation/uCreationRules.h"
 #include "core/creation/uRandomCharacter.h"
 #include "core/rules/uTranslation.h"
@@ -184,7 +185,7 @@ int Check(std::span<char*> args) {
             }
             continue;
         }
-        const std::vector<halvane::TToDoItem> items = rules.StillToDo();
+        const std::vector<halvane::TToDoItem> items = halvane::TCharacterNeeds(rules.Character()).StillToDo();
         if (!items.empty()) status = std::max(status, ExitIncomplete);
         if (json) {
             auto list = nlohmann::ordered_json::array();

@@ -1154,62 +1154,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
 </context>
 <context>
-    <name>TCreationLimits</name>
-    <message>
-        <source>%1 characters take no attunements.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Charaktere des Konzepts %1 nehmen keine Einstimmungen.</translation>
-    </message>
-    <message>
-        <source>Neither your superior nor any superior of your side offers this attunement.</source>
-        <translation>Weder Ihr Oberhaupt noch ein anderes Oberhaupt Ihrer Seite bietet diese Einstimmung an.</translation>
-    </message>
-    <message>
-        <source>%1 characters take no songs.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Charaktere des Konzepts %1 nehmen keine Lieder.</translation>
-    </message>
-    <message>
-        <source>%1 characters take corporeal songs only.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Charaktere des Konzepts %1 nehmen nur Lieder der Sphäre Corporeal.</translation>
-    </message>
-    <message>
-        <source>%1 characters take no artifacts.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Charaktere des Konzepts %1 nehmen keine Artefakte.</translation>
-    </message>
-    <message>
-        <source>%1 characters have the body they were born with and buy no vessel.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Charaktere des Konzepts %1 haben den Körper, mit dem sie geboren wurden, und kaufen keine Hülle.</translation>
-    </message>
-    <message>
-        <source>A celestial artifact is no reliquary (type 0), a reliquary (type 1) or a reliquary whose essence can be drawn (type 2).</source>
-        <translation>Ein celestiales Artefakt ist kein Reliquiar (Typ 0), ein Reliquiar (Typ 1) oder ein Reliquiar, dessen Essenz entnommen werden kann (Typ 2).</translation>
-    </message>
-    <message>
-        <source>Only a celestial artifact can be a reliquary.</source>
-        <translation>Nur ein celestiales Artefakt kann ein Reliquiar sein.</translation>
-    </message>
-</context>
-<context>
-    <name>TCreationRules</name>
-    <message>
-        <source>%1 Song of %2</source>
-        <comment>a realm and a song, both the game&apos;s names</comment>
-        <translation>Lied %2 (%1)</translation>
-    </message>
-    <message>
-        <source>%1 (%2) - Lvl: %3</source>
-        <comment>a skill or discord, its specification, its level</comment>
-        <translation>%1 (%2) - St.: %3</translation>
-    </message>
-    <message>
-        <source>%1 - Lvl: %2</source>
-        <comment>a skill or discord and its level</comment>
-        <translation>%1 - St.: %2</translation>
-    </message>
+    <name>TCharacterNeeds</name>
     <message>
         <source>You must choose a character concept!</source>
         <translation>Sie müssen ein Charakterkonzept wählen!</translation>
@@ -1227,12 +1172,26 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <translation>Celestial-Art wählen</translation>
     </message>
     <message>
+        <source>choose another kind: the concept %1 offers no kind %2</source>
+        <comment>a concept and a celestial kind, the game&apos;s names</comment>
+        <translation>andere Art wählen: Das Konzept %1 bietet die Art %2 nicht an</translation>
+    </message>
+    <message>
         <source>You must choose a superior!</source>
         <translation>Sie müssen ein Oberhaupt wählen!</translation>
     </message>
     <message>
         <source>choose a superior</source>
         <translation>Oberhaupt wählen</translation>
+    </message>
+    <message>
+        <source>Your superior is of the other side: you must choose a superior of your side!</source>
+        <translation>Ihr Oberhaupt gehört zur anderen Seite: Sie müssen ein Oberhaupt Ihrer Seite wählen!</translation>
+    </message>
+    <message>
+        <source>choose a superior of your side: %1 is of the other side</source>
+        <comment>a superior&apos;s name</comment>
+        <translation>Oberhaupt Ihrer Seite wählen: %1 gehört zur anderen Seite</translation>
     </message>
     <message>
         <source>You didn&apos;t spend all your force points. Do you want to proceed anyway?</source>
@@ -1290,6 +1249,49 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
             <numerusform>%n Ressourcenpunkte zu viel: etwas entfernen oder eine Dissonanz nehmen</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TCreationLimits</name>
+    <message>
+        <source>%1 characters take no attunements.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen keine Einstimmungen.</translation>
+    </message>
+    <message>
+        <source>Neither your superior nor any superior of your side offers this attunement.</source>
+        <translation>Weder Ihr Oberhaupt noch ein anderes Oberhaupt Ihrer Seite bietet diese Einstimmung an.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no songs.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen keine Lieder.</translation>
+    </message>
+    <message>
+        <source>%1 characters take corporeal songs only.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen nur Lieder der Sphäre Corporeal.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no artifacts.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen keine Artefakte.</translation>
+    </message>
+    <message>
+        <source>%1 characters have the body they were born with and buy no vessel.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 haben den Körper, mit dem sie geboren wurden, und kaufen keine Hülle.</translation>
+    </message>
+    <message>
+        <source>A celestial artifact is no reliquary (type 0), a reliquary (type 1) or a reliquary whose essence can be drawn (type 2).</source>
+        <translation>Ein celestiales Artefakt ist kein Reliquiar (Typ 0), ein Reliquiar (Typ 1) oder ein Reliquiar, dessen Essenz entnommen werden kann (Typ 2).</translation>
+    </message>
+    <message>
+        <source>Only a celestial artifact can be a reliquary.</source>
+        <translation>Nur ein celestiales Artefakt kann ein Reliquiar sein.</translation>
+    </message>
+</context>
+<context>
+    <name>TCreationRules</name>
     <message>
         <source>You already have this choir attunement.</source>
         <translation>Sie haben diese Chor-Einstimmung bereits.</translation>
@@ -1343,6 +1345,44 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <translation>Sie müssen jeden Diener mit mindestens Stufe 1 nehmen.</translation>
     </message>
     <message>
+        <source>You must take at least 1 level on an artifact.</source>
+        <translation>Sie müssen ein Artefakt mit mindestens Stufe 1 nehmen.</translation>
+    </message>
+    <message>
+        <source>You must choose a skill.</source>
+        <translation>Sie müssen eine Fertigkeit wählen.</translation>
+    </message>
+    <message>
+        <source>You must choose a song.</source>
+        <translation>Sie müssen ein Lied wählen.</translation>
+    </message>
+    <message>
+        <source>The discord level must be greater than 0 and lesser than 6 (included).</source>
+        <translation>Die Stufe der Dissonanz muss zwischen 1 und 6 (einschließlich) liegen.</translation>
+    </message>
+    <message>
+        <source>You must detail a specification for this discord.</source>
+        <translation>Sie müssen für diese Dissonanz eine Spezialisierung angeben.</translation>
+    </message>
+</context>
+<context>
+    <name>TPageViews</name>
+    <message>
+        <source>%1 Song of %2</source>
+        <comment>a realm and a song, both the game&apos;s names</comment>
+        <translation>Lied %2 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) - Lvl: %3</source>
+        <comment>a skill or discord, its specification, its level</comment>
+        <translation>%1 (%2) - St.: %3</translation>
+    </message>
+    <message>
+        <source>%1 - Lvl: %2</source>
+        <comment>a skill or discord and its level</comment>
+        <translation>%1 - St.: %2</translation>
+    </message>
+    <message>
         <source>%1 - Lvl: %2 / Cha: %3 / Role: %4 / Status: %5</source>
         <comment>a vessel: its name, level, charisma, role level and status</comment>
         <translation>%1 - St.: %2 / Cha: %3 / Rolle: %4 / Status: %5</translation>
@@ -1373,43 +1413,9 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <translation>Hülle kaufen</translation>
     </message>
     <message>
-        <source>You must take at least 1 level on an artifact.</source>
-        <translation>Sie müssen ein Artefakt mit mindestens Stufe 1 nehmen.</translation>
-    </message>
-    <message>
-        <source>You must choose a skill.</source>
-        <translation>Sie müssen eine Fertigkeit wählen.</translation>
-    </message>
-    <message>
-        <source>You must choose a song.</source>
-        <translation>Sie müssen ein Lied wählen.</translation>
-    </message>
-    <message>
         <source>%1 (%2 Artifact) - Lvl: %3</source>
         <comment>an artifact: its name, realm and level</comment>
         <translation>%1 (%2-Artefakt) - St.: %3</translation>
-    </message>
-    <message>
-        <source>The discord level must be greater than 0 and lesser than 6 (included).</source>
-        <translation>Die Stufe der Dissonanz muss zwischen 1 und 6 (einschließlich) liegen.</translation>
-    </message>
-    <message>
-        <source>You must detail a specification for this discord.</source>
-        <translation>Sie müssen für diese Dissonanz eine Spezialisierung angeben.</translation>
-    </message>
-    <message>
-        <source>choose another kind: the concept %1 offers no kind %2</source>
-        <comment>a concept and a celestial kind, the game&apos;s names</comment>
-        <translation>andere Art wählen: Das Konzept %1 bietet die Art %2 nicht an</translation>
-    </message>
-    <message>
-        <source>Your superior is of the other side: you must choose a superior of your side!</source>
-        <translation>Ihr Oberhaupt gehört zur anderen Seite: Sie müssen ein Oberhaupt Ihrer Seite wählen!</translation>
-    </message>
-    <message>
-        <source>choose a superior of your side: %1 is of the other side</source>
-        <comment>a superior&apos;s name</comment>
-        <translation>Oberhaupt Ihrer Seite wählen: %1 gehört zur anderen Seite</translation>
     </message>
 </context>
 <context>

@@ -1154,62 +1154,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
 </context>
 <context>
-    <name>TCreationLimits</name>
-    <message>
-        <source>%1 characters take no attunements.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Les personnages de concept %1 ne prennent aucun accord.</translation>
-    </message>
-    <message>
-        <source>Neither your superior nor any superior of your side offers this attunement.</source>
-        <translation>Ni votre supérieur ni aucun supérieur de votre camp n&apos;offre cet accord.</translation>
-    </message>
-    <message>
-        <source>%1 characters take no songs.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Les personnages de concept %1 ne prennent aucun chant.</translation>
-    </message>
-    <message>
-        <source>%1 characters take corporeal songs only.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Les personnages de concept %1 ne prennent que des chants du domaine Corporeal.</translation>
-    </message>
-    <message>
-        <source>%1 characters take no artifacts.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Les personnages de concept %1 ne prennent aucun artefact.</translation>
-    </message>
-    <message>
-        <source>%1 characters have the body they were born with and buy no vessel.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Les personnages de concept %1 ont le corps avec lequel ils sont nés et n&apos;achètent aucun réceptacle.</translation>
-    </message>
-    <message>
-        <source>A celestial artifact is no reliquary (type 0), a reliquary (type 1) or a reliquary whose essence can be drawn (type 2).</source>
-        <translation>Un artefact céleste n&apos;est pas un reliquaire (type 0), est un reliquaire (type 1) ou un reliquaire dont on peut tirer l&apos;essence (type 2).</translation>
-    </message>
-    <message>
-        <source>Only a celestial artifact can be a reliquary.</source>
-        <translation>Seul un artefact céleste peut être un reliquaire.</translation>
-    </message>
-</context>
-<context>
-    <name>TCreationRules</name>
-    <message>
-        <source>%1 Song of %2</source>
-        <comment>a realm and a song, both the game&apos;s names</comment>
-        <translation>Chant de %2 (%1)</translation>
-    </message>
-    <message>
-        <source>%1 (%2) - Lvl: %3</source>
-        <comment>a skill or discord, its specification, its level</comment>
-        <translation>%1 (%2) - Niv.&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>%1 - Lvl: %2</source>
-        <comment>a skill or discord and its level</comment>
-        <translation>%1 - Niv.&#xa0;: %2</translation>
-    </message>
+    <name>TCharacterNeeds</name>
     <message>
         <source>You must choose a character concept!</source>
         <translation>Vous devez choisir un concept de personnage&#xa0;!</translation>
@@ -1227,12 +1172,26 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <translation>choisir un type céleste</translation>
     </message>
     <message>
+        <source>choose another kind: the concept %1 offers no kind %2</source>
+        <comment>a concept and a celestial kind, the game&apos;s names</comment>
+        <translation>choisir un autre type&#xa0;: le concept %1 n&apos;offre pas le type %2</translation>
+    </message>
+    <message>
         <source>You must choose a superior!</source>
         <translation>Vous devez choisir un supérieur&#xa0;!</translation>
     </message>
     <message>
         <source>choose a superior</source>
         <translation>choisir un supérieur</translation>
+    </message>
+    <message>
+        <source>Your superior is of the other side: you must choose a superior of your side!</source>
+        <translation>Votre supérieur est de l&apos;autre camp&#xa0;: vous devez choisir un supérieur de votre camp&#xa0;!</translation>
+    </message>
+    <message>
+        <source>choose a superior of your side: %1 is of the other side</source>
+        <comment>a superior&apos;s name</comment>
+        <translation>choisir un supérieur de votre camp&#xa0;: %1 est de l&apos;autre camp</translation>
     </message>
     <message>
         <source>You didn&apos;t spend all your force points. Do you want to proceed anyway?</source>
@@ -1290,6 +1249,49 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
             <numerusform>%n points de ressources en trop&#xa0;: retirez quelque chose ou prenez une discorde</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TCreationLimits</name>
+    <message>
+        <source>%1 characters take no attunements.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent aucun accord.</translation>
+    </message>
+    <message>
+        <source>Neither your superior nor any superior of your side offers this attunement.</source>
+        <translation>Ni votre supérieur ni aucun supérieur de votre camp n&apos;offre cet accord.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no songs.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent aucun chant.</translation>
+    </message>
+    <message>
+        <source>%1 characters take corporeal songs only.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent que des chants du domaine Corporeal.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no artifacts.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent aucun artefact.</translation>
+    </message>
+    <message>
+        <source>%1 characters have the body they were born with and buy no vessel.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ont le corps avec lequel ils sont nés et n&apos;achètent aucun réceptacle.</translation>
+    </message>
+    <message>
+        <source>A celestial artifact is no reliquary (type 0), a reliquary (type 1) or a reliquary whose essence can be drawn (type 2).</source>
+        <translation>Un artefact céleste n&apos;est pas un reliquaire (type 0), est un reliquaire (type 1) ou un reliquaire dont on peut tirer l&apos;essence (type 2).</translation>
+    </message>
+    <message>
+        <source>Only a celestial artifact can be a reliquary.</source>
+        <translation>Seul un artefact céleste peut être un reliquaire.</translation>
+    </message>
+</context>
+<context>
+    <name>TCreationRules</name>
     <message>
         <source>You already have this choir attunement.</source>
         <translation>Vous avez déjà cet accord de chœur.</translation>
@@ -1343,6 +1345,44 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <translation>Vous devez prendre au moins 1 niveau pour chaque serviteur.</translation>
     </message>
     <message>
+        <source>You must take at least 1 level on an artifact.</source>
+        <translation>Vous devez prendre au moins 1 niveau pour un artefact.</translation>
+    </message>
+    <message>
+        <source>You must choose a skill.</source>
+        <translation>Vous devez choisir une compétence.</translation>
+    </message>
+    <message>
+        <source>You must choose a song.</source>
+        <translation>Vous devez choisir un chant.</translation>
+    </message>
+    <message>
+        <source>The discord level must be greater than 0 and lesser than 6 (included).</source>
+        <translation>Le niveau de la discorde doit être compris entre 1 et 6 (inclus).</translation>
+    </message>
+    <message>
+        <source>You must detail a specification for this discord.</source>
+        <translation>Vous devez préciser une spécialisation pour cette discorde.</translation>
+    </message>
+</context>
+<context>
+    <name>TPageViews</name>
+    <message>
+        <source>%1 Song of %2</source>
+        <comment>a realm and a song, both the game&apos;s names</comment>
+        <translation>Chant de %2 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) - Lvl: %3</source>
+        <comment>a skill or discord, its specification, its level</comment>
+        <translation>%1 (%2) - Niv.&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 - Lvl: %2</source>
+        <comment>a skill or discord and its level</comment>
+        <translation>%1 - Niv.&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>%1 - Lvl: %2 / Cha: %3 / Role: %4 / Status: %5</source>
         <comment>a vessel: its name, level, charisma, role level and status</comment>
         <translation>%1 - Niv.&#xa0;: %2 / Cha.&#xa0;: %3 / Rôle&#xa0;: %4 / Statut&#xa0;: %5</translation>
@@ -1373,43 +1413,9 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <translation>Acheter</translation>
     </message>
     <message>
-        <source>You must take at least 1 level on an artifact.</source>
-        <translation>Vous devez prendre au moins 1 niveau pour un artefact.</translation>
-    </message>
-    <message>
-        <source>You must choose a skill.</source>
-        <translation>Vous devez choisir une compétence.</translation>
-    </message>
-    <message>
-        <source>You must choose a song.</source>
-        <translation>Vous devez choisir un chant.</translation>
-    </message>
-    <message>
         <source>%1 (%2 Artifact) - Lvl: %3</source>
         <comment>an artifact: its name, realm and level</comment>
         <translation>%1 (artefact %2) - Niv.&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>The discord level must be greater than 0 and lesser than 6 (included).</source>
-        <translation>Le niveau de la discorde doit être compris entre 1 et 6 (inclus).</translation>
-    </message>
-    <message>
-        <source>You must detail a specification for this discord.</source>
-        <translation>Vous devez préciser une spécialisation pour cette discorde.</translation>
-    </message>
-    <message>
-        <source>choose another kind: the concept %1 offers no kind %2</source>
-        <comment>a concept and a celestial kind, the game&apos;s names</comment>
-        <translation>choisir un autre type&#xa0;: le concept %1 n&apos;offre pas le type %2</translation>
-    </message>
-    <message>
-        <source>Your superior is of the other side: you must choose a superior of your side!</source>
-        <translation>Votre supérieur est de l&apos;autre camp&#xa0;: vous devez choisir un supérieur de votre camp&#xa0;!</translation>
-    </message>
-    <message>
-        <source>choose a superior of your side: %1 is of the other side</source>
-        <comment>a superior&apos;s name</comment>
-        <translation>choisir un supérieur de votre camp&#xa0;: %1 est de l&apos;autre camp</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "gui/wizard/uFrmCharacterCreation.h"
 
 #include "core/creation/uRandomCharacter.h"
-#include "core/creation/uRuleBreaks.h"
+#include "core/creation/uCharacterNeeds.h"
 #include "core/rules/uTranslation.h"
 #include "gui/wizard/pages/uArtifactsPage.h"
 #include "gui/wizard/pages/uAttunementsPage.h"
@@ -263,7 +263,7 @@ void TfrmCharacterCreation::WriteRecoveryCopy() {
 void TfrmCharacterCreation::UpdateStillToDo() {
     if (stStillToDo == nullptr) return;
     // What breaks a rule comes first: the player mends that before the rest.
-    std::vector<TToDoItem> items = RuleBreaksFirst(rules_->StillToDo());
+    std::vector<TToDoItem> items = RuleBreaksFirst(TCharacterNeeds(rules_->Character()).StillToDo());
     const bool breaks = !items.empty() && items.front().Kind == TToDoKind::BreaksRule;
     stStillToDo->SetItems(std::move(items));
     // The placeholder shows the platform's marker while changes are unsaved.
@@ -291,7 +291,7 @@ void TfrmCharacterCreation::RefreshFromRecord() {
     // A step past one that refuses to be left could only be reached by
     // skipping that step's checks: the window goes back to where they fail.
     // A question (forces not all spent) the player may have answered Yes.
-    for (const TToDoItem& item : rules_->StillToDo())
+    for (const TToDoItem& item : TCharacterNeeds(rules_->Character()).StillToDo())
         if (item.Blocks) {
             shown = std::min(shown, int{item.Step});
             break;
