@@ -45,6 +45,10 @@ struct TRun {
 class Hcstool : public ::testing::Test {
 protected:
     void SetUp() override {
+        // hcstool speaks the language the locale asks for; these tests read
+        // its English, whatever the locale of whoever runs them.
+        ASSERT_EQ(::setenv("LC_ALL", "C.UTF-8", 1), 0);
+        ASSERT_EQ(::setenv("LANGUAGE", "", 1), 0);
         std::string pattern = (std::filesystem::temp_directory_path() / "hcstool-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
