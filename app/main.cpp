@@ -1,7 +1,7 @@
 // Program entry: reads the command line (before there is a display, so that
 // help, version and usage errors need none), builds the catalogues, then runs
 // the creation wizard, with the character file named on the command line if any.
-#include "app/uTranslations.h"
+#include "app/uLanguageFiles.h"
 #include "core/rules/uHalvaneSystem.h"
 #include "core/store/uRecoveryFiles.h"
 #include "gui/sheet/uFontWarnings.h"

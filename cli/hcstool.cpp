@@ -22,14 +22,14 @@
 #include "core/creation/uCharacterNeeds.h"
 #include "core/creation/uCreationRules.h"
 #include "core/creation/uRandomCharacter.h"
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uPathForMessage.h"
 #ifdef HALVANE_HCSTOOL_PDF
 #include "cli/uSheetPdf.h"
 #endif
 #ifdef HALVANE_HCSTOOL_TRANSLATIONS
-#include "app/uTranslations.h"
+#include "app/uLanguageFiles.h"
 #endif
 
 #include <algorithm>

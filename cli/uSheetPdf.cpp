@@ -1,7 +1,7 @@
 #include "cli/uSheetPdf.h"
 
-#include "app/uTranslations.h"
-#include "core/rules/uTranslation.h"
+#include "app/uLanguageFiles.h"
+#include "core/text/uTranslation.h"
 #include "core/store/uHalvaneExportFiles.h"
 #include "gui/sheet/uFontWarnings.h"
 #include "gui/sheet/uFrmCharacterSheet.h"

@@ -1,7 +1,7 @@
 #include "core/creation/uCharacterNeeds.h"
 
 #include "core/creation/uRuleBreaks.h"
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 
 #include <algorithm>
 #include <stdexcept>

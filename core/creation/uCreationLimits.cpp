@@ -2,7 +2,7 @@
 
 #include "core/creation/uCreationRules.h"
 #include "core/rules/uHalvaneSystem.h"
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 
 namespace halvane {
 

@@ -2,7 +2,7 @@
 
 #include "core/creation/uCharacterNeeds.h"
 #include "core/creation/uCreationLimits.h"
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 
 #include <algorithm>
 #include <charconv>

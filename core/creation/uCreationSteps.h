@@ -2,7 +2,7 @@
 // The wizard's eight steps: their numbers, which every rule, the still-to-do
 // list and the window use, and their pages, captions and Next buttons.
 
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 
 #include <array>
 #include <cstddef>

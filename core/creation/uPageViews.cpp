@@ -1,6 +1,6 @@
 #include "core/creation/uPageViews.h"
 
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 
 #include <stdexcept>
 

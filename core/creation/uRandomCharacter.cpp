@@ -1,6 +1,6 @@
 #include "core/creation/uRandomCharacter.h"
 
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 
 #include "core/creation/uCharacterHistory.h"
 #include "core/creation/uCharacterNeeds.h"

@@ -1,7 +1,7 @@
 #include "core/creation/uRuleBreaks.h"
 
 #include "core/creation/uCreationLimits.h"
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 
 #include <algorithm>
 #include <set>

@@ -7,7 +7,7 @@
 // rows keep their order for ever: character files store those numbers.
 
 #include "core/rules/uHalvaneLists.h"
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 
 #include <array>
 #include <cstdint>

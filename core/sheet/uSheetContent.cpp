@@ -1,6 +1,6 @@
 #include "core/sheet/uSheetContent.h"
 
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 #include "core/text/uUtf8.h"
 
 namespace halvane {

@@ -3,7 +3,7 @@
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneFileCalls.h"
 #include "core/store/uPathForMessage.h"
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 #include "core/text/uUtf8.h"
 
 #include <algorithm>

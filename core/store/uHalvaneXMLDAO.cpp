@@ -1,6 +1,6 @@
 #include "core/store/uHalvaneXMLDAO.h"
 
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 #include "core/store/uHalvaneFiles.h"
 #include "core/store/uHalvaneXMLReader.h"
 #include "core/store/uHalvaneXMLWriter.h"

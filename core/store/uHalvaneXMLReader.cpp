@@ -1,6 +1,6 @@
 #include "core/store/uHalvaneXMLReader.h"
 
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneXMLChecks.h"

@@ -1,6 +1,6 @@
 #include "core/store/uRecoveryFolder.h"
 
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 #include "core/store/uHalvaneFileCalls.h"
 #include "core/store/uPathForMessage.h"
 

@@ -1,6 +1,6 @@
 #include "core/store/uXmlEncoding.h"
 
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 #include "core/store/uPathForMessage.h"
 #include "core/text/uUtf8.h"
 

@@ -1,7 +1,7 @@
 #include "gui/document/uFileCommands.h"
 
 #include "core/document/uCharacterDocument.h"
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uPathForMessage.h"
 #include "gui/sheet/uFrmCharacterSheet.h"

@@ -1,6 +1,6 @@
 #include "gui/sheet/uFrmCharacterSheet.h"
 
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 #include "core/store/uHalvaneExportFiles.h"
 #include "gui/sheet/uArtwork.h"
 #include "gui/sheet/uPdfPictures.h"

@@ -2,7 +2,7 @@
 // character does not keep, and nothing that a save writes back as it was.
 
 #include "CaseNames.h"
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 #include "core/store/uHalvaneXMLDAO.h"
 
 #include <gtest/gtest.h>

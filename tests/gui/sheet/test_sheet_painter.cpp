@@ -1,7 +1,7 @@
 // The character sheet's report: what the fill puts into each element, and
 // what the one painting routine lays out on an image and in a PDF file.
 
-#include "app/uTranslations.h"
+#include "app/uLanguageFiles.h"
 #include "core/creation/uRandomCharacter.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "gui/sheet/uArtwork.h"

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "app/uTranslations.h"
+#include "app/uLanguageFiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // control has is cut on screen; a control that runs past its group or over
 // its neighbour hides a part of itself or of the other.
 
-#include "app/uTranslations.h"
+#include "app/uLanguageFiles.h"
 #include "core/creation/uRandomCharacter.h"
 #include "core/rules/uHalvaneSystem.h"
 #include "gui/wizard/uFrmCharacterCreation.h"

@@ -2,7 +2,7 @@
 // control, the Tab order, mnemonics, and a whole character made in each
 // language.
 
-#include "app/uTranslations.h"
+#include "app/uLanguageFiles.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "gui/wizard/uFieldKeys.h"
 #include "WindowFixture.h"

@@ -1,6 +1,6 @@
-#include "app/uTranslations.h"
+#include "app/uLanguageFiles.h"
 
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 
 #include <QCoreApplication>
 #include <QDir>

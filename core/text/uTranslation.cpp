@@ -1,4 +1,4 @@
-#include "core/rules/uTranslation.h"
+#include "core/text/uTranslation.h"
 
 #include <utility>
 
