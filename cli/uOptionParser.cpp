@@ -173,7 +173,8 @@ void TOptionParser::Read(std::span<const std::string> arguments, const std::func
         } else if (use.Value) {
             declared.TakeValue(*use.Value);
         } else {
-            throw EUsage{Arg(Tr("hcstool", "%1 takes a value"), {declared.Option->get_name()})};
+            // By its own name: CLI11 names an option the help hides as "".
+            throw EUsage{Arg(Tr("hcstool", "%1 takes a value"), {"--" + declared.Option->get_lnames().front()})};
         }
     }
 }
