@@ -7,7 +7,7 @@
 #include "gui/sheet/uFontWarnings.h"
 #include "gui/wizard/uDialogs.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
-#include "gui/wizard/uUserSettings.h"
+#include "gui/document/uUserSettings.h"
 #include "gui/wizard/uWizardStyle.h"
 
 #include <QApplication>

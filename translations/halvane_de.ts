@@ -1154,62 +1154,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
 </context>
 <context>
-    <name>TCreationLimits</name>
-    <message>
-        <source>%1 characters take no attunements.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Charaktere des Konzepts %1 nehmen keine Einstimmungen.</translation>
-    </message>
-    <message>
-        <source>Neither your superior nor any superior of your side offers this attunement.</source>
-        <translation>Weder Ihr Oberhaupt noch ein anderes Oberhaupt Ihrer Seite bietet diese Einstimmung an.</translation>
-    </message>
-    <message>
-        <source>%1 characters take no songs.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Charaktere des Konzepts %1 nehmen keine Lieder.</translation>
-    </message>
-    <message>
-        <source>%1 characters take corporeal songs only.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Charaktere des Konzepts %1 nehmen nur Lieder der Sphäre Corporeal.</translation>
-    </message>
-    <message>
-        <source>%1 characters take no artifacts.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Charaktere des Konzepts %1 nehmen keine Artefakte.</translation>
-    </message>
-    <message>
-        <source>%1 characters have the body they were born with and buy no vessel.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Charaktere des Konzepts %1 haben den Körper, mit dem sie geboren wurden, und kaufen keine Hülle.</translation>
-    </message>
-    <message>
-        <source>A celestial artifact is no reliquary (type 0), a reliquary (type 1) or a reliquary whose essence can be drawn (type 2).</source>
-        <translation>Ein celestiales Artefakt ist kein Reliquiar (Typ 0), ein Reliquiar (Typ 1) oder ein Reliquiar, dessen Essenz entnommen werden kann (Typ 2).</translation>
-    </message>
-    <message>
-        <source>Only a celestial artifact can be a reliquary.</source>
-        <translation>Nur ein celestiales Artefakt kann ein Reliquiar sein.</translation>
-    </message>
-</context>
-<context>
-    <name>TCreationRules</name>
-    <message>
-        <source>%1 Song of %2</source>
-        <comment>a realm and a song, both the game&apos;s names</comment>
-        <translation>Lied %2 (%1)</translation>
-    </message>
-    <message>
-        <source>%1 (%2) - Lvl: %3</source>
-        <comment>a skill or discord, its specification, its level</comment>
-        <translation>%1 (%2) - St.: %3</translation>
-    </message>
-    <message>
-        <source>%1 - Lvl: %2</source>
-        <comment>a skill or discord and its level</comment>
-        <translation>%1 - St.: %2</translation>
-    </message>
+    <name>TCharacterNeeds</name>
     <message>
         <source>You must choose a character concept!</source>
         <translation>Sie müssen ein Charakterkonzept wählen!</translation>
@@ -1227,12 +1172,26 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <translation>Celestial-Art wählen</translation>
     </message>
     <message>
+        <source>choose another kind: the concept %1 offers no kind %2</source>
+        <comment>a concept and a celestial kind, the game&apos;s names</comment>
+        <translation>andere Art wählen: Das Konzept %1 bietet die Art %2 nicht an</translation>
+    </message>
+    <message>
         <source>You must choose a superior!</source>
         <translation>Sie müssen ein Oberhaupt wählen!</translation>
     </message>
     <message>
         <source>choose a superior</source>
         <translation>Oberhaupt wählen</translation>
+    </message>
+    <message>
+        <source>Your superior is of the other side: you must choose a superior of your side!</source>
+        <translation>Ihr Oberhaupt gehört zur anderen Seite: Sie müssen ein Oberhaupt Ihrer Seite wählen!</translation>
+    </message>
+    <message>
+        <source>choose a superior of your side: %1 is of the other side</source>
+        <comment>a superior&apos;s name</comment>
+        <translation>Oberhaupt Ihrer Seite wählen: %1 gehört zur anderen Seite</translation>
     </message>
     <message>
         <source>You didn&apos;t spend all your force points. Do you want to proceed anyway?</source>
@@ -1290,6 +1249,49 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
             <numerusform>%n Ressourcenpunkte zu viel: etwas entfernen oder eine Dissonanz nehmen</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TCreationLimits</name>
+    <message>
+        <source>%1 characters take no attunements.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen keine Einstimmungen.</translation>
+    </message>
+    <message>
+        <source>Neither your superior nor any superior of your side offers this attunement.</source>
+        <translation>Weder Ihr Oberhaupt noch ein anderes Oberhaupt Ihrer Seite bietet diese Einstimmung an.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no songs.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen keine Lieder.</translation>
+    </message>
+    <message>
+        <source>%1 characters take corporeal songs only.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen nur Lieder der Sphäre Corporeal.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no artifacts.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 nehmen keine Artefakte.</translation>
+    </message>
+    <message>
+        <source>%1 characters have the body they were born with and buy no vessel.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Charaktere des Konzepts %1 haben den Körper, mit dem sie geboren wurden, und kaufen keine Hülle.</translation>
+    </message>
+    <message>
+        <source>A celestial artifact is no reliquary (type 0), a reliquary (type 1) or a reliquary whose essence can be drawn (type 2).</source>
+        <translation>Ein celestiales Artefakt ist kein Reliquiar (Typ 0), ein Reliquiar (Typ 1) oder ein Reliquiar, dessen Essenz entnommen werden kann (Typ 2).</translation>
+    </message>
+    <message>
+        <source>Only a celestial artifact can be a reliquary.</source>
+        <translation>Nur ein celestiales Artefakt kann ein Reliquiar sein.</translation>
+    </message>
+</context>
+<context>
+    <name>TCreationRules</name>
     <message>
         <source>You already have this choir attunement.</source>
         <translation>Sie haben diese Chor-Einstimmung bereits.</translation>
@@ -1343,6 +1345,44 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <translation>Sie müssen jeden Diener mit mindestens Stufe 1 nehmen.</translation>
     </message>
     <message>
+        <source>You must take at least 1 level on an artifact.</source>
+        <translation>Sie müssen ein Artefakt mit mindestens Stufe 1 nehmen.</translation>
+    </message>
+    <message>
+        <source>You must choose a skill.</source>
+        <translation>Sie müssen eine Fertigkeit wählen.</translation>
+    </message>
+    <message>
+        <source>You must choose a song.</source>
+        <translation>Sie müssen ein Lied wählen.</translation>
+    </message>
+    <message>
+        <source>The discord level must be greater than 0 and lesser than 6 (included).</source>
+        <translation>Die Stufe der Dissonanz muss zwischen 1 und 6 (einschließlich) liegen.</translation>
+    </message>
+    <message>
+        <source>You must detail a specification for this discord.</source>
+        <translation>Sie müssen für diese Dissonanz eine Spezialisierung angeben.</translation>
+    </message>
+</context>
+<context>
+    <name>TPageViews</name>
+    <message>
+        <source>%1 Song of %2</source>
+        <comment>a realm and a song, both the game&apos;s names</comment>
+        <translation>Lied %2 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) - Lvl: %3</source>
+        <comment>a skill or discord, its specification, its level</comment>
+        <translation>%1 (%2) - St.: %3</translation>
+    </message>
+    <message>
+        <source>%1 - Lvl: %2</source>
+        <comment>a skill or discord and its level</comment>
+        <translation>%1 - St.: %2</translation>
+    </message>
+    <message>
         <source>%1 - Lvl: %2 / Cha: %3 / Role: %4 / Status: %5</source>
         <comment>a vessel: its name, level, charisma, role level and status</comment>
         <translation>%1 - St.: %2 / Cha: %3 / Rolle: %4 / Status: %5</translation>
@@ -1373,43 +1413,9 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <translation>Hülle kaufen</translation>
     </message>
     <message>
-        <source>You must take at least 1 level on an artifact.</source>
-        <translation>Sie müssen ein Artefakt mit mindestens Stufe 1 nehmen.</translation>
-    </message>
-    <message>
-        <source>You must choose a skill.</source>
-        <translation>Sie müssen eine Fertigkeit wählen.</translation>
-    </message>
-    <message>
-        <source>You must choose a song.</source>
-        <translation>Sie müssen ein Lied wählen.</translation>
-    </message>
-    <message>
         <source>%1 (%2 Artifact) - Lvl: %3</source>
         <comment>an artifact: its name, realm and level</comment>
         <translation>%1 (%2-Artefakt) - St.: %3</translation>
-    </message>
-    <message>
-        <source>The discord level must be greater than 0 and lesser than 6 (included).</source>
-        <translation>Die Stufe der Dissonanz muss zwischen 1 und 6 (einschließlich) liegen.</translation>
-    </message>
-    <message>
-        <source>You must detail a specification for this discord.</source>
-        <translation>Sie müssen für diese Dissonanz eine Spezialisierung angeben.</translation>
-    </message>
-    <message>
-        <source>choose another kind: the concept %1 offers no kind %2</source>
-        <comment>a concept and a celestial kind, the game&apos;s names</comment>
-        <translation>andere Art wählen: Das Konzept %1 bietet die Art %2 nicht an</translation>
-    </message>
-    <message>
-        <source>Your superior is of the other side: you must choose a superior of your side!</source>
-        <translation>Ihr Oberhaupt gehört zur anderen Seite: Sie müssen ein Oberhaupt Ihrer Seite wählen!</translation>
-    </message>
-    <message>
-        <source>choose a superior of your side: %1 is of the other side</source>
-        <comment>a superior&apos;s name</comment>
-        <translation>Oberhaupt Ihrer Seite wählen: %1 gehört zur anderen Seite</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1875,130 @@ ab&amp;gezapft werden</translation>
     </message>
 </context>
 <context>
+    <name>halvane::TFileCommands</name>
+    <message>
+        <source>Load your character sheet...</source>
+        <translation>Charakter laden...</translation>
+    </message>
+    <message>
+        <source>Halvane characters (*.hcs)</source>
+        <translation>Halvane-Charaktere (*.hcs)</translation>
+    </message>
+    <message>
+        <source>Save you character sheet...</source>
+        <translation>Charakter speichern...</translation>
+    </message>
+    <message>
+        <source>You must choose a concept before saving the character.</source>
+        <translation>Sie müssen ein Konzept wählen, bevor Sie den Charakter speichern.</translation>
+    </message>
+    <message>
+        <source>Your character has changes that are not saved yet. Do you want to save them first?</source>
+        <translation>Ihr Charakter hat Änderungen, die noch nicht gespeichert sind. Möchten Sie sie zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Some of what the file holds is unknown to this program or could not be read, and was left out or replaced:</source>
+        <translation>Einiges in der Datei ist diesem Programm unbekannt oder konnte nicht gelesen werden und wurde ausgelassen oder ersetzt:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>entries of the file left out</comment>
+        <translation>
+            <numerusform>und %n weitere Kopie</numerusform>
+            <numerusform>und %n weitere Kopien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the character will not keep them.</source>
+        <translation>Beim Speichern des Charakters bleibt dies nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;</source>
+        <translation>„%1“ kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Cannot save the character to &quot;%1&quot;</source>
+        <translation>Der Charakter kann nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Cannot export the character sheet to &quot;%1&quot;</source>
+        <translation>Der Charakterbogen kann nicht nach „%1“ exportiert werden</translation>
+    </message>
+    <message>
+        <source>%1: it is %2, not a character file. Choose a character file (*.hcs).</source>
+        <translation>%1: Das ist %2, keine Charakterdatei. Wählen Sie eine Charakterdatei (*.hcs).</translation>
+    </message>
+    <message>
+        <source>%1: it is %2, not a file, and was left as it is. Choose another name.</source>
+        <translation>%1: Das ist %2, keine Datei, und wurde unverändert gelassen. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1: it is not a character file, or it was damaged. Choose another character file; if this one was edited by hand, mend it.
+
+What was found: %2.</source>
+        <translation>%1: Das ist keine Charakterdatei, oder sie wurde beschädigt. Wählen Sie eine andere Charakterdatei; wenn diese von Hand bearbeitet wurde, reparieren Sie sie.
+
+Gefunden wurde: %2.</translation>
+    </message>
+    <message>
+        <source>%1: it is not a character file, or it was damaged at %2. Choose another character file; if this one was edited by hand, mend it there.
+
+What was found: %3.</source>
+        <translation>%1: Das ist keine Charakterdatei, oder sie wurde an %2 beschädigt. Wählen Sie eine andere Charakterdatei; wenn diese von Hand bearbeitet wurde, reparieren Sie sie dort.
+
+Gefunden wurde: %3.</translation>
+    </message>
+    <message>
+        <source>%1: you may not create files in the folder &quot;%2&quot;, so nothing was written. Choose another folder, such as your home folder.</source>
+        <translation>%1: Sie dürfen im Ordner „%2“ keine Dateien anlegen, daher wurde nichts geschrieben. Wählen Sie einen anderen Ordner, etwa Ihren persönlichen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; does not exist, so nothing was written. Choose a folder that exists.</source>
+        <translation>%1: Der Ordner „%2“ existiert nicht, daher wurde nichts geschrieben. Wählen Sie einen vorhandenen Ordner.</translation>
+    </message>
+    <message>
+        <source>character</source>
+        <comment>a file name for a character without a name</comment>
+        <translation>Charakter</translation>
+    </message>
+    <message>
+        <source>Export the character sheet...</source>
+        <translation>Charakterbogen exportieren...</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>You must choose a concept before printing the character sheet.</source>
+        <translation>Sie müssen ein Konzept wählen, bevor Sie den Charakterbogen drucken.</translation>
+    </message>
+    <message>
+        <source>File loaded sucessfully!</source>
+        <translation>Datei erfolgreich geladen!</translation>
+    </message>
+    <message>
+        <source>The character file &quot;%1&quot; no longer exists; it was removed from the recent characters.</source>
+        <translation>Die Charakterdatei „%1“ existiert nicht mehr; sie wurde aus den zuletzt geöffneten Charakteren entfernt.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has changed since the character was loaded or last saved, perhaps in another window or by another program. Saving will overwrite those changes.
+
+Overwrite it, or save the character under another name?</source>
+        <translation>Die Datei „%1“ wurde geändert, seit der Charakter geladen oder zuletzt gespeichert wurde, vielleicht in einem anderen Fenster oder von einem anderen Programm. Beim Speichern werden diese Änderungen überschrieben.
+
+Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>File saved sucessfully!</source>
+        <translation>Datei erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source>Character sheet exported to %1.</source>
+        <translation>Charakterbogen nach %1 exportiert.</translation>
+    </message>
+</context>
+<context>
     <name>halvane::TForcesPage</name>
     <message>
         <source>Forces</source>
@@ -1913,10 +2043,143 @@ ab&amp;gezapft werden</translation>
     </message>
 </context>
 <context>
+    <name>halvane::TMainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>New &amp;Random Character...</source>
+        <translation>Neuer &amp;Zufallscharakter...</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Zuletzt ge&amp;öffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>PDF &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Still to Do...</source>
+        <translation>&amp;Noch offen...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Menü leeren</translation>
+    </message>
+</context>
+<context>
     <name>halvane::TRecoveryCopy</name>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TRecoveryOffer</name>
+    <message>
+        <source>The recovery copy &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>Die Wiederherstellungskopie „%1“ kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>A character without a name</source>
+        <translation>Ein Charakter ohne Namen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a character&apos;s name in quotes</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1, of unknown origin, as it was at %2.</source>
+        <translation>%1, Herkunft unbekannt, Stand %2.</translation>
+    </message>
+    <message>
+        <source>%1, never saved, as it was at %2.</source>
+        <translation>%1, nie gespeichert, Stand %2.</translation>
+    </message>
+    <message>
+        <source>%1, from &quot;%2&quot;, as it was at %3.</source>
+        <translation>%1, aus „%2“, Stand %3.</translation>
+    </message>
+    <message>
+        <source>The file is newer than this copy: it was saved at %1.</source>
+        <translation>Die Datei ist neuer als diese Kopie: Sie wurde am %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Die Datei existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>A character you were working on was not saved. Restore it?</source>
+        <translation>Ein Charakter, an dem Sie gearbeitet haben, wurde nicht gespeichert. Wiederherstellen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters you were working on were not saved. Restore the first one listed?</source>
+        <translation>
+            <numerusform>%n Charakter, an dem Sie gearbeitet haben, wurde nicht gespeichert. Den ersten aufgeführten wiederherstellen?</numerusform>
+            <numerusform>%n Charaktere, an denen Sie gearbeitet haben, wurden nicht gespeichert. Den ersten aufgeführten wiederherstellen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>recovery copies not listed</comment>
+        <translation>
+            <numerusform>und %n weitere Kopie</numerusform>
+            <numerusform>und %n weitere Kopien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard deletes all %n.</source>
+        <translation>
+            <numerusform>Verwerfen löscht %n Kopie.</numerusform>
+            <numerusform>Verwerfen löscht alle %n Kopien.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore brings back the first one listed, then asks about the others.</source>
+        <translation>Wiederherstellen holt den ersten aufgeführten zurück und fragt dann nach den anderen.</translation>
+    </message>
+    <message>
+        <source>These recovery copies cannot be loaded and were kept as they are, so that nothing is lost:
+
+%1</source>
+        <translation>Diese Wiederherstellungskopien können nicht geladen werden und wurden unverändert aufbewahrt, damit nichts verloren geht:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2135,110 +2398,9 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
 </context>
 <context>
     <name>halvane::TfrmCharacterCreation</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <comment>entries of the file left out</comment>
-        <translation>
-            <numerusform>und %n weiterer Eintrag</numerusform>
-            <numerusform>und %n weitere Einträge</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Resources: %1</source>
         <translation>Ressourcen: %1</translation>
-    </message>
-    <message>
-        <source>Load your character sheet...</source>
-        <translation>Charakter laden...</translation>
-    </message>
-    <message>
-        <source>Halvane characters (*.hcs)</source>
-        <translation>Halvane-Charaktere (*.hcs)</translation>
-    </message>
-    <message>
-        <source>Save you character sheet...</source>
-        <translation>Charakter speichern...</translation>
-    </message>
-    <message>
-        <source>You must choose a concept before printing the character sheet.</source>
-        <translation>Sie müssen ein Konzept wählen, bevor Sie den Charakterbogen drucken.</translation>
-    </message>
-    <message>
-        <source>You must choose a concept before saving the character.</source>
-        <translation>Sie müssen ein Konzept wählen, bevor Sie den Charakter speichern.</translation>
-    </message>
-    <message>
-        <source>Your character has changes that are not saved yet. Do you want to save them first?</source>
-        <translation>Ihr Charakter hat Änderungen, die noch nicht gespeichert sind. Möchten Sie sie zuerst speichern?</translation>
-    </message>
-    <message>
-        <source>A character you were working on was not saved. Restore it?</source>
-        <translation>Ein Charakter, an dem Sie gearbeitet haben, wurde nicht gespeichert. Wiederherstellen?</translation>
-    </message>
-    <message>
-        <source>Some of what the file holds is unknown to this program or could not be read, and was left out or replaced:</source>
-        <translation>Einiges in der Datei ist diesem Programm unbekannt oder konnte nicht gelesen werden und wurde ausgelassen oder ersetzt:</translation>
-    </message>
-    <message>
-        <source>Saving the character will not keep them.</source>
-        <translation>Beim Speichern des Charakters bleibt dies nicht erhalten.</translation>
-    </message>
-    <message>
-        <source>Cannot load &quot;%1&quot;</source>
-        <translation>„%1“ kann nicht geladen werden</translation>
-    </message>
-    <message>
-        <source>Cannot save the character to &quot;%1&quot;</source>
-        <translation>Der Charakter kann nicht in „%1“ gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Cannot export the character sheet to &quot;%1&quot;</source>
-        <translation>Der Charakterbogen kann nicht nach „%1“ exportiert werden</translation>
-    </message>
-    <message>
-        <source>%1: it is %2, not a character file. Choose a character file (*.hcs).</source>
-        <translation>%1: Das ist %2, keine Charakterdatei. Wählen Sie eine Charakterdatei (*.hcs).</translation>
-    </message>
-    <message>
-        <source>%1: it is %2, not a file, and was left as it is. Choose another name.</source>
-        <translation>%1: Das ist %2, keine Datei, und wurde unverändert gelassen. Wählen Sie einen anderen Namen.</translation>
-    </message>
-    <message>
-        <source>%1: it is not a character file, or it was damaged. Choose another character file; if this one was edited by hand, mend it.
-
-What was found: %2.</source>
-        <translation>%1: Das ist keine Charakterdatei, oder sie wurde beschädigt. Wählen Sie eine andere Charakterdatei; wenn diese von Hand bearbeitet wurde, reparieren Sie sie.
-
-Gefunden wurde: %2.</translation>
-    </message>
-    <message>
-        <source>%1: it is not a character file, or it was damaged at %2. Choose another character file; if this one was edited by hand, mend it there.
-
-What was found: %3.</source>
-        <translation>%1: Das ist keine Charakterdatei, oder sie wurde an %2 beschädigt. Wählen Sie eine andere Charakterdatei; wenn diese von Hand bearbeitet wurde, reparieren Sie sie dort.
-
-Gefunden wurde: %3.</translation>
-    </message>
-    <message>
-        <source>%1: you may not create files in the folder &quot;%2&quot;, so nothing was written. Choose another folder, such as your home folder.</source>
-        <translation>%1: Sie dürfen im Ordner „%2“ keine Dateien anlegen, daher wurde nichts geschrieben. Wählen Sie einen anderen Ordner, etwa Ihren persönlichen Ordner.</translation>
-    </message>
-    <message>
-        <source>%1: the folder &quot;%2&quot; does not exist, so nothing was written. Choose a folder that exists.</source>
-        <translation>%1: Der Ordner „%2“ existiert nicht, daher wurde nichts geschrieben. Wählen Sie einen vorhandenen Ordner.</translation>
-    </message>
-    <message>
-        <source>character</source>
-        <comment>a file name for a character without a name</comment>
-        <translation>Charakter</translation>
-    </message>
-    <message>
-        <source>Export the character sheet...</source>
-        <translation>Charakterbogen exportieren...</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
         <source>Unsaved work has no recovery copy: save it.</source>
@@ -2272,152 +2434,13 @@ Gefunden wurde: %3.</translation>
         <translation>Halvane-Charaktergenerator[*]</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>New &amp;Random Character...</source>
-        <translation>Neuer &amp;Zufallscharakter...</translation>
-    </message>
-    <message>
-        <source>&amp;Load</source>
-        <translation>&amp;Laden</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Zuletzt ge&amp;öffnet</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Drucken</translation>
-    </message>
-    <message>
-        <source>&amp;Export PDF...</source>
-        <translation>PDF &amp;exportieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Still to Do...</source>
-        <translation>&amp;Noch offen...</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Info</translation>
-    </message>
-    <message>
         <source>&amp;Next</source>
         <translation>&amp;Weiter</translation>
-    </message>
-    <message>
-        <source>File loaded sucessfully!</source>
-        <translation>Datei erfolgreich geladen!</translation>
-    </message>
-    <message>
-        <source>The recovery copy &quot;%1&quot; cannot be loaded: %2</source>
-        <translation>Die Wiederherstellungskopie „%1“ kann nicht geladen werden: %2</translation>
-    </message>
-    <message>
-        <source>A character without a name</source>
-        <translation>Ein Charakter ohne Namen</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;</source>
-        <comment>a character&apos;s name in quotes</comment>
-        <translation>„%1“</translation>
-    </message>
-    <message>
-        <source>%1, never saved, as it was at %2.</source>
-        <translation>%1, nie gespeichert, Stand %2.</translation>
-    </message>
-    <message>
-        <source>%1, from &quot;%2&quot;, as it was at %3.</source>
-        <translation>%1, aus „%2“, Stand %3.</translation>
-    </message>
-    <message>
-        <source>The file is newer than this copy: it was saved at %1.</source>
-        <translation>Die Datei ist neuer als diese Kopie: Sie wurde am %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>Die Datei existiert nicht mehr.</translation>
-    </message>
-    <message>
-        <source>These recovery copies cannot be loaded and were kept as they are, so that nothing is lost:
-
-%1</source>
-        <translation>Diese Wiederherstellungskopien können nicht geladen werden und wurden unverändert aufbewahrt, damit nichts verloren geht:
-
-%1</translation>
-    </message>
-    <message>
-        <source>Clear Menu</source>
-        <translation>Menü leeren</translation>
-    </message>
-    <message>
-        <source>The character file &quot;%1&quot; no longer exists; it was removed from the recent characters.</source>
-        <translation>Die Charakterdatei „%1“ existiert nicht mehr; sie wurde aus den zuletzt geöffneten Charakteren entfernt.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; has changed since the character was loaded or last saved, perhaps in another window or by another program. Saving will overwrite those changes.
-
-Overwrite it, or save the character under another name?</source>
-        <translation>Die Datei „%1“ wurde geändert, seit der Charakter geladen oder zuletzt gespeichert wurde, vielleicht in einem anderen Fenster oder von einem anderen Programm. Beim Speichern werden diese Änderungen überschrieben.
-
-Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</translation>
-    </message>
-    <message>
-        <source>File saved sucessfully!</source>
-        <translation>Datei erfolgreich gespeichert!</translation>
-    </message>
-    <message>
-        <source>Character sheet exported to %1.</source>
-        <translation>Charakterbogen nach %1 exportiert.</translation>
     </message>
     <message>
         <source>Halvane Character Generator (breaks a rule)[*]</source>
         <comment>[*] is where the mark of unsaved changes goes</comment>
         <translation>Halvane-Charaktergenerator (verstößt gegen eine Regel)[*]</translation>
-    </message>
-    <message>
-        <source>%1, of unknown origin, as it was at %2.</source>
-        <translation>%1, Herkunft unbekannt, Stand %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters you were working on were not saved. Restore the first one listed?</source>
-        <translation>
-            <numerusform>%n Charakter, an dem Sie gearbeitet haben, wurde nicht gespeichert. Den ersten aufgeführten wiederherstellen?</numerusform>
-            <numerusform>%n Charaktere, an denen Sie gearbeitet haben, wurden nicht gespeichert. Den ersten aufgeführten wiederherstellen?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <comment>recovery copies not listed</comment>
-        <translation>
-            <numerusform>und %n weitere Kopie</numerusform>
-            <numerusform>und %n weitere Kopien</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Discard deletes all %n.</source>
-        <translation>
-            <numerusform>Verwerfen löscht %n Kopie.</numerusform>
-            <numerusform>Verwerfen löscht alle %n Kopien.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Restore brings back the first one listed, then asks about the others.</source>
-        <translation>Wiederherstellen holt den ersten aufgeführten zurück und fragt dann nach den anderen.</translation>
     </message>
 </context>
 <context>

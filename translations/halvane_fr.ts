@@ -1154,62 +1154,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
 </context>
 <context>
-    <name>TCreationLimits</name>
-    <message>
-        <source>%1 characters take no attunements.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Les personnages de concept %1 ne prennent aucun accord.</translation>
-    </message>
-    <message>
-        <source>Neither your superior nor any superior of your side offers this attunement.</source>
-        <translation>Ni votre supérieur ni aucun supérieur de votre camp n&apos;offre cet accord.</translation>
-    </message>
-    <message>
-        <source>%1 characters take no songs.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Les personnages de concept %1 ne prennent aucun chant.</translation>
-    </message>
-    <message>
-        <source>%1 characters take corporeal songs only.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Les personnages de concept %1 ne prennent que des chants du domaine Corporeal.</translation>
-    </message>
-    <message>
-        <source>%1 characters take no artifacts.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Les personnages de concept %1 ne prennent aucun artefact.</translation>
-    </message>
-    <message>
-        <source>%1 characters have the body they were born with and buy no vessel.</source>
-        <comment>a concept, the game&apos;s name</comment>
-        <translation>Les personnages de concept %1 ont le corps avec lequel ils sont nés et n&apos;achètent aucun réceptacle.</translation>
-    </message>
-    <message>
-        <source>A celestial artifact is no reliquary (type 0), a reliquary (type 1) or a reliquary whose essence can be drawn (type 2).</source>
-        <translation>Un artefact céleste n&apos;est pas un reliquaire (type 0), est un reliquaire (type 1) ou un reliquaire dont on peut tirer l&apos;essence (type 2).</translation>
-    </message>
-    <message>
-        <source>Only a celestial artifact can be a reliquary.</source>
-        <translation>Seul un artefact céleste peut être un reliquaire.</translation>
-    </message>
-</context>
-<context>
-    <name>TCreationRules</name>
-    <message>
-        <source>%1 Song of %2</source>
-        <comment>a realm and a song, both the game&apos;s names</comment>
-        <translation>Chant de %2 (%1)</translation>
-    </message>
-    <message>
-        <source>%1 (%2) - Lvl: %3</source>
-        <comment>a skill or discord, its specification, its level</comment>
-        <translation>%1 (%2) - Niv.&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>%1 - Lvl: %2</source>
-        <comment>a skill or discord and its level</comment>
-        <translation>%1 - Niv.&#xa0;: %2</translation>
-    </message>
+    <name>TCharacterNeeds</name>
     <message>
         <source>You must choose a character concept!</source>
         <translation>Vous devez choisir un concept de personnage&#xa0;!</translation>
@@ -1227,12 +1172,26 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <translation>choisir un type céleste</translation>
     </message>
     <message>
+        <source>choose another kind: the concept %1 offers no kind %2</source>
+        <comment>a concept and a celestial kind, the game&apos;s names</comment>
+        <translation>choisir un autre type&#xa0;: le concept %1 n&apos;offre pas le type %2</translation>
+    </message>
+    <message>
         <source>You must choose a superior!</source>
         <translation>Vous devez choisir un supérieur&#xa0;!</translation>
     </message>
     <message>
         <source>choose a superior</source>
         <translation>choisir un supérieur</translation>
+    </message>
+    <message>
+        <source>Your superior is of the other side: you must choose a superior of your side!</source>
+        <translation>Votre supérieur est de l&apos;autre camp&#xa0;: vous devez choisir un supérieur de votre camp&#xa0;!</translation>
+    </message>
+    <message>
+        <source>choose a superior of your side: %1 is of the other side</source>
+        <comment>a superior&apos;s name</comment>
+        <translation>choisir un supérieur de votre camp&#xa0;: %1 est de l&apos;autre camp</translation>
     </message>
     <message>
         <source>You didn&apos;t spend all your force points. Do you want to proceed anyway?</source>
@@ -1290,6 +1249,49 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
             <numerusform>%n points de ressources en trop&#xa0;: retirez quelque chose ou prenez une discorde</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TCreationLimits</name>
+    <message>
+        <source>%1 characters take no attunements.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent aucun accord.</translation>
+    </message>
+    <message>
+        <source>Neither your superior nor any superior of your side offers this attunement.</source>
+        <translation>Ni votre supérieur ni aucun supérieur de votre camp n&apos;offre cet accord.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no songs.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent aucun chant.</translation>
+    </message>
+    <message>
+        <source>%1 characters take corporeal songs only.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent que des chants du domaine Corporeal.</translation>
+    </message>
+    <message>
+        <source>%1 characters take no artifacts.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ne prennent aucun artefact.</translation>
+    </message>
+    <message>
+        <source>%1 characters have the body they were born with and buy no vessel.</source>
+        <comment>a concept, the game&apos;s name</comment>
+        <translation>Les personnages de concept %1 ont le corps avec lequel ils sont nés et n&apos;achètent aucun réceptacle.</translation>
+    </message>
+    <message>
+        <source>A celestial artifact is no reliquary (type 0), a reliquary (type 1) or a reliquary whose essence can be drawn (type 2).</source>
+        <translation>Un artefact céleste n&apos;est pas un reliquaire (type 0), est un reliquaire (type 1) ou un reliquaire dont on peut tirer l&apos;essence (type 2).</translation>
+    </message>
+    <message>
+        <source>Only a celestial artifact can be a reliquary.</source>
+        <translation>Seul un artefact céleste peut être un reliquaire.</translation>
+    </message>
+</context>
+<context>
+    <name>TCreationRules</name>
     <message>
         <source>You already have this choir attunement.</source>
         <translation>Vous avez déjà cet accord de chœur.</translation>
@@ -1343,6 +1345,44 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <translation>Vous devez prendre au moins 1 niveau pour chaque serviteur.</translation>
     </message>
     <message>
+        <source>You must take at least 1 level on an artifact.</source>
+        <translation>Vous devez prendre au moins 1 niveau pour un artefact.</translation>
+    </message>
+    <message>
+        <source>You must choose a skill.</source>
+        <translation>Vous devez choisir une compétence.</translation>
+    </message>
+    <message>
+        <source>You must choose a song.</source>
+        <translation>Vous devez choisir un chant.</translation>
+    </message>
+    <message>
+        <source>The discord level must be greater than 0 and lesser than 6 (included).</source>
+        <translation>Le niveau de la discorde doit être compris entre 1 et 6 (inclus).</translation>
+    </message>
+    <message>
+        <source>You must detail a specification for this discord.</source>
+        <translation>Vous devez préciser une spécialisation pour cette discorde.</translation>
+    </message>
+</context>
+<context>
+    <name>TPageViews</name>
+    <message>
+        <source>%1 Song of %2</source>
+        <comment>a realm and a song, both the game&apos;s names</comment>
+        <translation>Chant de %2 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) - Lvl: %3</source>
+        <comment>a skill or discord, its specification, its level</comment>
+        <translation>%1 (%2) - Niv.&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 - Lvl: %2</source>
+        <comment>a skill or discord and its level</comment>
+        <translation>%1 - Niv.&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>%1 - Lvl: %2 / Cha: %3 / Role: %4 / Status: %5</source>
         <comment>a vessel: its name, level, charisma, role level and status</comment>
         <translation>%1 - Niv.&#xa0;: %2 / Cha.&#xa0;: %3 / Rôle&#xa0;: %4 / Statut&#xa0;: %5</translation>
@@ -1373,43 +1413,9 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <translation>Acheter</translation>
     </message>
     <message>
-        <source>You must take at least 1 level on an artifact.</source>
-        <translation>Vous devez prendre au moins 1 niveau pour un artefact.</translation>
-    </message>
-    <message>
-        <source>You must choose a skill.</source>
-        <translation>Vous devez choisir une compétence.</translation>
-    </message>
-    <message>
-        <source>You must choose a song.</source>
-        <translation>Vous devez choisir un chant.</translation>
-    </message>
-    <message>
         <source>%1 (%2 Artifact) - Lvl: %3</source>
         <comment>an artifact: its name, realm and level</comment>
         <translation>%1 (artefact %2) - Niv.&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>The discord level must be greater than 0 and lesser than 6 (included).</source>
-        <translation>Le niveau de la discorde doit être compris entre 1 et 6 (inclus).</translation>
-    </message>
-    <message>
-        <source>You must detail a specification for this discord.</source>
-        <translation>Vous devez préciser une spécialisation pour cette discorde.</translation>
-    </message>
-    <message>
-        <source>choose another kind: the concept %1 offers no kind %2</source>
-        <comment>a concept and a celestial kind, the game&apos;s names</comment>
-        <translation>choisir un autre type&#xa0;: le concept %1 n&apos;offre pas le type %2</translation>
-    </message>
-    <message>
-        <source>Your superior is of the other side: you must choose a superior of your side!</source>
-        <translation>Votre supérieur est de l&apos;autre camp&#xa0;: vous devez choisir un supérieur de votre camp&#xa0;!</translation>
-    </message>
-    <message>
-        <source>choose a superior of your side: %1 is of the other side</source>
-        <comment>a superior&apos;s name</comment>
-        <translation>choisir un supérieur de votre camp&#xa0;: %1 est de l&apos;autre camp</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1875,130 @@ peut être &amp;puisée</translation>
     </message>
 </context>
 <context>
+    <name>halvane::TFileCommands</name>
+    <message>
+        <source>Load your character sheet...</source>
+        <translation>Charger votre feuille de personnage...</translation>
+    </message>
+    <message>
+        <source>Halvane characters (*.hcs)</source>
+        <translation>Personnages Halvane (*.hcs)</translation>
+    </message>
+    <message>
+        <source>Save you character sheet...</source>
+        <translation>Enregistrer votre feuille de personnage...</translation>
+    </message>
+    <message>
+        <source>You must choose a concept before saving the character.</source>
+        <translation>Vous devez choisir un concept avant d&apos;enregistrer le personnage.</translation>
+    </message>
+    <message>
+        <source>Your character has changes that are not saved yet. Do you want to save them first?</source>
+        <translation>Votre personnage a des modifications non enregistrées. Voulez-vous d&apos;abord les enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Some of what the file holds is unknown to this program or could not be read, and was left out or replaced:</source>
+        <translation>Une partie du contenu du fichier est inconnue de ce programme ou n&apos;a pas pu être lue, et a été omise ou remplacée&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>entries of the file left out</comment>
+        <translation>
+            <numerusform>et %n autre copie</numerusform>
+            <numerusform>et %n autres copies</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the character will not keep them.</source>
+        <translation>L&apos;enregistrement du personnage ne les conservera pas.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Cannot save the character to &quot;%1&quot;</source>
+        <translation>Impossible d&apos;enregistrer le personnage dans «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Cannot export the character sheet to &quot;%1&quot;</source>
+        <translation>Impossible d&apos;exporter la feuille de personnage vers «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: it is %2, not a character file. Choose a character file (*.hcs).</source>
+        <translation>%1&#xa0;: c&apos;est %2, pas un fichier de personnage. Choisissez un fichier de personnage (*.hcs).</translation>
+    </message>
+    <message>
+        <source>%1: it is %2, not a file, and was left as it is. Choose another name.</source>
+        <translation>%1&#xa0;: c&apos;est %2, pas un fichier, et il a été laissé tel quel. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1: it is not a character file, or it was damaged. Choose another character file; if this one was edited by hand, mend it.
+
+What was found: %2.</source>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier de personnage, ou il a été endommagé. Choisissez un autre fichier de personnage&#xa0;; si celui-ci a été modifié à la main, corrigez-le.
+
+Ce qui a été trouvé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1: it is not a character file, or it was damaged at %2. Choose another character file; if this one was edited by hand, mend it there.
+
+What was found: %3.</source>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier de personnage, ou il a été endommagé à %2. Choisissez un autre fichier de personnage&#xa0;; si celui-ci a été modifié à la main, corrigez-le à cet endroit.
+
+Ce qui a été trouvé&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1: you may not create files in the folder &quot;%2&quot;, so nothing was written. Choose another folder, such as your home folder.</source>
+        <translation>%1&#xa0;: vous n&apos;avez pas le droit de créer des fichiers dans le dossier «&#xa0;%2&#xa0;», rien n&apos;a donc été écrit. Choisissez un autre dossier, par exemple votre dossier personnel.</translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; does not exist, so nothing was written. Choose a folder that exists.</source>
+        <translation>%1&#xa0;: le dossier «&#xa0;%2&#xa0;» n&apos;existe pas, rien n&apos;a donc été écrit. Choisissez un dossier existant.</translation>
+    </message>
+    <message>
+        <source>character</source>
+        <comment>a file name for a character without a name</comment>
+        <translation>personnage</translation>
+    </message>
+    <message>
+        <source>Export the character sheet...</source>
+        <translation>Exporter la feuille de personnage...</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>You must choose a concept before printing the character sheet.</source>
+        <translation>Vous devez choisir un concept avant d&apos;imprimer la feuille de personnage.</translation>
+    </message>
+    <message>
+        <source>File loaded sucessfully!</source>
+        <translation>Fichier chargé avec succès&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The character file &quot;%1&quot; no longer exists; it was removed from the recent characters.</source>
+        <translation>Le fichier de personnage «&#xa0;%1&#xa0;» n&apos;existe plus&#xa0;; il a été retiré des personnages récents.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has changed since the character was loaded or last saved, perhaps in another window or by another program. Saving will overwrite those changes.
+
+Overwrite it, or save the character under another name?</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a changé depuis que le personnage a été chargé ou enregistré, peut-être dans une autre fenêtre ou par un autre programme. L&apos;enregistrement écrasera ces modifications.
+
+L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translation>
+    </message>
+    <message>
+        <source>File saved sucessfully!</source>
+        <translation>Fichier enregistré avec succès&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Character sheet exported to %1.</source>
+        <translation>Feuille de personnage exportée vers %1.</translation>
+    </message>
+</context>
+<context>
     <name>halvane::TForcesPage</name>
     <message>
         <source>Forces</source>
@@ -1913,10 +2043,143 @@ peut être &amp;puisée</translation>
     </message>
 </context>
 <context>
+    <name>halvane::TMainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>New &amp;Random Character...</source>
+        <translation>Nouveau personnage &amp;aléatoire...</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>E&amp;xporter en PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Still to Do...</source>
+        <translation>Reste à &amp;faire...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Vider le menu</translation>
+    </message>
+</context>
+<context>
     <name>halvane::TRecoveryCopy</name>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
         <translation>impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TRecoveryOffer</name>
+    <message>
+        <source>The recovery copy &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>La copie de secours «&#xa0;%1&#xa0;» ne peut pas être chargée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>A character without a name</source>
+        <translation>Un personnage sans nom</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a character&apos;s name in quotes</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1, of unknown origin, as it was at %2.</source>
+        <translation>%1, d&apos;origine inconnue, tel qu&apos;il était le %2.</translation>
+    </message>
+    <message>
+        <source>%1, never saved, as it was at %2.</source>
+        <translation>%1, jamais enregistré, tel qu&apos;il était le %2.</translation>
+    </message>
+    <message>
+        <source>%1, from &quot;%2&quot;, as it was at %3.</source>
+        <translation>%1, de «&#xa0;%2&#xa0;», tel qu&apos;il était le %3.</translation>
+    </message>
+    <message>
+        <source>The file is newer than this copy: it was saved at %1.</source>
+        <translation>Le fichier est plus récent que cette copie&#xa0;: il a été enregistré le %1.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Le fichier n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>A character you were working on was not saved. Restore it?</source>
+        <translation>Un personnage sur lequel vous travailliez n&apos;a pas été enregistré. Le restaurer&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters you were working on were not saved. Restore the first one listed?</source>
+        <translation>
+            <numerusform>%n personnage sur lequel vous travailliez n&apos;a pas été enregistré. Restaurer le premier de la liste&#xa0;?</numerusform>
+            <numerusform>%n personnages sur lesquels vous travailliez n&apos;ont pas été enregistrés. Restaurer le premier de la liste&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>recovery copies not listed</comment>
+        <translation>
+            <numerusform>et %n autre copie</numerusform>
+            <numerusform>et %n autres copies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard deletes all %n.</source>
+        <translation>
+            <numerusform>Abandonner supprime %n copie.</numerusform>
+            <numerusform>Abandonner supprime les %n copies.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore brings back the first one listed, then asks about the others.</source>
+        <translation>Restaurer rétablit le premier de la liste, puis demande ce qu&apos;il faut faire des autres.</translation>
+    </message>
+    <message>
+        <source>These recovery copies cannot be loaded and were kept as they are, so that nothing is lost:
+
+%1</source>
+        <translation>Ces copies de secours ne peuvent pas être chargées et ont été gardées telles quelles, pour que rien ne soit perdu&#xa0;:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2135,110 +2398,9 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
 </context>
 <context>
     <name>halvane::TfrmCharacterCreation</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <comment>entries of the file left out</comment>
-        <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Resources: %1</source>
         <translation>Ressources&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Load your character sheet...</source>
-        <translation>Charger votre feuille de personnage...</translation>
-    </message>
-    <message>
-        <source>Halvane characters (*.hcs)</source>
-        <translation>Personnages Halvane (*.hcs)</translation>
-    </message>
-    <message>
-        <source>Save you character sheet...</source>
-        <translation>Enregistrer votre feuille de personnage...</translation>
-    </message>
-    <message>
-        <source>You must choose a concept before printing the character sheet.</source>
-        <translation>Vous devez choisir un concept avant d&apos;imprimer la feuille de personnage.</translation>
-    </message>
-    <message>
-        <source>You must choose a concept before saving the character.</source>
-        <translation>Vous devez choisir un concept avant d&apos;enregistrer le personnage.</translation>
-    </message>
-    <message>
-        <source>Your character has changes that are not saved yet. Do you want to save them first?</source>
-        <translation>Votre personnage a des modifications non enregistrées. Voulez-vous d&apos;abord les enregistrer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>A character you were working on was not saved. Restore it?</source>
-        <translation>Un personnage sur lequel vous travailliez n&apos;a pas été enregistré. Le restaurer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Some of what the file holds is unknown to this program or could not be read, and was left out or replaced:</source>
-        <translation>Une partie du contenu du fichier est inconnue de ce programme ou n&apos;a pas pu être lue, et a été omise ou remplacée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Saving the character will not keep them.</source>
-        <translation>L&apos;enregistrement du personnage ne les conservera pas.</translation>
-    </message>
-    <message>
-        <source>Cannot load &quot;%1&quot;</source>
-        <translation>Impossible de charger «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Cannot save the character to &quot;%1&quot;</source>
-        <translation>Impossible d&apos;enregistrer le personnage dans «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Cannot export the character sheet to &quot;%1&quot;</source>
-        <translation>Impossible d&apos;exporter la feuille de personnage vers «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>%1: it is %2, not a character file. Choose a character file (*.hcs).</source>
-        <translation>%1&#xa0;: c&apos;est %2, pas un fichier de personnage. Choisissez un fichier de personnage (*.hcs).</translation>
-    </message>
-    <message>
-        <source>%1: it is %2, not a file, and was left as it is. Choose another name.</source>
-        <translation>%1&#xa0;: c&apos;est %2, pas un fichier, et il a été laissé tel quel. Choisissez un autre nom.</translation>
-    </message>
-    <message>
-        <source>%1: it is not a character file, or it was damaged. Choose another character file; if this one was edited by hand, mend it.
-
-What was found: %2.</source>
-        <translation>%1&#xa0;: ce n&apos;est pas un fichier de personnage, ou il a été endommagé. Choisissez un autre fichier de personnage&#xa0;; si celui-ci a été modifié à la main, corrigez-le.
-
-Ce qui a été trouvé&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>%1: it is not a character file, or it was damaged at %2. Choose another character file; if this one was edited by hand, mend it there.
-
-What was found: %3.</source>
-        <translation>%1&#xa0;: ce n&apos;est pas un fichier de personnage, ou il a été endommagé à %2. Choisissez un autre fichier de personnage&#xa0;; si celui-ci a été modifié à la main, corrigez-le à cet endroit.
-
-Ce qui a été trouvé&#xa0;: %3.</translation>
-    </message>
-    <message>
-        <source>%1: you may not create files in the folder &quot;%2&quot;, so nothing was written. Choose another folder, such as your home folder.</source>
-        <translation>%1&#xa0;: vous n&apos;avez pas le droit de créer des fichiers dans le dossier «&#xa0;%2&#xa0;», rien n&apos;a donc été écrit. Choisissez un autre dossier, par exemple votre dossier personnel.</translation>
-    </message>
-    <message>
-        <source>%1: the folder &quot;%2&quot; does not exist, so nothing was written. Choose a folder that exists.</source>
-        <translation>%1&#xa0;: le dossier «&#xa0;%2&#xa0;» n&apos;existe pas, rien n&apos;a donc été écrit. Choisissez un dossier existant.</translation>
-    </message>
-    <message>
-        <source>character</source>
-        <comment>a file name for a character without a name</comment>
-        <translation>personnage</translation>
-    </message>
-    <message>
-        <source>Export the character sheet...</source>
-        <translation>Exporter la feuille de personnage...</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documents PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Unsaved work has no recovery copy: save it.</source>
@@ -2272,152 +2434,13 @@ Ce qui a été trouvé&#xa0;: %3.</translation>
         <translation>Générateur de personnages Halvane[*]</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>New &amp;Random Character...</source>
-        <translation>Nouveau personnage &amp;aléatoire...</translation>
-    </message>
-    <message>
-        <source>&amp;Load</source>
-        <translation>&amp;Charger</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir un fichier &amp;récent</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Imprimer</translation>
-    </message>
-    <message>
-        <source>&amp;Export PDF...</source>
-        <translation>E&amp;xporter en PDF...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
-    </message>
-    <message>
-        <source>&amp;Still to Do...</source>
-        <translation>Reste à &amp;faire...</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
-    </message>
-    <message>
         <source>&amp;Next</source>
         <translation>&amp;Suivant</translation>
-    </message>
-    <message>
-        <source>File loaded sucessfully!</source>
-        <translation>Fichier chargé avec succès&#xa0;!</translation>
-    </message>
-    <message>
-        <source>The recovery copy &quot;%1&quot; cannot be loaded: %2</source>
-        <translation>La copie de secours «&#xa0;%1&#xa0;» ne peut pas être chargée&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>A character without a name</source>
-        <translation>Un personnage sans nom</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;</source>
-        <comment>a character&apos;s name in quotes</comment>
-        <translation>«&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>%1, never saved, as it was at %2.</source>
-        <translation>%1, jamais enregistré, tel qu&apos;il était le %2.</translation>
-    </message>
-    <message>
-        <source>%1, from &quot;%2&quot;, as it was at %3.</source>
-        <translation>%1, de «&#xa0;%2&#xa0;», tel qu&apos;il était le %3.</translation>
-    </message>
-    <message>
-        <source>The file is newer than this copy: it was saved at %1.</source>
-        <translation>Le fichier est plus récent que cette copie&#xa0;: il a été enregistré le %1.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>Le fichier n&apos;existe plus.</translation>
-    </message>
-    <message>
-        <source>These recovery copies cannot be loaded and were kept as they are, so that nothing is lost:
-
-%1</source>
-        <translation>Ces copies de secours ne peuvent pas être chargées et ont été gardées telles quelles, pour que rien ne soit perdu&#xa0;:
-
-%1</translation>
-    </message>
-    <message>
-        <source>Clear Menu</source>
-        <translation>Vider le menu</translation>
-    </message>
-    <message>
-        <source>The character file &quot;%1&quot; no longer exists; it was removed from the recent characters.</source>
-        <translation>Le fichier de personnage «&#xa0;%1&#xa0;» n&apos;existe plus&#xa0;; il a été retiré des personnages récents.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; has changed since the character was loaded or last saved, perhaps in another window or by another program. Saving will overwrite those changes.
-
-Overwrite it, or save the character under another name?</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» a changé depuis que le personnage a été chargé ou enregistré, peut-être dans une autre fenêtre ou par un autre programme. L&apos;enregistrement écrasera ces modifications.
-
-L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translation>
-    </message>
-    <message>
-        <source>File saved sucessfully!</source>
-        <translation>Fichier enregistré avec succès&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Character sheet exported to %1.</source>
-        <translation>Feuille de personnage exportée vers %1.</translation>
     </message>
     <message>
         <source>Halvane Character Generator (breaks a rule)[*]</source>
         <comment>[*] is where the mark of unsaved changes goes</comment>
         <translation>Générateur de personnages Halvane (enfreint une règle)[*]</translation>
-    </message>
-    <message>
-        <source>%1, of unknown origin, as it was at %2.</source>
-        <translation>%1, d&apos;origine inconnue, tel qu&apos;il était le %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters you were working on were not saved. Restore the first one listed?</source>
-        <translation>
-            <numerusform>%n personnage sur lequel vous travailliez n&apos;a pas été enregistré. Restaurer le premier de la liste&#xa0;?</numerusform>
-            <numerusform>%n personnages sur lesquels vous travailliez n&apos;ont pas été enregistrés. Restaurer le premier de la liste&#xa0;?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <comment>recovery copies not listed</comment>
-        <translation>
-            <numerusform>et %n autre copie</numerusform>
-            <numerusform>et %n autres copies</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Discard deletes all %n.</source>
-        <translation>
-            <numerusform>Abandonner supprime %n copie.</numerusform>
-            <numerusform>Abandonner supprime les %n copies.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Restore brings back the first one listed, then asks about the others.</source>
-        <translation>Restaurer rétablit le premier de la liste, puis demande ce qu&apos;il faut faire des autres.</translation>
     </message>
 </context>
 <context>

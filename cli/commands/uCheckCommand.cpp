@@ -6,6 +6,7 @@
 
 #include "cli/commands/uCommands.h"
 #include "cli/uOptionParser.h"
+#include "core/creation/uCharacterNeeds.h"
 #include "core/creation/uCreationRules.h"
 #include "core/rules/uTranslation.h"
 #include "core/store/uHalvaneXMLDAO.h"
@@ -118,7 +119,7 @@ public:
                 }
                 continue;
             }
-            const std::vector<TToDoItem> items = rules.StillToDo();
+            const std::vector<TToDoItem> items = TCharacterNeeds(rules.Character()).StillToDo();
             if (!items.empty()) status = std::max(status, ExitIncomplete);
             if (!json_) {
                 WriteItems(out, file, items);

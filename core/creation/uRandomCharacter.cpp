@@ -3,6 +3,8 @@
 #include "core/rules/uTranslation.h"
 
 #include "core/creation/uCharacterHistory.h"
+#include "core/creation/uCharacterNeeds.h"
+#include "core/creation/uPageViews.h"
 
 #include <algorithm>
 #include <array>
@@ -312,7 +314,7 @@ public:
         BuyArtifact();
         Leave(StepArtifacts);
         BuyDiscords();
-        if (const auto incomplete = rules_.FirstIncompleteStep())
+        if (const auto incomplete = TCharacterNeeds(rules_.Character()).FirstIncompleteStep())
             throw std::logic_error("the random character is incomplete: still to do: " + incomplete->Reason);
         if (rules_.RemainingResourcePoints() != 0)
             throw std::logic_error("the random character has " + std::to_string(rules_.RemainingResourcePoints()) +
@@ -321,9 +323,11 @@ public:
 
 private:
     const THalvaneCharacter& Record() const { return rules_.Character(); }
+    // What the pages show a player: the lists the player picks from.
+    TPageViews Views() const { return TPageViews(rules_.Character()); }
     bool Mortal() const { return IsMortalConcept(*Record().Concept); }
     TSide Side() const { return SideOf(Record().Concept, Record().CelestialKind); }
-    bool Shows(std::int32_t step) const { return rules_.ConceptLayout().TabVisible(step); }
+    bool Shows(std::int32_t step) const { return Views().ConceptLayout().TabVisible(step); }
 
     TNameStyle Style() const {
         if (Mortal()) return TNameStyle::Mortal;
@@ -370,7 +374,7 @@ private:
                     SuperiorNames[superiors[static_cast<std::size_t>(ChoicePosition(superiors, request_.Superior))]]));
         }
         rules_.SetCharacterName(request_.Name ? *request_.Name : NameOf(Style(), dice_));
-        if (rules_.ConceptLayout().WordShown) rules_.SetCharacterWord(WordOf(Style(), dice_));
+        if (Views().ConceptLayout().WordShown) rules_.SetCharacterWord(WordOf(Style(), dice_));
     }
 
     // The position of the wanted row among the choices (the request was
@@ -439,10 +443,10 @@ private:
             TDiscordPlan d;
             // Mortals rarely carry a celestial discord.
             d.Realm = static_cast<std::uint8_t>(dice_.Weighted({4, 4, Mortal() ? 1 : 3}));
-            const std::vector<std::string> names = rules_.DiscordChoices(d.Realm);
+            const std::vector<std::string> names = Views().DiscordChoices(d.Realm);
             d.Position = static_cast<std::int32_t>(dice_.Between(0, static_cast<std::int64_t>(names.size()) - 1));
             d.Level = static_cast<std::int32_t>(dice_.Weighted({0, 4, 1}));
-            if (rules_.DiscordSpecificationNeeded(d.Realm, d.Position))
+            if (Views().DiscordSpecificationNeeded(d.Realm, d.Position))
                 d.Specification = std::string(dice_.Pick(DiscordSpecifications(names[static_cast<std::size_t>(d.Position)], Side())));
             const bool again = std::any_of(plan_.Discords.begin(), plan_.Discords.end(), [&d](const TDiscordPlan& o) {
                 return o.Realm == d.Realm && o.Position == d.Position;
@@ -534,7 +538,7 @@ private:
             TSongPlan s;
             s.Realm = dice_.Pick(realms);
             std::vector<std::int32_t> weights;
-            for (std::size_t row = 0; row < rules_.SongChoices(s.Realm).size(); ++row)
+            for (std::size_t row = 0; row < SongCountOf(s.Realm); ++row)
                 weights.push_back(SongWeight(row, Side()));
             s.Position = static_cast<std::int32_t>(dice_.Weighted(weights));
             s.Level = static_cast<std::int32_t>(dice_.Weighted({0, 5, 3, 1}));
@@ -658,7 +662,7 @@ private:
         while (true) {
             TSkillPlan s;
             s.Position = static_cast<std::int32_t>(dice_.Weighted(weights));
-            if (rules_.SkillDetails(s.Position).SpecificationRequired)
+            if (Views().SkillDetails(s.Position).SpecificationRequired)
                 s.Specification = std::string(dice_.Pick(SkillSpecifications(SkillNames[static_cast<std::size_t>(s.Position)])));
             const bool again = std::any_of(plan_.Skills.begin(), plan_.Skills.end(), [&s](const TSkillPlan& o) {
                 return o.Position == s.Position && o.Specification == s.Specification;

@@ -19,14 +19,14 @@ std::string WithDetail(const std::string& name, const std::string& detail) {
                           : Arg(Tr("TRuleBreaks", "%1 (%2)", "a skill or discord and its specification"), {name, detail});
 }
 
-// Goes through the resources once, each kind by its own rules. The
+// Goes through the resources once, each kind by its own record. The
 // identities that make two things "the same" are the wizard's own: what its
 // Find operations return for a thing's name (and detail) is the one it
 // would have changed instead of adding a second.
 class TResourceCheck : public IResourceVisitor {
 public:
-    TResourceCheck(const TCreationRules& rules, std::vector<TToDoItem>& items) : rules_(rules), items_(items) {
-        const THalvaneCharacter& c = rules.Character();
+    TResourceCheck(const TCharacterQueries& record, std::vector<TToDoItem>& items) : record_(record), items_(items) {
+        const THalvaneCharacter& c = record.Character();
         concept_ = c.Concept;
         side_ = SideOf(c.Concept, c.CelestialKind);
         mortal_ = c.Concept && IsMortalConcept(*c.Concept);
@@ -37,7 +37,7 @@ public:
                                       {WithDetail(skill.Name, skill.Specification)});
         Add(StepSkills, thing, SkillLevelRefusal(skill.Level));
         Add(StepSkills, thing, SkillSpecificationRefusal(skill.SpecificationRequired, skill.Specification));
-        Twice(StepSkills, thing, rules_.FindSkill(skill.Name, skill.Specification) != &skill);
+        Twice(StepSkills, thing, record_.FindSkill(skill.Name, skill.Specification) != &skill);
     }
 
     void Visit(const TSong& song) override {
@@ -45,14 +45,14 @@ public:
             Arg(Tr("TRuleBreaks", "song %1 (%2)", "a song's name and realm, the game's names"), {song.Name, RealmName(song.Realm)});
         Add(StepSongs, thing, SongRefusal(concept_, song.Realm));
         Add(StepSongs, thing, SongLevelRefusal(song.Level));
-        Twice(StepSongs, thing, rules_.FindSong(song.Name, song.Realm) != &song);
+        Twice(StepSongs, thing, record_.FindSong(song.Name, song.Realm) != &song);
     }
 
     void Visit(const TServant& servant) override {
         const std::string thing = Arg(Tr("TRuleBreaks", "servant \"%1\"", "a servant's description"), {servant.Name});
         Add(StepVesselsAndServants, thing, ServantClassRefusal(servant.ServantClass));
         Add(StepVesselsAndServants, thing, ServantLevelRefusal(servant.Level));
-        Twice(StepVesselsAndServants, thing, rules_.FindServant(servant.Name, servant.ServantClass) != &servant);
+        Twice(StepVesselsAndServants, thing, record_.FindServant(servant.Name, servant.ServantClass) != &servant);
     }
 
     void Visit(const TCharisma&) override {}
@@ -68,7 +68,7 @@ public:
         Add(StepVesselsAndServants, thing, VesselLevelRefusal(vessel.Level));
         Add(StepVesselsAndServants, thing, RoleLevelRefusal(vessel.Role->Level));
         Add(StepVesselsAndServants, thing, StatusRefusal(vessel.Role->Status, vessel.Role->Level));
-        Twice(StepVesselsAndServants, thing, rules_.FindVessel(vessel.Name) != &vessel);
+        Twice(StepVesselsAndServants, thing, record_.FindVessel(vessel.Name) != &vessel);
     }
 
     void Visit(const TArtifact& artifact) override {
@@ -78,7 +78,7 @@ public:
         Add(StepArtifacts, thing,
             ArtifactBindingRefusal(artifact.Realm, artifact.Skill != nullptr, artifact.Song != nullptr));
         Add(StepArtifacts, thing, ReliquaryTypeRefusal(artifact.Realm, artifact.ReliquaryType));
-        Twice(StepArtifacts, thing, rules_.FindArtifact(artifact.Name) != &artifact);
+        Twice(StepArtifacts, thing, record_.FindArtifact(artifact.Name) != &artifact);
     }
 
     void Visit(const TDiscord& discord) override {
@@ -86,12 +86,12 @@ public:
                                       {WithDetail(discord.Name, discord.Specification)});
         Add(StepDiscords, thing, DiscordLevelRefusal(discord.Level));
         Add(StepDiscords, thing, DiscordSpecificationRefusal(discord.SpecificationRequired, discord.Specification));
-        Twice(StepDiscords, thing, rules_.FindDiscord(discord.Name, discord.Specification) != &discord);
+        Twice(StepDiscords, thing, record_.FindDiscord(discord.Name, discord.Specification) != &discord);
     }
 
     void Visit(const TChoirAttunement& attunement) override {
         const std::string thing = Attunement(attunement);
-        const TSuperior* superior = rules_.Character().Superior();
+        const TSuperior* superior = record_.Character().Superior();
         // A superior's choir attunements are for those who serve it.
         if (attunement.Superior != superior && attunement.Superior != nullptr)
             Add(StepAttunements, thing,
@@ -102,7 +102,7 @@ public:
 
     void Visit(const TServitorAttunement& attunement) override {
         const std::string thing = Attunement(attunement);
-        const TSuperior* superior = rules_.Character().Superior();
+        const TSuperior* superior = record_.Character().Superior();
         if (ServitorAttunementFor(superior, side_, attunement.Name) == nullptr)
             Add(StepAttunements, thing, ServitorAttunementRefusal());
     }
@@ -127,7 +127,7 @@ private:
         if (again) Add(step, thing, Tr("TRuleBreaks", "It is held more than once: remove this one."));
     }
 
-    const TCreationRules& rules_;
+    const TCharacterQueries& record_;
     std::vector<TToDoItem>& items_;
     std::optional<std::uint8_t> concept_;
     TSide side_ = TSide::None;
@@ -135,11 +135,11 @@ private:
     std::set<std::string> attunementNames_;
 };
 
-void CheckConcept(const TCreationRules& rules, std::vector<TToDoItem>& items) {
-    const THalvaneCharacter& c = rules.Character();
+void CheckConcept(const TCharacterQueries& record, std::vector<TToDoItem>& items) {
+    const THalvaneCharacter& c = record.Character();
     // The kind and the superior themselves are the step's own refusals.
     if (!IsCelestialConcept(*c.Concept) || !c.CelestialKind || c.Superior() == nullptr) return;
-    if (!rules.SuperiorChoicePosition()) return;
+    if (!record.SuperiorChoicePosition()) return;
     const TChoirAttunement* free = GrantedChoirAttunement(*c.Superior(), *c.CelestialKind);
     if (free == nullptr) return;
     for (const TResource* r : c.Resources)
@@ -151,8 +151,8 @@ void CheckConcept(const TCreationRules& rules, std::vector<TToDoItem>& items) {
                      TToDoKind::BreaksRule, false});
 }
 
-void CheckForces(const TCreationRules& rules, std::vector<TToDoItem>& items) {
-    const THalvaneCharacter& c = rules.Character();
+void CheckForces(const TCharacterQueries& record, std::vector<TToDoItem>& items) {
+    const THalvaneCharacter& c = record.Character();
     auto add = [&items](std::string text) { items.push_back({StepForces, std::move(text), TToDoKind::BreaksRule, false}); };
     for (std::int32_t g = 0; g < 3; ++g) {
         const TForces& forces = c.GetForces(g);
@@ -166,7 +166,7 @@ void CheckForces(const TCreationRules& rules, std::vector<TToDoItem>& items) {
                          std::to_string(forces.Characteristic(which))}));
     }
     if (IsMortalConcept(*c.Concept))
-        if (const TVessel* body = rules.FindMortalVessel(); body != nullptr && body->Level != c.CorporealForces.Forces)
+        if (const TVessel* body = record.FindMortalVessel(); body != nullptr && body->Level != c.CorporealForces.Forces)
             add(Arg(Tr("TRuleBreaks",
                        "the body's level is %1, not the corporeal forces, %2: enter the corporeal forces again",
                        "two numbers"),
@@ -175,21 +175,15 @@ void CheckForces(const TCreationRules& rules, std::vector<TToDoItem>& items) {
 
 } // namespace
 
-std::vector<TToDoItem> FindRuleBreaks(const TCreationRules& rules) {
+std::vector<TToDoItem> FindRuleBreaks(const TCharacterQueries& record) {
     std::vector<TToDoItem> items;
-    if (!rules.Character().Concept) return items;
-    CheckConcept(rules, items);
-    CheckForces(rules, items);
-    TResourceCheck check(rules, items);
-    for (const TResource* r : rules.Character().Resources) r->Accept(check);
+    if (!record.Character().Concept) return items;
+    CheckConcept(record, items);
+    CheckForces(record, items);
+    TResourceCheck check(record, items);
+    for (const TResource* r : record.Character().Resources) r->Accept(check);
     std::stable_sort(items.begin(), items.end(),
                      [](const TToDoItem& a, const TToDoItem& b) { return a.Step < b.Step; });
-    return items;
-}
-
-std::vector<TToDoItem> RuleBreaksFirst(std::vector<TToDoItem> items) {
-    std::stable_partition(items.begin(), items.end(),
-                          [](const TToDoItem& item) { return item.Kind == TToDoKind::BreaksRule; });
     return items;
 }
 

@@ -8,7 +8,8 @@
 // (uCreationLimits), and each item names the thing, the rule in the words the
 // wizard refuses with, and the step where it is mended.
 
-#include "core/creation/uCreationRules.h"
+#include "core/creation/uCharacterNeeds.h"
+#include "core/creation/uCharacterQueries.h"
 
 #include <vector>
 
@@ -17,10 +18,6 @@ namespace halvane {
 // Items of kind BreaksRule, in the order of the steps, none for a record
 // without a concept. The choices the Concept step refuses to leave (a kind
 // or a superior the concept does not offer) are StepProblems, not here.
-std::vector<TToDoItem> FindRuleBreaks(const TCreationRules& rules);
-
-// The items in the order a player reads them: what breaks a rule first,
-// then the rest, each in its own order.
-std::vector<TToDoItem> RuleBreaksFirst(std::vector<TToDoItem> items);
+std::vector<TToDoItem> FindRuleBreaks(const TCharacterQueries& record);
 
 } // namespace halvane

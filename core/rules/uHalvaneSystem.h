@@ -526,6 +526,13 @@ const TServitorAttunement* ServitorAttunementFor(const TSuperior* own, TSide sid
 
 inline constexpr std::size_t SuperiorCount = 27;
 inline constexpr std::size_t SongCount = 50;
+// The songs sung in every realm are SongNames' first rows, before the forms
+// of Numinous Corpus; the catalogue holds each of them in the three realms,
+// ahead of the corporeal forms.
+inline constexpr std::size_t SongsOfEveryRealm = 14;
+inline constexpr std::size_t RealmSongCount = SongsOfEveryRealm * Realms.size();
+static_assert(SongNames[SongsOfEveryRealm - 1] == "Tongues" && SongNames[SongsOfEveryRealm] == "Numinous Corpus (Acid)" &&
+              RealmSongCount + (SongNames.size() - SongsOfEveryRealm) == SongCount);
 inline constexpr std::size_t SkillCount = 32;
 inline constexpr std::size_t DiscordCount = 26;
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWidget>
 
 namespace halvane {
 
@@ -54,5 +55,27 @@ bool TFieldKeys::eventFilter(QObject* watched, QEvent* event) {
     if (modifiers == Qt::AltModifier && !key->text().isEmpty() && key->text().front().isPrint()) return true;
     return false;
 }
+
+namespace {
+
+class TMarkFocusAtStart : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = window->focusWidget()) focus->update();
+        window->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
+
+} // namespace
+
+void MarkFocusWhenFirstActive(QWidget* window) { window->installEventFilter(new TMarkFocusAtStart(window)); }
 
 } // namespace halvane

@@ -37,4 +37,10 @@ private:
     QAction* redo_;
 };
 
+// Lets the player see where the focus starts: styles mark the focus only once
+// the keyboard has moved it, and a window places it itself; the mark is set
+// when the window first becomes active, as activation settles the focus, and
+// a click clears it as usual.
+void MarkFocusWhenFirstActive(QWidget* window);
+
 } // namespace halvane

@@ -6,7 +6,7 @@
 // item asks the window to go to its step. It never blocks anything: it only
 // reads the rules' list.
 
-#include "core/creation/uCreationRules.h"
+#include "core/creation/uCharacterNeeds.h"
 
 #include <QPushButton>
 

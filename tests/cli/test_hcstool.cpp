@@ -48,6 +48,10 @@ struct TRun {
 class Hcstool : public ::testing::Test {
 protected:
     void SetUp() override {
+        // hcstool speaks the language the locale asks for; these tests read
+        // its English, whatever the locale of whoever runs them.
+        ASSERT_EQ(::setenv("LC_ALL", "C.UTF-8", 1), 0);
+        ASSERT_EQ(::setenv("LANGUAGE", "", 1), 0);
         std::string pattern = (std::filesystem::temp_directory_path() / "hcstool-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
@@ -71,7 +75,6 @@ protected:
         }
         command += Quote(HCSTOOL_PATH);
         for (const auto& a : args) command += " " + Quote(a);
-        command = "env LC_ALL=C.UTF-8 LANGUAGE= " + command;
         command += " >" + Quote(stdoutTo.empty() ? (dir_ / "out").string() : stdoutTo) + " 2>" +
                    Quote((dir_ / "err").string());
         const int raw = std::system(command.c_str());
@@ -89,8 +92,6 @@ protected:
             // As a terminal's Ctrl+C finds it, whatever this test inherited.
             std::signal(SIGINT, SIG_DFL);
             std::signal(SIGTERM, SIG_DFL);
-            ::setenv("LC_ALL", "C.UTF-8", 1);
-            ::setenv("LANGUAGE", "", 1);
             ::dup2(out[1], STDOUT_FILENO);
             const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(errFd, STDERR_FILENO);

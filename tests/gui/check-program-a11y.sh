@@ -24,6 +24,9 @@ fail() { echo "FAIL: $*" >&2; [ -f "$scratch/err" ] && cat "$scratch/err" >&2; e
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_STATE_HOME="$scratch/state" \
   XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# The programs speak the language the locale asks for; the labels read here
+# are their English, whatever the locale of whoever runs the test.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 # A display of our own: the first free number from a start of our own (a
 # server that is still ending keeps its lock), written by Xvfb once it
@@ -45,7 +48,9 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+# Each wait is for something to happen, with a deadline only a hung program
+# misses: a loaded machine is slow, never wrong.
+for _ in $(seq 600); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$scratch/display")"
 
@@ -96,9 +101,11 @@ def labels(node):
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
-# The program registers on the bus once its window is up.
+# The program registers on the bus once its window is up (waited for within
+# the minute the script gives this reader, so that its word is seen).
 found = None
-for _ in range(200):
+deadline = time.monotonic() + 50
+while time.monotonic() < deadline:
     found = program()
     if found is not None and any(n.getRoleName() == 'text' and showing(n) for n in walk(found, [])):
         break

@@ -1,13 +1,17 @@
 #!/bin/sh
 # The program's command line: help and version answer without a display,
 # wrong usage is refused with exit 2 and a usage on stderr; the window looks
-# for the recovery copies of killed windows unless told not to.
+# for the recovery copies of killed windows unless told not to (seen on a
+# display of the test's own, Xvfb).
 # Usage: check-program-command-line.sh PROGRAM VERSION SCRATCH_DIR CHARACTER_FILE
 set -u
 program="$1" version="$2" scratch="$3" character="$4"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The programs speak the language the locale asks for; what is read here is
+# their English, whatever the locale of whoever runs the test.
+export LC_ALL=C.UTF-8 LANGUAGE=
 # The program reads settings and keeps recovery copies in the user's
 # folders: here, folders of the test's own.
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_STATE_HOME="$scratch/state"
@@ -43,38 +47,95 @@ for display in none offscreen; do
   done
 done
 
-# With the toolkit's options alone the window opens (and is still open when
-# it is stopped): they went to the toolkit, not to our parser.
-QT_QPA_PLATFORM=offscreen timeout 5 "$program" -reverse -style fusion --stylesheet "$scratch/none.qss" \
-  >"$scratch/out" 2>"$scratch/err" </dev/null
-rc=$?
-[ "$rc" = 124 ] || fail "toolkit options: exited $rc: $(cat "$scratch/err")"
+# The window's own checks run on a display of ours, numbered by Xvfb once it
+# accepts connections, so that what the program shows is seen. Every wait
+# below is for something to happen, with a deadline only a hung program
+# misses: a loaded machine is slow, never wrong.
+Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp -noreset 3>"$scratch/display" >/dev/null 2>&1 &
+xvfb=$!
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+}
+trap cleanup EXIT
+for _ in $(seq 600); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$scratch/display")"
+window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+
+# Starts the program with the arguments and sets how its start ended:
+# "question" once it asks about a recovery copy (it still runs, as pid),
+# "quit" once Ctrl+Q, sent to its window, has ended it with 0, or what else
+# happened. A window a question blocks never takes the key, and one that
+# asks nothing takes it only once its start is over, so each answer comes
+# when it is certain. (The server gives the window the keyboard before it
+# makes the key, as both go in one connection.)
+start() {
+  QT_QPA_PLATFORM=xcb "$program" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null &
+  pid=$!
+  ended="no window"
+  main="$(window '^Halvane Character Generator')"
+  [ -n "$main" ] || return
+  xdotool windowfocus "$main" key --clearmodifiers ctrl+q
+  ended="neither quit nor asked"
+  for _ in $(seq 600); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      rc=$?
+      pid=
+      if [ "$rc" = 0 ]; then ended=quit; else ended="exited $rc"; fi
+      return
+    fi
+    if [ -n "$(xdotool search --onlyvisible --name '^Unsaved Character$' 2>/dev/null)" ]; then
+      ended=question
+      return
+    fi
+    sleep 0.1
+  done
+}
+stop() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  pid=
+}
+
+# With the toolkit's options alone the window opens and runs: they went to
+# the toolkit, not to our parser.
+start -reverse -style fusion --stylesheet "$scratch/none.qss"
+stop
+[ "$ended" = quit ] || fail "toolkit options: $ended: $(cat "$scratch/err")"
 [ ! -s "$scratch/out" ] || fail "toolkit options wrote to stdout: $(cat "$scratch/out")"
 
 # A copy left by a window that no longer runs: the program takes its lock to
-# ask about it (the question waits for an answer until the program is
-# stopped); with --no-recovery, or the setting off, it leaves it alone.
+# ask about it; with --no-recovery, or the setting off, it leaves it alone.
 recovery="$XDG_STATE_HOME/halvane-character-sheet/recovery"
 mkdir -p "$recovery"
 cp "$character" "$recovery/left.hcs"
-asked() {
+# Sets answer: "yes" when the program asked, holding the copy's lock; "no"
+# when it ran without a question and never took the lock.
+ask() {
   rm -f "$recovery/left.lock"
-  QT_QPA_PLATFORM=offscreen "$program" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null &
-  pid=$!
-  locked=no
-  for _ in $(seq 50); do
-    if [ -f "$recovery/left.lock" ] && [ "$(head -n 1 "$recovery/left.lock")" = "$pid" ]; then locked=yes; break; fi
-    sleep 0.1
-  done
-  kill "$pid"; wait "$pid" 2>/dev/null
-  echo "$locked"
+  start "$@"
+  if [ "$ended" = question ]; then
+    if [ "$(head -n 1 "$recovery/left.lock" 2>/dev/null)" = "$pid" ]; then answer=yes; else answer="asked without the lock"; fi
+  elif [ "$ended" = quit ]; then
+    if [ -e "$recovery/left.lock" ]; then answer="no question, yet the lock was taken"; else answer=no; fi
+  else
+    answer="$ended"
+  fi
+  stop
 }
-[ "$(asked)" = yes ] || fail "no question about the recovery copy: $(cat "$scratch/err")"
-[ "$(asked "$character")" = yes ] || fail "a file named: no question about the recovery copy"
-[ "$(asked --no-recovery)" = no ] || fail "--no-recovery: the recovery copy was looked at"
+ask
+[ "$answer" = yes ] || fail "no question about the recovery copy ($answer): $(cat "$scratch/err")"
+ask "$character"
+[ "$answer" = yes ] || fail "a file named: no question about the recovery copy ($answer)"
+ask --no-recovery
+[ "$answer" = no ] || fail "--no-recovery: the recovery copy was looked at ($answer)"
 mkdir -p "$XDG_CONFIG_HOME/example.org"
 printf '[Recovery]\nEnabled=false\n' >"$XDG_CONFIG_HOME/example.org/HalvaneCharacterSheet.conf"
-[ "$(asked)" = no ] || fail "recovery off in the settings: the recovery copy was looked at"
+ask
+[ "$answer" = no ] || fail "recovery off in the settings: the recovery copy was looked at ($answer)"
 [ -f "$recovery/left.hcs" ] || fail "the recovery copy was removed"
 
 echo "command line ok"

@@ -13,48 +13,61 @@ fail() { echo "FAIL: $*" >&2; [ -f "$scratch/err" ] && cat "$scratch/err" >&2; e
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_STATE_HOME="$scratch/state"
 mkdir -p "$HOME"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# The programs speak the language the locale asks for; what is read here is
+# their English, whatever the locale of whoever runs the test.
+export LC_ALL=C.UTF-8 LANGUAGE=
 recovery="$XDG_STATE_HOME/halvane-character-sheet/recovery"
 file="$scratch/nathaniel.hcs"
 cp "$character" "$file"
 
-# A display of our own: the first free number from a start of our own.
-number=$((100 + $$ % 500))
-while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 1280x960x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own, numbered by Xvfb once it accepts connections; it
+# does not start over when its last client leaves (the killed program), which
+# would refuse the next one arriving at that moment.
+Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp -noreset 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb=$!
 app=
-cleanup() { [ -n "$app" ] && kill -9 "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; }
+cleanup() {
+  [ -n "$app" ] && kill -9 "$app" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+}
 trap cleanup EXIT
-export DISPLAY=":$number"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# Every wait below is for something to happen, with a deadline only a hung
+# program misses: a loaded machine is slow, never wrong.
+for _ in $(seq 600); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$scratch/display")"
 
-# Waits (up to 30 s) for a window whose name matches; the display is ours,
-# so every window on it is the program's. (Given a process too, xdotool
-# answers with the process's first window, whatever its name.)
-window() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
-press() { xdotool windowfocus "$1" 2>/dev/null; sleep 0.3; xdotool key --clearmodifiers "$2"; sleep 0.5; }
-shot() { [ -n "$shots" ] && mkdir -p "$shots" && import -window "$1" "$shots/$2.png"; }
+# Waits for a window whose name matches; the display is ours, so every
+# window on it is the program's. (Given a process too, xdotool answers with
+# the process's first window, whatever its name.)
+window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# A key to a window: the server gives it the keyboard before it makes the
+# key, as both go in one connection.
+press() { xdotool windowfocus "$1" key --clearmodifiers "$2"; }
+# Pictures wait a moment for the window to be painted; the test never does.
+shot() { [ -n "$shots" ] && mkdir -p "$shots" && sleep 0.5 && import -window "$1" "$shots/$2.png"; }
+# Waits for a file of the recovery folder that holds text; prints its name.
+copy_holding() {
+  for _ in $(seq 600); do
+    for c in "$recovery"/*."$1"; do
+      [ -f "$c" ] && grep -qF "$2" "$c" && { echo "$c"; return; }
+    done
+    sleep 0.1
+  done
+}
 
 "$program" "$file" >"$scratch/out" 2>"$scratch/err" </dev/null &
 app=$!
 main="$(window '^Halvane Character Generator')"
 [ -n "$main" ] || fail "the window did not open"
-sleep 1
-# The name field of the Concept page, as a player clicks it.
-xdotool mousemove --window "$main" 139 230 click 1
-sleep 0.3
-xdotool key --clearmodifiers End
-xdotool type --delay 20 " the Killed"
-copy=
-for _ in $(seq 100); do
-  for c in "$recovery"/*.hcs; do
-    [ -f "$c" ] && grep -q 'Nathaniel the Killed' "$c" && copy="$c"
-  done
-  [ -n "$copy" ] && break
-  sleep 0.1
-done
+# The name field of the Concept page, as a player clicks it. The program
+# takes the input in order, after the file is loaded.
+xdotool mousemove --window "$main" 139 230 click 1 key --clearmodifiers End type --delay 20 " the Killed"
+copy="$(copy_holding hcs 'Nathaniel the Killed')"
 [ -n "$copy" ] || fail "no recovery copy was written"
-sleep 0.5
+# The file it came from is written beside it, after it: Save proposes it.
+[ -n "$(copy_holding info "source=$file")" ] || fail "the recovery copy names no file it came from"
 cp "$copy" "$scratch/expected.hcs"
 kill -9 "$app"
 wait "$app" 2>/dev/null
@@ -66,23 +79,23 @@ cmp -s "$file" "$character" || fail "the character file changed before it was sa
 app=$!
 question="$(window '^Unsaved Character$')"
 [ -n "$question" ] || fail "no question about the recovery copy"
-sleep 0.5
 shot "$question" restore-question
-# Return presses the default button, Restore.
+# Return presses the default button, Restore; the window then holds the
+# character, unsaved.
 press "$question" Return
-main="$(window '^Halvane Character Generator')"
+main="$(window '^Halvane Character Generator\*$')"
+[ -n "$main" ] || fail "the character was not restored"
 shot "$main" restored
 press "$main" ctrl+s
 dialog="$(window 'Save you character sheet')"
 [ -n "$dialog" ] || fail "no save dialog"
-sleep 0.5
 # The dialog proposes the file the copy came from; Return takes it.
 press "$dialog" Return
 info="$(window '^Information$')"
 [ -n "$info" ] || fail "no word that the character was saved"
 press "$info" Return
 cmp -s "$file" "$scratch/expected.hcs" || fail "the saved character differs from the one the killed window held"
-for _ in $(seq 20); do ls "$recovery"/*.hcs >/dev/null 2>&1 || break; sleep 0.1; done
+for _ in $(seq 600); do ls "$recovery"/*.hcs >/dev/null 2>&1 || break; sleep 0.1; done
 ls "$recovery"/*.hcs >/dev/null 2>&1 && fail "a copy is left after the save: $(ls "$recovery")"
 
 if [ -n "$shots" ]; then

@@ -20,6 +20,10 @@ trap 'rm -rf "$scratch"' EXIT
 dest="$scratch/root"
 share="$dest/usr/share"
 failures=0
+# The programs speak the language the locale asks for; the helps and manual
+# pages read here are their English, whatever the locale of whoever runs the
+# test (the German check below names its own).
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 fail() {
   echo "FAIL: $*" >&2

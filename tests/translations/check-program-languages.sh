@@ -10,6 +10,9 @@ rm -rf "$scratch"
 mkdir -p "$scratch/home"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_STATE_HOME="$scratch/state"
+# Each run below names the language it checks; nothing else may depend on
+# the locale of whoever runs the test.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 program_en='Creates player characters for the Halvane role-playing game, saves them as character files (*.hcs) and prints their character sheets.'
 program_de='Erstellt Spielercharaktere für das Rollenspiel Halvane, speichert sie als Charakterdateien (*.hcs) und druckt ihre Charakterbögen.'

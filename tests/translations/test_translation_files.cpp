@@ -265,7 +265,7 @@ TEST(TranslationFileCurrency, FindsTextsTheFileLacks) {
     const QString stale = scratch.filePath(QStringLiteral("stale.ts"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(HALVANE_TEST_DATA_DIR "/translations/complete.ts"), stale));
     const QStringList added = NewTexts(stale);
-    EXPECT_TRUE(added.contains(QStringLiteral("not in the file: TCreationRules \"You must choose a superior!\"")))
+    EXPECT_TRUE(added.contains(QStringLiteral("not in the file: TCharacterNeeds \"You must choose a superior!\"")))
         << Lines(added);
 
     int exitCode = 0;

@@ -100,7 +100,7 @@ TArtifactsPage::TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* 
 
 void TArtifactsPage::Fill() { tsArtifactsShow(); }
 
-void TArtifactsPage::FillArtifactList() { FillList(lbArtifacts, rules_.OwnedArtifacts()); }
+void TArtifactsPage::FillArtifactList() { FillList(lbArtifacts, Views().OwnedArtifacts()); }
 
 void TArtifactsPage::tsArtifactsShow() {
     RefreshResourcePoints();
@@ -109,10 +109,10 @@ void TArtifactsPage::tsArtifactsShow() {
         pcArtifactRealm->setCurrentIndex(0);
     }
     cbEtherealArtifactSkill->clear();
-    cbEtherealArtifactSkill->addItems(Texts(rules_.SkillChoices()));
+    cbEtherealArtifactSkill->addItems(Texts(Views().SkillChoices()));
     cbEtherealArtifactSkill->setCurrentIndex(-1);
     cbCelestialArtifactSong->clear();
-    cbCelestialArtifactSong->addItems(Texts(rules_.ArtifactSongChoices()));
+    cbCelestialArtifactSong->addItems(Texts(Views().ArtifactSongChoices()));
     cbCelestialArtifactSong->setCurrentIndex(-1);
     FillArtifactList();
 }
@@ -164,7 +164,7 @@ void TArtifactsPage::btArtifactRemoveClick() {
 void TArtifactsPage::lbArtifactsDblClick() {
     const TArtifact* artifact = Selected<TArtifact>(lbArtifacts, rules_.Character());
     if (artifact == nullptr) return;
-    const TArtifactInputs inputs = rules_.ArtifactInputsFor(*artifact);
+    const TArtifactInputs inputs = Views().ArtifactInputsFor(*artifact);
     if (inputs.Realm > 2) return;
     {
         const QScopedValueRollback<bool> turning(programArtifactPage_, true);

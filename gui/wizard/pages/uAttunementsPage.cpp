@@ -48,7 +48,7 @@ void TAttunementsPage::FillServitorList() {
     cbServitorAttunements->setCurrentIndex(-1);
 }
 
-void TAttunementsPage::FillAttunementList() { FillList(lbAttunements, rules_.OwnedAttunements()); }
+void TAttunementsPage::FillAttunementList() { FillList(lbAttunements, Views().OwnedAttunements()); }
 
 void TAttunementsPage::tsAttunementsShow() {
     RefreshResourcePoints();

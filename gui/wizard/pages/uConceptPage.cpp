@@ -76,7 +76,7 @@ void TConceptPage::FocusFirstControl() { cbCharacterConcept->setFocus(Qt::OtherF
 void TConceptPage::Fill() { tsConceptShow(); }
 
 void TConceptPage::ApplyConceptLayout() {
-    const TConceptLayout layout = rules_.ConceptLayout();
+    const TConceptLayout layout = Views().ConceptLayout();
     SetShown({lbKind, cbCelestialKind}, layout.KindShown);
     SetShown({lbWord, edWord}, layout.WordShown);
     SetShown({lbSuperior, cbSuperior}, layout.SuperiorShown);

@@ -42,14 +42,14 @@ TDiscordsPage::TDiscordsPage(TCreationRules& rules, IPageHost& host, QWidget* pa
 
 void TDiscordsPage::Fill() { tsDiscordsShow(); }
 
-void TDiscordsPage::FillDiscordList() { FillList(lbDiscords, rules_.OwnedDiscords()); }
+void TDiscordsPage::FillDiscordList() { FillList(lbDiscords, Views().OwnedDiscords()); }
 
 void TDiscordsPage::tsDiscordsShow() {
     edDiscordLevel->clear();
     RefreshResourcePoints();
     cbAvailableDiscords->clear();
     const int realm = rgDiscordRealm->ItemIndex();
-    if (realm >= 0) cbAvailableDiscords->addItems(Texts(rules_.DiscordChoices(static_cast<std::uint8_t>(realm))));
+    if (realm >= 0) cbAvailableDiscords->addItems(Texts(Views().DiscordChoices(static_cast<std::uint8_t>(realm))));
     cbAvailableDiscords->setCurrentIndex(-1);
     FillDiscordList();
 }
@@ -59,7 +59,7 @@ void TDiscordsPage::rgDiscordRealmClick() {
     edDiscordSpecification->clear();
     cbAvailableDiscords->clear();
     const int realm = rgDiscordRealm->ItemIndex();
-    if (realm >= 0) cbAvailableDiscords->addItems(Texts(rules_.DiscordChoices(static_cast<std::uint8_t>(realm))));
+    if (realm >= 0) cbAvailableDiscords->addItems(Texts(Views().DiscordChoices(static_cast<std::uint8_t>(realm))));
     cbAvailableDiscords->setCurrentIndex(-1);
 }
 
@@ -67,7 +67,7 @@ void TDiscordsPage::cbAvailableDiscordsChange() {
     const int realm = rgDiscordRealm->ItemIndex();
     const int position = cbAvailableDiscords->currentIndex();
     if (realm < 0 || position < 0) return;
-    const bool needed = rules_.DiscordSpecificationNeeded(static_cast<std::uint8_t>(realm), position);
+    const bool needed = Views().DiscordSpecificationNeeded(static_cast<std::uint8_t>(realm), position);
     SetShown({lbDiscordSpecification, edDiscordSpecification}, needed);
     edDiscordSpecification->clear();
     edDiscordLevel->clear();
@@ -91,7 +91,7 @@ void TDiscordsPage::btDiscordRemoveClick() {
 void TDiscordsPage::lbDiscordsDblClick() {
     const TDiscord* discord = Selected<TDiscord>(lbDiscords, rules_.Character());
     if (discord == nullptr) return;
-    const TDiscordInputs inputs = rules_.DiscordInputsFor(*discord);
+    const TDiscordInputs inputs = Views().DiscordInputsFor(*discord);
     rgDiscordRealm->SetItemIndex(inputs.Realm);
     if (inputs.DiscordPosition) {
         cbAvailableDiscords->setCurrentIndex(*inputs.DiscordPosition);

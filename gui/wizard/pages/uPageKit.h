@@ -4,6 +4,7 @@
 // window the pages stand in.
 
 #include "core/creation/uCreationRules.h"
+#include "core/creation/uPageViews.h"
 #include "core/model/uHalvaneCharacter.h"
 #include "core/rules/uHalvaneSystem.h"
 #include "gui/wizard/uWidgets.h"

@@ -47,13 +47,13 @@ TSkillsPage::TSkillsPage(TCreationRules& rules, IPageHost& host, QWidget* parent
 
 void TSkillsPage::Fill() { tsSkillsShow(); }
 
-void TSkillsPage::FillSkillList() { FillList(lbSkills, rules_.OwnedSkills()); }
+void TSkillsPage::FillSkillList() { FillList(lbSkills, Views().OwnedSkills()); }
 
 void TSkillsPage::tsSkillsShow() {
     edSkillLevel->clear();
     RefreshResourcePoints();
     cbAvailableSkills->clear();
-    cbAvailableSkills->addItems(Texts(rules_.SkillChoices()));
+    cbAvailableSkills->addItems(Texts(Views().SkillChoices()));
     cbAvailableSkills->setCurrentIndex(-1);
     FillSkillList();
 }
@@ -61,7 +61,7 @@ void TSkillsPage::tsSkillsShow() {
 void TSkillsPage::cbAvailableSkillsChange() {
     const int position = cbAvailableSkills->currentIndex();
     if (position < 0) return;
-    const TSkillDetails details = rules_.SkillDetails(position);
+    const TSkillDetails details = Views().SkillDetails(position);
     SetShown({lbSkillSpecification, edSkillSpecification}, details.SpecificationRequired);
     lbSkillAttribute2->setText(Q(details.AttributeText));
     lbSkillAttribute2->adjustSize();
@@ -87,7 +87,7 @@ void TSkillsPage::btSkillRemoveClick() {
 void TSkillsPage::lbSkillsDblClick() {
     const TSkill* skill = Selected<TSkill>(lbSkills, rules_.Character());
     if (skill == nullptr) return;
-    const TSkillInputs inputs = rules_.SkillInputsFor(*skill);
+    const TSkillInputs inputs = Views().SkillInputsFor(*skill);
     if (inputs.SkillPosition) {
         cbAvailableSkills->setCurrentIndex(*inputs.SkillPosition);
         cbAvailableSkillsChange();

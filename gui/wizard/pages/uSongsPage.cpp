@@ -36,7 +36,7 @@ TSongsPage::TSongsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
 
 void TSongsPage::Fill() { tsSongsShow(); }
 
-void TSongsPage::FillSongList() { FillList(lbSongs, rules_.OwnedSongs()); }
+void TSongsPage::FillSongList() { FillList(lbSongs, Views().OwnedSongs()); }
 
 void TSongsPage::tsSongsShow() {
     RefreshResourcePoints();
@@ -46,7 +46,7 @@ void TSongsPage::tsSongsShow() {
         rgSongRealm->SetItems(items);
         rgSongRealm->SetItemIndex(0);
         cbAvailableSongs->clear();
-        cbAvailableSongs->addItems(Texts(rules_.SongChoices(0)));
+        cbAvailableSongs->addItems(Texts(Views().SongChoices(0)));
         cbAvailableSongs->setCurrentIndex(-1);
     }
     FillSongList();
@@ -56,7 +56,7 @@ void TSongsPage::rgSongRealmClick() {
     edSongLevel->clear();
     cbAvailableSongs->clear();
     const int realm = rgSongRealm->ItemIndex();
-    if (realm >= 0) cbAvailableSongs->addItems(Texts(rules_.SongChoices(static_cast<std::uint8_t>(realm))));
+    if (realm >= 0) cbAvailableSongs->addItems(Texts(Views().SongChoices(static_cast<std::uint8_t>(realm))));
     cbAvailableSongs->setCurrentIndex(-1);
 }
 
@@ -79,7 +79,7 @@ void TSongsPage::btSongRemoveClick() {
 void TSongsPage::lbSongsDblClick() {
     const TSong* song = Selected<TSong>(lbSongs, rules_.Character());
     if (song == nullptr) return;
-    const TSongInputs inputs = rules_.SongInputsFor(*song);
+    const TSongInputs inputs = Views().SongInputsFor(*song);
     rgSongRealm->SetItemIndex(inputs.Realm);
     cbAvailableSongs->setCurrentIndex(inputs.SongPosition.value_or(-1));
     cbAvailableSongsChange();

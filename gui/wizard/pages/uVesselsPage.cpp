@@ -58,8 +58,8 @@ TVesselsPage::TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* pare
 void TVesselsPage::Fill() { tbVesselAndServantShow(); }
 
 void TVesselsPage::FillVesselLists() {
-    FillList(lbVessels, rules_.OwnedVessels());
-    FillList(lbServants, rules_.OwnedServants());
+    FillList(lbVessels, Views().OwnedVessels());
+    FillList(lbServants, Views().OwnedServants());
 }
 
 void TVesselsPage::tbVesselAndServantShow() {
@@ -77,7 +77,7 @@ void TVesselsPage::tbVesselAndServantShow() {
 void TVesselsPage::rgVesselOrServantClick() {
     const int mode = rgVesselOrServant->ItemIndex();
     if (mode < 0) return;
-    const auto layout = rules_.VesselEditorLayout(mode == 1 ? TVesselMode::Servant : TVesselMode::Vessel);
+    const auto layout = Views().VesselEditorLayout(mode == 1 ? TVesselMode::Servant : TVesselMode::Vessel);
     if (!layout) return;
     for (QLineEdit* edit : {edVesselOrServantDescription, edVesselOrServantLevel, edVesselCharismaLevel,
                             edVesselRoleLevel, edVesselStatus})
@@ -131,7 +131,7 @@ void TVesselsPage::lbVesselsDblClick() {
     const TVessel* vessel = Selected<TVessel>(lbVessels, rules_.Character());
     if (vessel == nullptr) return;
     rgVesselOrServant->SetItemIndex(0);
-    const TVesselInputs inputs = TCreationRules::VesselInputsFor(*vessel);
+    const TVesselInputs inputs = TPageViews::VesselInputsFor(*vessel);
     SetFieldText(edVesselOrServantDescription, Q(inputs.Description));
     edVesselOrServantLevel->setText(Q(inputs.Level));
     edVesselCharismaLevel->setText(Q(inputs.Charisma));
@@ -143,7 +143,7 @@ void TVesselsPage::lbServantsDblClick() {
     const TServant* servant = Selected<TServant>(lbServants, rules_.Character());
     if (servant == nullptr) return;
     rgVesselOrServant->SetItemIndex(1);
-    const TServantInputs inputs = TCreationRules::ServantInputsFor(*servant);
+    const TServantInputs inputs = TPageViews::ServantInputsFor(*servant);
     SetFieldText(edVesselOrServantDescription, Q(inputs.Description));
     edVesselOrServantLevel->setText(Q(inputs.Level));
     cbServantClass->setCurrentIndex(inputs.ClassPosition);

@@ -11,6 +11,8 @@ TWizardPage::TWizardPage(int step, TCreationRules& rules, IPageHost& host, QWidg
     setObjectName(Q(Steps.at(static_cast<std::size_t>(step)).Page));
 }
 
+TPageViews TWizardPage::Views() const { return TPageViews(rules_.Character()); }
+
 QGroupBox* TWizardPage::MakeResourcesBox(const char* name) {
     resourcesBox_ = Group(this, name, tr("Resources"), 5, 5, 455, 236);
     return resourcesBox_;

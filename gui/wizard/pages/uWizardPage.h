@@ -18,6 +18,7 @@ class QListWidget;
 namespace halvane {
 
 class TCreationRules;
+class TPageViews;
 
 class TWizardPage : public QWidget {
     Q_OBJECT
@@ -50,6 +51,9 @@ protected:
     // Removes the resource of the list's selected entry and refreshes the
     // points; false when no entry is selected.
     bool RemoveSelectedResource(QListWidget* list);
+
+    // What the page shows of the character as it is now.
+    TPageViews Views() const;
 
     TCreationRules& rules_;
     IPageHost& host_;

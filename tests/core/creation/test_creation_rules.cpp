@@ -1,68 +1,24 @@
 #include "CaseNames.h"
-#include "core/creation/uCreationRules.h"
+#include "CreationTestKit.h"
+#include "core/creation/uCharacterNeeds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <ostream>
-#include <random>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 using namespace halvane;
+using namespace halvane::test;
 
 namespace {
 
-constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
-
-// Answers questions from a script and keeps what was asked.
-struct ScriptedUser {
-    std::vector<bool> answers;
-    std::vector<std::string> asked;
-    TAskUser Ask() {
-        return [this](const std::string& q) {
-            asked.push_back(q);
-            if (asked.size() > answers.size()) ADD_FAILURE() << "unexpected question: " << q;
-            return asked.size() <= answers.size() && answers[asked.size() - 1];
-        };
-    }
-};
-
-const TAskUser NoQuestions = [](const std::string& q) {
-    ADD_FAILURE() << "unexpected question: " << q;
-    return false;
-};
-
-const std::string ForcesQuestion = "You didn't spend all your force points. Do you want to proceed anyway?";
-const std::string CharacteristicsQuestion =
-    "You didn't spend all your characteristics points. Do you want to proceed anyway?";
-
-// An angel of the Seraphim serving Blandine, as the concept page leaves it.
-void MakeSeraphOfBlandine(TCreationRules& rules) {
-    rules.SelectConcept(0);
-    rules.SelectKind(0);
-    rules.SelectSuperior(0);
-}
-
-void SpendForces(TCreationRules& rules, std::int32_t corporeal, std::int32_t ethereal, std::int32_t celestial) {
-    const std::int32_t forces[3] = {corporeal, ethereal, celestial};
-    for (std::int32_t g = 0; g < 3; ++g) {
-        rules.SetForces(g, forces[g]);
-        rules.SetCharacteristic(g, 1, 2 * forces[g]);
-        rules.SetCharacteristic(g, 2, 2 * forces[g]);
-    }
-}
-
-std::vector<std::string> Texts(const auto& lines) {
-    std::vector<std::string> out;
-    for (const auto& line : lines) out.push_back(line.Text);
-    return out;
-}
+// The rules of the steps: leaving them, and what each buy and choice does.
 
 // ------------------------------------------------------------ typed numbers
 
@@ -78,9 +34,6 @@ TEST(TypedText, WholeNumbersAndEverythingElseAsZero) {
         EXPECT_EQ(ReadWholeNumber(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(TrimText(" \t History\n "), "History");
     EXPECT_EQ(TrimText("   "), "");
-    EXPECT_EQ(HitsText(THitsValue{Max32} * Max32 * Max32), "9903520300447984150353281023");
-    EXPECT_EQ(HitsText(THitsValue{Min32} * Min32 * Min32), "-9903520314283042199192993792");
-    EXPECT_EQ(HitsText(0), "0");
 }
 
 // ---------------------------------------------------------- leaving a step
@@ -215,245 +168,6 @@ TEST(LeavingForces, BudgetSaturatesInsteadOfWrapping) {
     EXPECT_EQ(rules.RemainingCharacteristicPoints(0), 4 * std::int64_t{Max32} - 2 * std::int64_t{Max32});
 }
 
-// ---------------------------------------------------------------- concept
-
-// ------------------------------------------------------------ still to do
-
-// An item as the tests spell it.
-struct Item {
-    std::int32_t step;
-    std::string text;
-    TToDoKind kind = TToDoKind::Missing;
-    bool blocks = false;
-    bool operator==(const Item&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Item& item) {
-    return out << "{step " << item.step << ", \"" << item.text << "\", "
-               << (item.kind == TToDoKind::OverBudget ? "over budget" : "missing") << (item.blocks ? ", blocks" : "")
-               << "}";
-}
-
-std::vector<Item> ItemsOf(const TCreationRules& rules) {
-    std::vector<Item> out;
-    for (const TToDoItem& i : rules.StillToDo()) out.push_back({i.Step, i.Text, i.Kind, i.Blocks});
-    return out;
-}
-
-// Buys a skill of the given level (its cost), or none for level 0.
-void BuySkillWorth(TCreationRules& rules, std::int32_t level) {
-    if (level > 0) {
-        ASSERT_EQ(rules.BuySkill(0, std::to_string(level), "riding"), "");
-    }
-}
-
-// One concept family, walked from its choice to a complete character.
-struct FamilyCase {
-    const char* what;
-    std::uint8_t concept_;
-    bool celestial;                 // chooses a kind and a superior
-    std::array<std::int32_t, 3> forces;  // all of its starting forces
-    std::int32_t spendingStep;      // the first step after the forces its tab shows
-};
-
-// A failure names the family, not the case's bytes.
-void PrintTo(const FamilyCase& c, std::ostream* out) { *out << c.what; }
-
-class StillToDoByFamily : public ::testing::TestWithParam<FamilyCase> {};
-
-// Each kind of item appears exactly while its rule holds, in the order of
-// the steps, and a complete character has none. The budget is four resource
-// points per force.
-TEST_P(StillToDoByFamily, EachItemWhileItsRuleHolds) {
-    const FamilyCase& f = GetParam();
-    const std::int32_t total = f.forces[0] + f.forces[1] + f.forces[2];
-    const Item spendForces{StepForces, "spend " + std::to_string(total) + " force points"};
-    TCreationRules rules;
-    EXPECT_EQ(ItemsOf(rules), (std::vector<Item>{{StepConcept, "choose a character concept", {}, true}}));
-
-    rules.SelectConcept(f.concept_);
-    if (f.celestial) {
-        EXPECT_EQ(ItemsOf(rules),
-                  (std::vector<Item>{{StepConcept, "choose a celestial kind", {}, true}, spendForces}));
-        rules.SelectKind(0);
-        EXPECT_EQ(ItemsOf(rules), (std::vector<Item>{{StepConcept, "choose a superior", {}, true}, spendForces}));
-        rules.SelectSuperior(0);
-    }
-    EXPECT_EQ(ItemsOf(rules), std::vector<Item>{spendForces}) << "a mortal needs no kind or superior";
-
-    rules.SetForces(0, f.forces[0]);
-    rules.SetForces(1, f.forces[1]);
-    EXPECT_EQ(ItemsOf(rules),
-              (std::vector<Item>{
-                  {StepForces, "spend " + std::to_string(f.forces[2]) + (f.forces[2] == 1 ? " force point" : " force points")},
-                  {StepForces, "spend the characteristic points left: " + std::to_string(4 * f.forces[0]) +
-                                   " Corporeal, " + std::to_string(4 * f.forces[1]) + " Ethereal"},
-                  {StepForces, "leave Forces and Characteristics to settle the resource points"}}));
-
-    SpendForces(rules, f.forces[0], f.forces[1], f.forces[2]);
-    rules.SetCharacteristic(2, 1, 2 * f.forces[2] + 3);
-    EXPECT_EQ(ItemsOf(rules),
-              (std::vector<Item>{{StepForces, "3 characteristic points over budget in Celestial: lower a characteristic",
-                                  TToDoKind::OverBudget},
-                                 {StepForces, "leave Forces and Characteristics to settle the resource points"}}));
-    rules.SetCharacteristic(2, 1, 2 * f.forces[2]);
-    rules.SetForces(2, f.forces[2] + 1);
-    rules.SetCharacteristic(2, 1, 2 * f.forces[2] + 4);
-    EXPECT_EQ(ItemsOf(rules),
-              (std::vector<Item>{{StepForces, "1 force point over budget: lower a force", TToDoKind::OverBudget},
-                                 {StepForces, "leave Forces and Characteristics to settle the resource points"}}));
-    SpendForces(rules, f.forces[0], f.forces[1], f.forces[2]);
-
-    const std::int32_t budget = 4 * total;
-    ASSERT_TRUE(rules.CanLeaveStep(StepForces, NoQuestions).Allowed);
-    EXPECT_EQ(ItemsOf(rules),
-              (std::vector<Item>{{f.spendingStep, "spend " + std::to_string(budget) + " resource points"}}));
-    BuySkillWorth(rules, budget - 1);
-    EXPECT_EQ(ItemsOf(rules), (std::vector<Item>{{f.spendingStep, "spend 1 resource point"}}));
-    BuySkillWorth(rules, budget + 3);
-    EXPECT_EQ(ItemsOf(rules),
-              (std::vector<Item>{{StepDiscords, "3 resource points over budget: remove something or take a discord",
-                                  TToDoKind::OverBudget}}));
-    ASSERT_EQ(rules.BuyDiscord(0, 0, "1", "pride"), "");
-    EXPECT_TRUE(ItemsOf(rules).empty()) << "a discord gives three points back";
-    EXPECT_FALSE(rules.FirstIncompleteStep().has_value());
-
-    // Forces changed after the budget was settled: the old budget counts
-    // for nothing until the forces step is left again.
-    rules.SetForces(1, f.forces[1] + 1);
-    EXPECT_EQ(ItemsOf(rules),
-              (std::vector<Item>{{StepForces, "spend the characteristic points left: 4 Ethereal"},
-                                 {StepForces, "1 force point over budget: lower a force", TToDoKind::OverBudget},
-                                 {StepForces, "leave Forces and Characteristics to settle the resource points"}}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, StillToDoByFamily,
-    ::testing::Values(FamilyCase{"angel", ConceptRow::Angel, true, {3, 3, 3}, StepAttunements},
-                      FamilyCase{"demon", ConceptRow::Demon, true, {2, 3, 4}, StepAttunements},
-                      FamilyCase{"outcast", ConceptRow::Outcast, true, {4, 4, 1}, StepAttunements},
-                      FamilyCase{"renegade", ConceptRow::Renegade, true, {3, 4, 2}, StepAttunements},
-                      FamilyCase{"remnant", ConceptRow::Remnant, true, {2, 2, 1}, StepAttunements},
-                      FamilyCase{"soldier of God", ConceptRow::SoldierOfGod, false, {2, 2, 2}, StepSongs},
-                      FamilyCase{"undead", ConceptRow::Undead, false, {3, 2, 1}, StepSongs},
-                      FamilyCase{"mundane", ConceptRow::Mundane, false, {2, 2, 1}, StepSkills}),
-    halvane::test::NameCasesBy(&FamilyCase::what));
-
-// Over many records, made by random choices as a player might make them, the
-// list and the wizard agree: the first item is where CanLeaveStep first
-// refuses or asks, with the problem's words, every refusal and question is an
-// item, the first item is FirstIncompleteStep, and asking changes nothing.
-TEST(StillToDo, FirstItemIsWhereLeavingFirstRefusesOrAsks) {
-    std::mt19937 random(23);
-    auto roll = [&random](std::int32_t below) {
-        return std::uniform_int_distribution<std::int32_t>(0, below - 1)(random);
-    };
-    std::int32_t withProblems = 0, withOtherItems = 0, complete = 0;
-    for (int n = 0; n < 3000; ++n) {
-        TCreationRules rules;
-        if (roll(12) > 0) {
-            rules.SelectConcept(roll(9));
-            if (!rules.KindChoices().empty() && roll(5) > 0)
-                rules.SelectKind(roll(static_cast<std::int32_t>(rules.KindChoices().size())));
-            if (!rules.SuperiorChoices().empty() && roll(5) > 0)
-                rules.SelectSuperior(roll(static_cast<std::int32_t>(rules.SuperiorChoices().size())));
-            for (std::int32_t g = 0; g < 3; ++g) {
-                rules.SetForces(g, roll(5));
-                rules.SetCharacteristic(g, 1, roll(12));
-                rules.SetCharacteristic(g, 2, roll(12));
-            }
-            if (roll(4) > 0) rules.FixResourcePoints();
-            for (int k = roll(4); k > 0; --k) BuySkillWorth(rules, roll(30));
-            if (roll(3) == 0) {
-                ASSERT_EQ(rules.BuyDiscord(1, 0, std::to_string(1 + roll(6)), "x"), "");
-            }
-            if (roll(3) == 0) {
-                // As a player finishing the forces and the budget would.
-                const std::int32_t forces = StartingForces[*rules.Character().Concept];
-                SpendForces(rules, forces - 2 * (forces / 3), forces / 3, forces / 3);
-                rules.FixResourcePoints();
-                if (const std::int64_t left = rules.RemainingResourcePoints(); left > 0) {
-                    ASSERT_EQ(rules.BuySkill(1, std::to_string(left), "finishing"), "");
-                }
-            }
-        }
-        const std::int32_t budget = rules.Character().ResourcePoints;
-        const std::vector<TToDoItem> items = rules.StillToDo();
-        const auto first = rules.FirstIncompleteStep();
-        EXPECT_EQ(rules.Character().ResourcePoints, budget) << "listing settles nothing";
-
-        ASSERT_EQ(first.has_value(), !items.empty());
-        if (first) {
-            EXPECT_EQ(first->Step, items.front().Step);
-            EXPECT_EQ(first->Reason, items.front().Text);
-            EXPECT_EQ(first->Blocks, items.front().Blocks);
-        }
-        for (std::size_t i = 1; i < items.size(); ++i) EXPECT_LE(items[i - 1].Step, items[i].Step);
-
-        // Leave the steps in order as a player who answers every question
-        // with No would: the first step that refuses or asks is the first
-        // item, with the first problem's words.
-        std::optional<std::int32_t> stopped;
-        std::string question;
-        for (std::int32_t step = 0; step < static_cast<std::int32_t>(Steps.size()) && !stopped; ++step) {
-            const TLeaveResult left = rules.CanLeaveStep(step, [&](const std::string& q) {
-                question = q;
-                return false;
-            });
-            if (!left.Allowed) {
-                stopped = step;
-                const std::vector<TStepProblem> problems = rules.StepProblems(step);
-                ASSERT_FALSE(problems.empty());
-                EXPECT_EQ(left.Error.empty() ? question : left.Error, problems.front().Message);
-                EXPECT_EQ(items.front().Text, problems.front().ToDo);
-                EXPECT_EQ(items.front().Blocks, !problems.front().MayProceedAnyway);
-            }
-        }
-        if (stopped) {
-            ++withProblems;
-            ASSERT_FALSE(items.empty());
-            EXPECT_EQ(items.front().Step, *stopped);
-        } else {
-            items.empty() ? ++complete : ++withOtherItems;
-        }
-        std::size_t problemItems = 0;
-        for (std::int32_t step = 0; step < static_cast<std::int32_t>(Steps.size()); ++step)
-            for (const TStepProblem& problem : rules.StepProblems(step)) {
-                ++problemItems;
-                EXPECT_NE(std::find_if(items.begin(), items.end(),
-                                       [&](const TToDoItem& i) { return i.Step == step && i.Text == problem.ToDo; }),
-                          items.end())
-                    << problem.Message;
-            }
-        if (!stopped) {
-            EXPECT_EQ(problemItems, 0u);
-        }
-    }
-    // The records reach every branch: the property is not tested on one kind alone.
-    EXPECT_GT(withProblems, 100);
-    EXPECT_GT(withOtherItems, 100);
-    EXPECT_GT(complete, 0);
-}
-
-TEST(StillToDo, QuestionsAreItemsButDoNotBlock) {
-    TCreationRules rules;
-    MakeSeraphOfBlandine(rules);
-    rules.SetForces(0, 3);
-    const std::vector<TStepProblem> problems = rules.StepProblems(StepForces);
-    ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0].Message, ForcesQuestion);
-    EXPECT_EQ(problems[1].Message, CharacteristicsQuestion);
-    EXPECT_TRUE(problems[0].MayProceedAnyway && problems[1].MayProceedAnyway);
-    EXPECT_EQ(rules.Character().ResourcePoints, 0) << "listing the questions settles nothing";
-    const auto first = rules.FirstIncompleteStep();
-    ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(first->Step, StepForces);
-    EXPECT_EQ(first->Reason, "spend 6 force points");
-    EXPECT_FALSE(first->Blocks) << "a window need not go back to a step the player may leave";
-    EXPECT_THROW(rules.StepProblems(8), std::out_of_range);
-    EXPECT_THROW(rules.StepProblems(-1), std::out_of_range);
-}
-
 TEST(Concept, ChoicesBySideAndKind) {
     TCreationRules rules;
     EXPECT_TRUE(rules.KindChoices().empty());
@@ -512,7 +226,7 @@ TEST(Concept, RemnantSideFollowsItsKind) {
     const TLeaveResult left = rules.CanLeaveStep(StepConcept, NoQuestions);
     EXPECT_FALSE(left.Allowed) << "a superior of the other side blocks the step";
     EXPECT_EQ(left.Error, "Your superior is of the other side: you must choose a superior of your side!");
-    EXPECT_EQ(rules.ConceptLayout().WordShown, false);
+    EXPECT_EQ(Views(rules).ConceptLayout().WordShown, false);
 
     rules.SelectKind(1);  // back to the Cherubim, under the same archangel
     ASSERT_EQ(rules.Character().Resources.Count(), 1);
@@ -606,39 +320,6 @@ TEST(Concept, MortalSuperiorIsTheRecordsOwn) {
     EXPECT_EQ(rules.Character().Superior(), nullptr) << "a celestial's superior comes from the list only";
 }
 
-TEST(Concept, LayoutByConcept) {
-    TCreationRules rules;
-    const TConceptLayout designed = rules.ConceptLayout();
-    EXPECT_TRUE(designed.Designed);
-    EXPECT_TRUE(designed.KindShown && designed.WordShown && designed.SuperiorShown);
-    EXPECT_FALSE(designed.MortalSuperiorShown);
-    for (std::int32_t s = 0; s < 8; ++s) EXPECT_TRUE(designed.TabVisible(s));
-
-    struct Case {
-        std::int32_t row;
-        bool kind, word, superior, mortal, attunements, songs, artifacts;
-    };
-    for (const Case& c : {Case{0, true, true, true, false, true, true, true},
-                          Case{3, true, true, true, false, true, true, true},
-                          Case{4, true, false, true, false, true, true, true},
-                          Case{5, false, false, false, true, false, true, true},
-                          Case{7, false, false, false, true, false, true, true},
-                          Case{8, false, false, false, true, false, false, false}}) {
-        SCOPED_TRACE(c.row);
-        rules.SelectConcept(c.row);
-        const TConceptLayout l = rules.ConceptLayout();
-        EXPECT_FALSE(l.Designed);
-        EXPECT_EQ(l.KindShown, c.kind);
-        EXPECT_EQ(l.WordShown, c.word);
-        EXPECT_EQ(l.SuperiorShown, c.superior);
-        EXPECT_EQ(l.MortalSuperiorShown, c.mortal);
-        EXPECT_EQ(l.TabVisible(StepAttunements), c.attunements);
-        EXPECT_EQ(l.TabVisible(StepSongs), c.songs);
-        EXPECT_EQ(l.TabVisible(StepArtifacts), c.artifacts);
-        EXPECT_TRUE(l.TabVisible(StepSkills));
-    }
-}
-
 // ---------------------------------------------------------------- forces
 
 TEST(Forces, RemainingPointsAndMortalBody) {
@@ -727,7 +408,7 @@ TEST(Forces, MortalBodyOfAnyNameFromAFile) {
     rules.ReplaceCharacter(std::move(record));
 
     EXPECT_EQ(rules.FindMortalVessel(), &body);
-    EXPECT_EQ(rules.VesselEditorLayout(TVesselMode::Vessel)->Description, "Human");
+    EXPECT_EQ(Views(rules).VesselEditorLayout(TVesselMode::Vessel)->Description, "Human");
     EXPECT_EQ(rules.AlterMortalVessel("2", "1"), "");
     EXPECT_EQ(body.Charisma->Level, 2);
     EXPECT_EQ(body.Role->Status, 1);
@@ -749,7 +430,7 @@ TEST(Attunements, BuyingRefusingAndTheProtectedOne) {
     ASSERT_EQ(choices.size(), 7u);
     EXPECT_EQ(choices.front()->Name, "Seraphim of Dreams");
     EXPECT_EQ(choices.back()->Name, "Mercurians of Dreams");
-    EXPECT_EQ(Texts(rules.OwnedAttunements()), std::vector<std::string>{"Seraphim of Dreams"});
+    EXPECT_EQ(Texts(Views(rules).OwnedAttunements()), std::vector<std::string>{"Seraphim of Dreams"});
 
     EXPECT_EQ(rules.BuyChoirAttunement(std::nullopt).Outcome, TRuleResult::Nothing);
     const TRuleResult again = rules.BuyChoirAttunement(0);
@@ -758,7 +439,7 @@ TEST(Attunements, BuyingRefusingAndTheProtectedOne) {
     EXPECT_EQ(rules.BuyChoirAttunement(1).Outcome, TRuleResult::Done);
     EXPECT_EQ(rules.RemainingResourcePoints(), -5);
 
-    const auto owned = rules.OwnedAttunements();
+    const auto owned = Views(rules).OwnedAttunements();
     ASSERT_EQ(owned.size(), 2u);
     const TRuleResult protectedOne = rules.RemoveAttunement(owned[0].Resource);
     EXPECT_EQ(protectedOne.Outcome, TRuleResult::Refused);
@@ -777,7 +458,7 @@ TEST(Attunements, BuyingRefusingAndTheProtectedOne) {
     EXPECT_EQ(servitorAgain.Outcome, TRuleResult::Refused);
     EXPECT_EQ(servitorAgain.Message, "You already have this servitor attunement.");
     EXPECT_EQ(rules.BuyServitorAttunement("").Outcome, TRuleResult::Nothing);
-    EXPECT_EQ(rules.RemoveAttunement(rules.OwnedAttunements()[1].Resource).Outcome, TRuleResult::Done);
+    EXPECT_EQ(rules.RemoveAttunement(Views(rules).OwnedAttunements()[1].Resource).Outcome, TRuleResult::Done);
     EXPECT_THROW(rules.ServitorAttunementChoices(27), EListError);
 }
 
@@ -792,7 +473,7 @@ TEST(Attunements, ServitorsAreRecordedUnderTheirSidesSuperior) {
     EXPECT_EQ(rules.ServitorAttunementChoices(rules.SuperiorChoices()[3])[0]->Name, "Dream Walking");
     ASSERT_EQ(rules.BuyServitorAttunement("Dream Walking").Outcome, TRuleResult::Done);
     ASSERT_EQ(rules.BuyServitorAttunement("Swipe").Outcome, TRuleResult::Done);
-    const auto owned = rules.OwnedAttunements();
+    const auto owned = Views(rules).OwnedAttunements();
     ASSERT_EQ(owned.size(), 3u);
     EXPECT_EQ(owned[1].Resource->Superior, Superiors()[16]) << "Dream Walking is Beleth's own";
     EXPECT_EQ(owned[2].Resource->Superior, Superiors()[24]) << "Swipe is Valefor's on the demonic side";
@@ -805,8 +486,8 @@ TEST(Attunements, ServitorsAreRecordedUnderTheirSidesSuperior) {
     angel.SelectSuperior(10);  // Michael
     ASSERT_EQ(angel.BuyServitorAttunement("Dream Walking").Outcome, TRuleResult::Done);
     ASSERT_EQ(angel.BuyServitorAttunement("Swipe").Outcome, TRuleResult::Done);
-    EXPECT_EQ(angel.OwnedAttunements()[1].Resource->Superior, Superiors()[0]);
-    EXPECT_EQ(angel.OwnedAttunements()[2].Resource->Superior, Superiors()[5]);
+    EXPECT_EQ(Views(angel).OwnedAttunements()[1].Resource->Superior, Superiors()[0]);
+    EXPECT_EQ(Views(angel).OwnedAttunements()[2].Resource->Superior, Superiors()[5]);
     // No superior of the side offers Beleth's "Terror".
     const TRuleResult refused = angel.BuyServitorAttunement("Terror");
     EXPECT_EQ(refused.Outcome, TRuleResult::Refused);
@@ -821,7 +502,7 @@ TEST(Attunements, KindChangedWithoutANewSuperior) {
     ASSERT_EQ(rules.BuyChoirAttunement(1).Outcome, TRuleResult::Done);  // Cherubim of Dreams, bought
     EXPECT_EQ(rules.RemainingResourcePoints(), -5);
     rules.SelectKind(1);  // now Cherubim: the one bought for the kind becomes the free one
-    auto owned = rules.OwnedAttunements();
+    auto owned = Views(rules).OwnedAttunements();
     ASSERT_EQ(owned.size(), 1u);
     EXPECT_EQ(owned[0].Resource->Name, "Cherubim of Dreams");
     EXPECT_TRUE(owned[0].Resource->Granted);
@@ -829,19 +510,19 @@ TEST(Attunements, KindChangedWithoutANewSuperior) {
     EXPECT_EQ(rules.RemoveAttunement(owned[0].Resource).Outcome, TRuleResult::Refused);
 
     rules.SelectKind(2);  // Ofanim: none bought, the grant moves on
-    owned = rules.OwnedAttunements();
+    owned = Views(rules).OwnedAttunements();
     ASSERT_EQ(owned.size(), 1u);
     EXPECT_EQ(owned[0].Resource->Name, "Ofanim of Dreams");
     EXPECT_TRUE(owned[0].Resource->Granted);
     ASSERT_EQ(rules.BuyChoirAttunement(0).Outcome, TRuleResult::Done);  // Seraphim of Dreams, bought now
-    owned = rules.OwnedAttunements();
+    owned = Views(rules).OwnedAttunements();
     EXPECT_EQ(rules.RemoveAttunement(owned[1].Resource).Outcome, TRuleResult::Done);
     EXPECT_EQ(rules.BuyServitorAttunement("Healing Dream").Outcome, TRuleResult::Done);
     rules.SelectKind(7);  // Grigori: no superior grants the choir anything
-    owned = rules.OwnedAttunements();
+    owned = Views(rules).OwnedAttunements();
     ASSERT_EQ(owned.size(), 1u);
     EXPECT_EQ(owned[0].Resource->Name, "Healing Dream");
-    EXPECT_FALSE(rules.BreaksARule()) << "Grigori without a free attunement lacks none";
+    EXPECT_FALSE(TCharacterNeeds(rules.Character()).BreaksARule()) << "Grigori without a free attunement lacks none";
 
     TCreationRules noKind;
     noKind.SelectConcept(0);
@@ -955,14 +636,14 @@ TEST(SameResource, SongsByNameAndRealm) {
     EXPECT_EQ(rules.BuySong(1, 0, "1"), "");
     EXPECT_EQ(rules.BuySong(1, 2, "1"), "");
     EXPECT_EQ(rules.BuySong(14, 0, "3"), "");
-    EXPECT_EQ(Texts(rules.OwnedSongs()),
+    EXPECT_EQ(Texts(Views(rules).OwnedSongs()),
               (std::vector<std::string>{"Ethereal Song of Charm - Lvl: 5", "Corporeal Song of Charm - Lvl: 1",
                                         "Celestial Song of Charm - Lvl: 1",
                                         "Corporeal Song of Numinous Corpus (Acid) - Lvl: 3"}));
     EXPECT_EQ(rules.RemainingResourcePoints(), -10);
     EXPECT_EQ(rules.FindSong("Charm", 1)->Level, 5);
     EXPECT_THROW(rules.BuySong(14, 1, "1"), EListError) << "no ethereal Numinous Corpus";
-    TSong* held = rules.OwnedSongs()[0].Resource;
+    const TSong* held = Views(rules).OwnedSongs()[0].Resource;
     EXPECT_TRUE(rules.RemoveResource(held));
     EXPECT_EQ(rules.RemainingResourcePoints(), -5);
 }
@@ -978,7 +659,7 @@ TEST(SameResource, SkillsByNameAndTrimmedSpecification) {
     EXPECT_EQ(rules.BuySkill(6, "3", ""), "");
     EXPECT_EQ(rules.BuySkill(22, "1", "typed anyway"), "");
     EXPECT_EQ(rules.BuySkill(22, "2", "typed again"), "");
-    EXPECT_EQ(Texts(rules.OwnedSkills()),
+    EXPECT_EQ(Texts(Views(rules).OwnedSkills()),
               (std::vector<std::string>{"Knowledge (History) - Lvl: 4", "Knowledge (Art) - Lvl: 3",
                                         "Knowledge (history) - Lvl: 1", "Dodge - Lvl: 3", "Running - Lvl: 2"}));
     // A skill that takes no specification keeps none, as a file gives it
@@ -995,14 +676,14 @@ TEST(SameResource, VesselsByDescriptionServantsByDescriptionAndClass) {
     EXPECT_EQ(rules.RemainingResourcePoints(), -10);
     EXPECT_EQ(rules.BuyVessel("", "1", "-2", "0", "0"), "") << "an empty description is a description";
     EXPECT_EQ(rules.BuyVessel("Car Thief", "1", "3", "2", "-1"), "");
-    EXPECT_EQ(Texts(rules.OwnedVessels()),
+    EXPECT_EQ(Texts(Views(rules).OwnedVessels()),
               (std::vector<std::string>{"Car Thief - Lvl: 1 / Cha: 3 / Role: 2 / Status: -1",
                                         " - Lvl: 1 / Cha: -2 / Role: 0 / Status: 0"}));
 
     EXPECT_EQ(rules.BuyServant(2, "Igor", "3"), "");
     EXPECT_EQ(rules.BuyServant(0, "Igor", "1"), "");
     EXPECT_EQ(rules.BuyServant(2, "Igor", "4"), "");
-    EXPECT_EQ(Texts(rules.OwnedServants()),
+    EXPECT_EQ(Texts(Views(rules).OwnedServants()),
               (std::vector<std::string>{"Igor - Lvl: 4 / Cls: 3", "Igor - Lvl: 1 / Cls: 1"}));
     EXPECT_EQ(rules.FindServant("Igor", 2)->GetCost(), 6);
     EXPECT_THROW(rules.BuyServant(6, "Igor", "1"), EListError);
@@ -1032,7 +713,7 @@ TEST(SameResource, ArtifactsByDescriptionWhateverTheRealm) {
     TArtifact* pen = rules.FindArtifact("Pen");
     EXPECT_EQ(pen->Skill, nullptr) << "a corporeal purchase clears the skill";
     EXPECT_EQ(pen->Realm, 0);
-    EXPECT_EQ(Texts(rules.OwnedArtifacts()),
+    EXPECT_EQ(Texts(Views(rules).OwnedArtifacts()),
               (std::vector<std::string>{"Sword (Celestial Artifact) - Lvl: 2", "Pen (Corporeal Artifact) - Lvl: 3"}));
     EXPECT_EQ(Songs()[20]->Name, "Healing");
 }
@@ -1048,159 +729,12 @@ TEST(SameResource, DiscordsByNameAndSpecificationAsTyped) {
     EXPECT_EQ(rules.BuyDiscord(1, 5, "1", " "), "") << "a blank is a specification for a discord";
     EXPECT_EQ(rules.BuyDiscord(1, 5, "6", "Heights"), "");
     EXPECT_EQ(rules.BuyDiscord(0, 0, "1", ""), "");
-    EXPECT_EQ(Texts(rules.OwnedDiscords()),
+    EXPECT_EQ(Texts(Views(rules).OwnedDiscords()),
               (std::vector<std::string>{"Fear (Heights) - Lvl: 6", "Fear ( ) - Lvl: 1", "Damaged Sense - Lvl: 1"}));
     EXPECT_EQ(rules.RemainingResourcePoints(), 20 + 18 + 3 + 3);
     EXPECT_EQ(rules.FindDiscord("Fear", "Heights")->Realm, 1);
     EXPECT_TRUE(rules.RemoveResource(rules.FindDiscord("Fear", "Heights")));
     EXPECT_EQ(rules.RemainingResourcePoints(), 26);
-}
-
-// ------------------------------------------------------ choices and lists
-
-TEST(Choices, SongsSkillsArtifactsAndDiscords) {
-    TCreationRules rules;
-    rules.SelectConcept(5);
-    EXPECT_EQ(rules.SongRealmChoices(), std::vector<std::uint8_t>{0});
-    rules.SelectConcept(0);
-    EXPECT_EQ(rules.SongRealmChoices(), (std::vector<std::uint8_t>{0, 1, 2}));
-
-    const auto corporeal = rules.SongChoices(0);
-    ASSERT_EQ(corporeal.size(), 22u);
-    EXPECT_EQ(corporeal[0], "Corporeal Song of Attraction");
-    EXPECT_EQ(corporeal[13], "Corporeal Song of Tongues");
-    EXPECT_EQ(corporeal[14], "Numinous Corpus (Acid)");
-    EXPECT_EQ(corporeal[21], "Numinous Corpus (Wings)");
-    EXPECT_EQ(rules.SongChoices(1).size(), 14u);
-    EXPECT_EQ(rules.SongChoices(2)[7], "Celestial Song of Light");
-
-    const auto skills = rules.SkillChoices();
-    ASSERT_EQ(skills.size(), 32u);
-    EXPECT_EQ(skills[8], "Eletronics");
-
-    const auto artifactSongs = rules.ArtifactSongChoices();
-    ASSERT_EQ(artifactSongs.size(), 50u);
-    EXPECT_EQ(artifactSongs[1], "Ethereal Song of Attraction");
-    EXPECT_EQ(artifactSongs[3], "Corporeal Song of Charm");
-    EXPECT_EQ(artifactSongs[49], "Numinous Corpus (Wings)");
-
-    EXPECT_EQ(rules.DiscordChoices(0).size(), 10u);
-    EXPECT_EQ(rules.DiscordChoices(0).back(), "Vulnerable");
-    EXPECT_EQ(rules.DiscordChoices(1).front(), "Angry");
-    EXPECT_EQ(rules.DiscordChoices(1).back(), "Paranoia");
-    EXPECT_EQ(rules.DiscordChoices(2).front(), "Celestial Blindness");
-    EXPECT_EQ(rules.DiscordChoices(2).size(), 8u);
-    EXPECT_EQ(TCreationRules::DiscordRowOffset(2), 18);
-    EXPECT_TRUE(rules.DiscordSpecificationNeeded(2, 6));  // Need
-    EXPECT_FALSE(rules.DiscordSpecificationNeeded(0, 0));
-    EXPECT_THROW(rules.DiscordChoices(3), std::out_of_range);
-}
-
-TEST(Choices, SkillDetails) {
-    struct Case {
-        std::int32_t position;
-        bool specification;
-        const char* attributes;
-        const char* defaultText;
-    };
-    TCreationRules rules;
-    for (const Case& c : {Case{0, false, "Agility", "-3"}, Case{14, true, "Intelligence", "-4"},
-                          Case{18, false, "Intelligence or Perception", "-2"},
-                          Case{22, false, "Strength or Agility", "-1"}, Case{11, false, "Agility or Precision", "-3"},
-                          Case{13, true, "Strength or Will", "-1"}}) {
-        const TSkillDetails d = rules.SkillDetails(c.position);
-        EXPECT_EQ(d.SpecificationRequired, c.specification) << c.position;
-        EXPECT_EQ(d.AttributeText, c.attributes) << c.position;
-        EXPECT_EQ(d.DefaultText, c.defaultText) << c.position;
-    }
-    TSkill bare;
-    EXPECT_EQ(TCreationRules::AttributeText(bare), "");
-    EXPECT_THROW(rules.SkillDetails(32), EListError);
-}
-
-TEST(Choices, VesselEditorLayoutByModeAndConcept) {
-    TCreationRules rules;
-    EXPECT_FALSE(rules.VesselEditorLayout(TVesselMode::Vessel).has_value());
-    rules.SelectConcept(1);
-    const TVesselEditorLayout celestial = *rules.VesselEditorLayout(TVesselMode::Vessel);
-    EXPECT_EQ(celestial.BuyCaption, "Buy Vessel");
-    EXPECT_EQ(celestial.RemoveCaption, "Remove Vessel");
-    EXPECT_TRUE(celestial.DescriptionEditable && celestial.LevelShown && celestial.RoleLevelShown);
-    EXPECT_FALSE(celestial.ClassShown);
-    const TVesselEditorLayout servant = *rules.VesselEditorLayout(TVesselMode::Servant);
-    EXPECT_EQ(servant.BuyCaption, "Buy Servant");
-    EXPECT_EQ(servant.RemoveCaption, "Remove Servant");
-    EXPECT_TRUE(servant.ClassShown && servant.LevelShown && servant.RemoveShown);
-    EXPECT_FALSE(servant.CharismaShown || servant.RoleLevelShown || servant.StatusShown);
-    rules.SelectConcept(5);
-    const TVesselEditorLayout mortal = *rules.VesselEditorLayout(TVesselMode::Vessel);
-    EXPECT_EQ(mortal.BuyCaption, "Alter Vessel");
-    EXPECT_EQ(mortal.Description, "Mortal Vessel");
-    EXPECT_FALSE(mortal.DescriptionEditable || mortal.LevelShown || mortal.RoleLevelShown || mortal.RemoveShown);
-    EXPECT_TRUE(mortal.CharismaShown && mortal.StatusShown);
-    EXPECT_EQ(rules.VesselEditorLayout(TVesselMode::Servant)->BuyCaption, "Buy Servant");
-}
-
-// ------------------------------------------------ loading back into inputs
-
-TEST(InputsFor, HeldResourcesComeBackAsTheyWereBought) {
-    TCreationRules rules;
-    MakeSeraphOfBlandine(rules);
-    ASSERT_EQ(rules.BuySong(7, 2, "3"), "");
-    const TSongInputs song = rules.SongInputsFor(*rules.FindSong("Light", 2));
-    EXPECT_EQ(song.Realm, 2);
-    EXPECT_EQ(song.SongPosition, 7);
-    EXPECT_EQ(song.Level, "3");
-    ASSERT_EQ(rules.BuySong(*song.SongPosition, song.Realm, song.Level), "");
-    EXPECT_EQ(rules.Character().Resources.Count(), 2) << "buying the same inputs changes nothing";
-    TSong unknown;
-    unknown.Name = "Silence";
-    EXPECT_FALSE(rules.SongInputsFor(unknown).SongPosition.has_value());
-
-    ASSERT_EQ(rules.BuySkill(14, "2", "History"), "");
-    ASSERT_EQ(rules.BuySkill(6, "1", ""), "");
-    const TSkillInputs knowledge = rules.SkillInputsFor(*rules.FindSkill("Knowledge", "History"));
-    EXPECT_EQ(knowledge.SkillPosition, 14);
-    EXPECT_TRUE(knowledge.Details->SpecificationRequired);
-    EXPECT_EQ(knowledge.Specification, "History");
-    EXPECT_EQ(knowledge.Level, "2");
-    const TSkillInputs dodge = rules.SkillInputsFor(*rules.FindSkill("Dodge", ""));
-    EXPECT_EQ(dodge.SkillPosition, 6);
-    EXPECT_FALSE(dodge.Specification.has_value());
-
-    ASSERT_EQ(rules.BuyVessel("Car Thief", "2", "1", "3", "1"), "");
-    const TVesselInputs vessel = TCreationRules::VesselInputsFor(*rules.FindVessel("Car Thief"));
-    EXPECT_EQ(vessel.Description, "Car Thief");
-    EXPECT_EQ(vessel.Level, "2");
-    EXPECT_EQ(vessel.Charisma, "1");
-    EXPECT_EQ(vessel.RoleLevel, "3");
-    EXPECT_EQ(vessel.Status, "1");
-    ASSERT_EQ(rules.BuyServant(4, "Bob", "2"), "");
-    const TServantInputs servant = TCreationRules::ServantInputsFor(*rules.FindServant("Bob", 4));
-    EXPECT_EQ(servant.ClassPosition, 4);
-    EXPECT_EQ(servant.Level, "2");
-
-    // Ethereal Song of Charm is catalogue position 4, not Corporeal Song of Charm at 3.
-    ASSERT_EQ(rules.BuyArtifact({2, "Relic", "2", std::nullopt, 4, true, true}), "");
-    const TArtifactInputs relic = rules.ArtifactInputsFor(*rules.FindArtifact("Relic"));
-    EXPECT_EQ(relic.Realm, 2);
-    EXPECT_EQ(relic.SongPosition, 4);
-    EXPECT_TRUE(relic.IsReliquary);
-    EXPECT_TRUE(relic.EssenceCanBeDrawn);
-    EXPECT_EQ(relic.Level, "2");
-    ASSERT_EQ(rules.BuyArtifact({1, "Pen", "1", 21, std::nullopt}), "");
-    EXPECT_EQ(rules.ArtifactInputsFor(*rules.FindArtifact("Pen")).SkillPosition, 21);
-    TArtifact loose;  // an ethereal artifact without its skill, as a file may give
-    loose.Realm = 1;
-    EXPECT_FALSE(rules.ArtifactInputsFor(loose).SkillPosition.has_value());
-
-    ASSERT_EQ(rules.BuyDiscord(1, 6, "3", "Never lie"), "");  // Geas
-    const TDiscordInputs geas = rules.DiscordInputsFor(*rules.FindDiscord("Geas", "Never lie"));
-    EXPECT_EQ(geas.Realm, 1);
-    EXPECT_EQ(geas.DiscordPosition, 6);
-    EXPECT_TRUE(geas.SpecificationRequired);
-    EXPECT_EQ(geas.Specification, "Never lie");
-    EXPECT_EQ(geas.Level, "3");
 }
 
 // ------------------------------------------------------- the whole road
@@ -1259,47 +793,3 @@ TEST(Road, AnAngelFromConceptToDiscords) {
 }
 
 } // namespace
-
-namespace halvane {
-namespace {
-
-// The list speaks the installed translation, asking it with the count where
-// the text counts, and English as written once it is gone.
-TEST(StillToDo, SpeaksTheInstalledTranslation) {
-    TCreationRules rules;
-    rules.SelectConcept(0);
-    rules.SelectKind(0);
-    const auto texts = [&rules] {
-        std::vector<std::string> out;
-        for (const TToDoItem& item : rules.StillToDo())
-            out.push_back(StepCaption(static_cast<std::size_t>(item.Step)) + ": " + item.Text);
-        return out;
-    };
-    const std::vector<std::string> english = texts();
-    ASSERT_EQ(english.size(), 2u);
-    EXPECT_EQ(english[0], "Concept: choose a superior");
-    EXPECT_EQ(english[1], "Forces and Characteristics: spend 9 force points");
-
-    std::vector<int> counts;
-    SetTranslator([&counts](const char* context, const char* source, const char*, int n) -> std::optional<std::string> {
-        const std::string text(source);
-        if (std::string(context) == "Steps" && text == "Concept") return "Konzept";
-        if (std::string(context) != "TCreationRules") return std::nullopt;
-        if (text == "choose a superior") return "einen Vorgesetzten wählen";
-        if (text == "spend %n force point(s)") {
-            counts.push_back(n);
-            return std::to_string(n) + " Kraftpunkte ausgeben";
-        }
-        return std::nullopt;
-    });
-    const std::vector<std::string> german = texts();
-    SetTranslator({});
-    ASSERT_EQ(german.size(), 2u);
-    EXPECT_EQ(german[0], "Konzept: einen Vorgesetzten wählen");
-    EXPECT_EQ(german[1], "Forces and Characteristics: 9 Kraftpunkte ausgeben");  // a caption it lacks stays English
-    EXPECT_EQ(counts, std::vector<int>{9});
-    EXPECT_EQ(texts(), english);
-}
-
-} // namespace
-} // namespace halvane

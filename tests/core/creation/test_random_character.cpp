@@ -1,5 +1,7 @@
 #include "CaseNames.h"
 #include "core/creation/uCharacterHistory.h"
+#include "core/creation/uCharacterNeeds.h"
+#include "core/creation/uPageViews.h"
 #include "core/creation/uRandomCharacter.h"
 #include "core/sheet/uSheetContent.h"
 #include "core/store/uHalvaneXMLDAO.h"
@@ -41,7 +43,7 @@ std::string Incomplete(const THalvaneCharacter& character) {
     TCreationRules rules;
     rules.ReplaceCharacter(CopyCharacter(character));
     std::string lacks;
-    for (const TToDoItem& item : rules.StillToDo()) lacks += "step " + std::to_string(item.Step) + ": " + item.Text + "; ";
+    for (const TToDoItem& item : TCharacterNeeds(rules.Character()).StillToDo()) lacks += "step " + std::to_string(item.Step) + ": " + item.Text + "; ";
     // The list names points left on the first step that spends them; the
     // figure itself is checked too, whatever the list's wording.
     if (rules.RemainingResourcePoints() != 0)
@@ -75,7 +77,7 @@ TEST_P(RandomCharacterSeeds, CompleteSavedAndMadeAgain) {
 
         TCreationRules rules;
         rules.ReplaceCharacter(CopyCharacter(*character));
-        const TConceptLayout layout = rules.ConceptLayout();
+        const TConceptLayout layout = TPageViews(rules.Character()).ConceptLayout();
         for (const TResource* resource : character->Resources)
             ASSERT_TRUE(layout.TabVisible(StepOf(*resource))) << resource->Name;
         ASSERT_FALSE(character->Name.empty());

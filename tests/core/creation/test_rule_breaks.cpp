@@ -3,7 +3,9 @@
 // record in memory can hold.
 
 #include "CaseNames.h"
+#include "core/creation/uCharacterNeeds.h"
 #include "core/creation/uCreationRules.h"
+#include "core/creation/uPageViews.h"
 #include "core/creation/uRuleBreaks.h"
 #include "core/store/uHalvaneXMLDAO.h"
 
@@ -29,7 +31,7 @@ std::unique_ptr<THalvaneCharacter> LoadRulesFixture(const std::string& name) {
 
 std::vector<TToDoItem> Breaks(const TCreationRules& rules) {
     std::vector<TToDoItem> out;
-    for (const TToDoItem& item : rules.StillToDo())
+    for (const TToDoItem& item : TCharacterNeeds(rules.Character()).StillToDo())
         if (item.Kind == TToDoKind::BreaksRule) out.push_back(item);
     return out;
 }
@@ -56,7 +58,7 @@ TEST_P(BrokenFiles, BreakExactlyTheOneRuleTheyWereMadeFor) {
     EXPECT_EQ(breaks[0].Step, c.Step);
     EXPECT_EQ(breaks[0].Text, c.Text);
     EXPECT_EQ(breaks[0].Blocks, c.Blocks);
-    EXPECT_TRUE(rules.BreaksARule());
+    EXPECT_TRUE(TCharacterNeeds(rules.Character()).BreaksARule());
     // The step that mends it is where leaving refuses, for the blocking ones.
     EXPECT_EQ(rules.CanLeaveStep(c.Step, [](const std::string&) { return true; }).Allowed, !c.Blocks);
 }
@@ -121,8 +123,8 @@ TEST(RuleBreaks, TheLegalFixturesAreComplete) {
     for (const char* file : {"legal-angel.hcs", "legal-soldier-of-god.hcs", "legal-mundane.hcs"}) {
         TCreationRules rules;
         rules.ReplaceCharacter(LoadRulesFixture(file));
-        EXPECT_TRUE(rules.StillToDo().empty()) << file << ": " << rules.StillToDo().front().Text;
-        EXPECT_FALSE(rules.BreaksARule()) << file;
+        EXPECT_TRUE(TCharacterNeeds(rules.Character()).StillToDo().empty()) << file << ": " << TCharacterNeeds(rules.Character()).StillToDo().front().Text;
+        EXPECT_FALSE(TCharacterNeeds(rules.Character()).BreaksARule()) << file;
     }
 }
 
@@ -132,13 +134,13 @@ TEST(RuleBreaks, TheLegalFixturesAreComplete) {
 TEST(RuleBreaks, AHiddenStepShowsWhileItHoldsSomethingAndRefusesMore) {
     TCreationRules rules;
     rules.ReplaceCharacter(LoadRulesFixture("mundane-with-songs.hcs"));
-    EXPECT_TRUE(rules.ConceptLayout().TabVisible(StepSongs));
-    EXPECT_FALSE(rules.ConceptLayout().TabVisible(StepArtifacts));
+    EXPECT_TRUE(TPageViews(rules.Character()).ConceptLayout().TabVisible(StepSongs));
+    EXPECT_FALSE(TPageViews(rules.Character()).ConceptLayout().TabVisible(StepArtifacts));
     EXPECT_EQ(rules.BuySong(1, 0, "1"), "Mundane characters take no songs.");
     EXPECT_EQ(rules.BuyArtifact({0, "Coin", "1", {}, {}, false, false}), "Mundane characters take no artifacts.");
-    rules.RemoveResource(rules.OwnedSongs().front().Resource);
-    EXPECT_FALSE(rules.ConceptLayout().TabVisible(StepSongs));
-    EXPECT_FALSE(rules.BreaksARule());
+    rules.RemoveResource(TPageViews(rules.Character()).OwnedSongs().front().Resource);
+    EXPECT_FALSE(TPageViews(rules.Character()).ConceptLayout().TabVisible(StepSongs));
+    EXPECT_FALSE(TCharacterNeeds(rules.Character()).BreaksARule());
 
     TCreationRules soldier;
     soldier.SelectConcept(ConceptRow::SoldierOfGod);
@@ -204,7 +206,7 @@ TEST(RuleBreaks, WhatOnlyARecordInMemoryHolds) {
     const std::vector<TToDoItem> breaks = Breaks(mortal);
     ASSERT_EQ(breaks.size(), 1u);
     EXPECT_EQ(breaks[0].Text, "attunement Terror: Undead characters take no attunements.");
-    EXPECT_TRUE(mortal.ConceptLayout().TabVisible(StepAttunements));
+    EXPECT_TRUE(TPageViews(mortal.Character()).ConceptLayout().TabVisible(StepAttunements));
 }
 
 TEST(RuleBreaks, ListedFirstForThePlayerEachInItsOrder) {

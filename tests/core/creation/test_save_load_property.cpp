@@ -5,7 +5,9 @@
 // left and the same still-to-do list.
 
 #include "core/creation/uCharacterHistory.h"
+#include "core/creation/uCharacterNeeds.h"
 #include "core/creation/uCreationRules.h"
+#include "core/creation/uPageViews.h"
 #include "core/store/uHalvaneXMLDAO.h"
 
 #include <gtest/gtest.h>
@@ -103,14 +105,14 @@ std::string Play(TCreationRules& rules, TCharacterHistory& history, TDraw& draw)
         return "buy servitor " + name;
     }
     case 11: {
-        const auto owned = rules.OwnedAttunements();
+        const auto owned = TPageViews(rules.Character()).OwnedAttunements();
         if (!owned.empty()) rules.RemoveAttunement(draw.Pick(owned).Resource);
         return "remove attunement";
     }
     case 12: {
         const auto realms = rules.SongRealmChoices();
         const std::uint8_t realm = static_cast<std::uint8_t>(draw.Between(0, 2));
-        const std::int32_t count = static_cast<std::int32_t>(rules.SongChoices(realm).size());
+        const std::int32_t count = static_cast<std::int32_t>(TPageViews(rules.Character()).SongChoices(realm).size());
         rules.BuySong(draw.Between(0, count - 1), realm, draw.Number(-1, 4));
         return "buy song";
     }
@@ -140,7 +142,7 @@ std::string Play(TCreationRules& rules, TCharacterHistory& history, TDraw& draw)
     }
     case 18: {
         const std::uint8_t realm = static_cast<std::uint8_t>(draw.Between(0, 2));
-        const std::int32_t count = static_cast<std::int32_t>(rules.DiscordChoices(realm).size());
+        const std::int32_t count = static_cast<std::int32_t>(TPageViews(rules.Character()).DiscordChoices(realm).size());
         rules.BuyDiscord(realm, draw.Between(0, count - 1), draw.Number(0, 7), draw.Pick(texts));
         return "buy discord";
     }
@@ -186,7 +188,7 @@ TEST(SaveLoadProperty, RandomWizardSequencesComeBackTheSame) {
                                              << "\n" << played << "\n" << first;
         ASSERT_EQ(store.SaveToString(loaded.Character()), first) << "seed " << seed << ": " << played;
         ASSERT_EQ(loaded.RemainingResourcePoints(), rules.RemainingResourcePoints()) << "seed " << seed << ": " << played;
-        ASSERT_EQ(Describe(loaded.StillToDo()), Describe(rules.StillToDo())) << "seed " << seed << ": " << played;
+        ASSERT_EQ(Describe(TCharacterNeeds(loaded.Character()).StillToDo()), Describe(TCharacterNeeds(rules.Character()).StillToDo())) << "seed " << seed << ": " << played;
     }
     // Most sequences choose a concept somewhere; the property is tried on them.
     EXPECT_GT(saved, Sequences / 2);

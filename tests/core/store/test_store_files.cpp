@@ -966,7 +966,8 @@ TEST_P(StoreLoadNotRegular, ReturnsAtOnceWithoutReading) {
             return std::string(e.what());
         }
     });
-    if (load.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    // A deadline only a load that waits misses, however busy the machine.
+    if (load.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
         // Release the waiting open so that the test can end.
         const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
         if (writer >= 0) ::close(writer);

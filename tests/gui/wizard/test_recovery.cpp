@@ -11,14 +11,13 @@
 #include "core/store/uRecoveryFolder.h"
 #include "gui/wizard/uDialogs.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
-#include "gui/wizard/uRecoveryCopy.h"
+#include "gui/document/uRecoveryCopy.h"
 #include "gui/wizard/uToDoStrip.h"
 #include "ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -51,7 +50,42 @@ using halvane::test::TScriptedDialogs;
 namespace {
 
 const QString Sample = QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs");
+// The delay the test windows are given: short, for those on Qt's clock.
 constexpr int Delay = 150;
+// How long a test waits for a copy a window writes on Qt's clock: a deadline
+// a loaded machine under a sanitizer still meets, not a measure of the wait.
+constexpr int Patience = 60000;
+
+// A clock whose time moves only when the test moves it, so that a wait is
+// measured in its milliseconds however slow the machine is.
+class TManualClock : public TRecoveryClock {
+public:
+    qint64 Now() const override { return now_; }
+    void Start(int milliseconds) override { ringsAt_ = now_ + milliseconds; }
+    void Stop() override { ringsAt_.reset(); }
+    bool Active() const override { return ringsAt_.has_value(); }
+    // Moves the time on, ringing at each moment the timer runs out on the way.
+    void Advance(qint64 milliseconds) {
+        const qint64 until = now_ + milliseconds;
+        while (ringsAt_ && *ringsAt_ <= until) {
+            now_ = *std::exchange(ringsAt_, std::nullopt);
+            if (Ring) Ring();
+        }
+        now_ = until;
+    }
+
+private:
+    qint64 now_ = 0;
+    std::optional<qint64> ringsAt_;
+};
+
+// Puts a window's recovery copy on a clock of the test's own.
+TManualClock& UseManualClock(TfrmCharacterCreation& window) {
+    auto clock = std::make_unique<TManualClock>();
+    TManualClock& held = *clock;
+    window.Recovery().SetClock(std::move(clock));
+    return held;
+}
 
 QByteArray ReadBytes(const QString& fileName) {
     QFile file(fileName);
@@ -167,7 +201,7 @@ class TestRecovery : public QObject {
         auto window = NewWindow(State());
         window->OpenCharacterFile(source);
         TypeName(*window, name);
-        if (!QTest::qWaitFor([&] { return window->Recovery().Writes() > 0; }, 5000)) return {};
+        if (!QTest::qWaitFor([&] { return window->Recovery().Writes() > 0; }, Patience)) return {};
         return Saved(window->Rules().Character());
     }
     static QList<TfrmCharacterCreation*> OtherWindows(const QWidget* besides) {
@@ -199,24 +233,62 @@ private slots:
             QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
     }
 
+    // The wait before a copy, by its outcome: one copy per burst of
+    // changes, the delay after its last change, and never later than the
+    // longest wait after its first.
+    void waitGivesOneCopyPerBurst_data() {
+        QTest::addColumn<QList<qint64>>("changes");  // when each change is made
+        QTest::addColumn<QList<qint64>>("due");      // when a copy is due
+        QList<qint64> keys, typing;
+        for (qint64 at = 0; at < 260; at += 10) keys << at;
+        for (qint64 at = 0; at < 25000; at += 50) typing << at;
+        QTest::newRow("one change") << QList<qint64>{0} << QList<qint64>{1500};
+        QTest::newRow("26 keys 10 ms apart") << keys << QList<qint64>{1750};
+        QTest::newRow("a pause just shorter than the delay") << QList<qint64>{0, 1499} << QList<qint64>{2999};
+        QTest::newRow("two bursts") << QList<qint64>{0, 100, 1700, 1750} << QList<qint64>{1600, 3250};
+        // The last change that still fits is at 8.5 s, then at 18.5 s; the
+        // typing stops at 24.95 s.
+        QTest::newRow("typing every 50 ms for 25 s") << typing << QList<qint64>{10000, 20000, 26450};
+    }
+    void waitGivesOneCopyPerBurst() {
+        QFETCH(QList<qint64>, changes);
+        QFETCH(QList<qint64>, due);
+        TRecoveryCopy copy;
+        copy.SetStateFolder(State());
+        auto owned = std::make_unique<TManualClock>();
+        TManualClock& clock = *owned;
+        copy.SetClock(std::move(owned));
+        QList<qint64> rang;
+        copy.Due = [&] { rang << clock.Now(); };
+        for (const qint64 at : changes) {
+            clock.Advance(at - clock.Now());
+            copy.Schedule();
+        }
+        clock.Advance(60000);
+        QCOMPARE(rang, due);
+        QVERIFY2(Copies(Folder()).isEmpty(), "only a write makes a copy");
+    }
+
     // A burst of typing writes the copy once it stops, not per key; the copy
     // is the character, and goes once nothing is unsaved.
     void burstWritesOnceAndSaveRemovesTheCopy() {
         auto window = NewWindow(State());
+        TManualClock& clock = UseManualClock(*window);
         window->OpenCharacterFile(Sample);
-        QTest::qWait(3 * Delay);
+        clock.Advance(10 * Delay);
         QCOMPARE(window->Recovery().Writes(), 0);
         QVERIFY2(Copies(Folder()).isEmpty(), "an untouched character has no copy");
 
         const QString burst = QStringLiteral(" of the Long Burst of Keys");
         for (const QChar c : burst) {
             TypeName(*window, QString(c));
-            QTest::qWait(10);
+            clock.Advance(10);
         }
         QCOMPARE(window->Recovery().Writes(), 0);
-        QVERIFY(QTest::qWaitFor([&] { return window->Recovery().Writes() > 0; }, 5000));
-        QTest::qWait(3 * Delay);
-        QVERIFY2(window->Recovery().Writes() <= 2, qPrintable(QString::number(window->Recovery().Writes())));
+        clock.Advance(Delay);
+        QCOMPARE(window->Recovery().Writes(), 1);
+        clock.Advance(10 * Delay);
+        QCOMPARE(window->Recovery().Writes(), 1);
         QCOMPARE(Copies(Folder()).size(), 1);
         THalvaneXMLDAO store;
         store.FileName = QFile::encodeName(window->Recovery().CopyFile()).toStdString();
@@ -237,25 +309,32 @@ private slots:
         dialogs->informations.clear();
         QVERIFY2(Copies(Folder()).isEmpty(), "saved: nothing to recover");
         const int writes = window->Recovery().Writes();
-        QTest::qWait(3 * Delay);
+        clock.Advance(10 * Delay);
         QCOMPARE(window->Recovery().Writes(), writes);
         QVERIFY2(Copies(Folder()).isEmpty(), "a just-saved character has no copy");
     }
 
-    // Typing that never pauses for the delay still gets its copy.
+    // Typing that never pauses for the delay still gets its copy: with a
+    // delay of 0.3 s and a longest wait of 0.7 s, a key every 50 ms for 2 s
+    // is copied at 0.7 s and 1.4 s, and once more when it stops.
     void endlessTypingStillGetsACopy() {
         auto window = NewWindow(State());
+        TManualClock& clock = UseManualClock(*window);
         window->Recovery().SetDelay(300);
         window->Recovery().SetMaxWait(700);
         window->OpenCharacterFile(Sample);
-        QElapsedTimer typing;
-        typing.start();
-        while (typing.elapsed() < 2000) {
+        QList<int> writes;
+        for (int at = 0; at < 2000; at += 50) {
             TypeName(*window, QStringLiteral("x"));
-            QTest::qWait(50);
+            clock.Advance(50);
+            if (window->Recovery().Writes() > writes.size()) writes << at + 50;
         }
-        const int writes = window->Recovery().Writes();
-        QVERIFY2(writes >= 2 && writes <= 4, qPrintable(QString::number(writes)));
+        QCOMPARE(writes, (QList<int>{700, 1400}));
+        clock.Advance(300);
+        QCOMPARE(window->Recovery().Writes(), 3);
+        THalvaneXMLDAO store;
+        store.FileName = QFile::encodeName(window->Recovery().CopyFile()).toStdString();
+        QCOMPARE(Saved(*store.Load()), Saved(window->Rules().Character()));
         dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
         QVERIFY(window->close());
     }
@@ -265,13 +344,13 @@ private slots:
         auto window = NewWindow(State());
         window->OpenCharacterFile(Sample);
         TypeName(*window, QStringLiteral("x"));
-        QVERIFY(QTest::qWaitFor([&] { return !Copies(Folder()).isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !Copies(Folder()).isEmpty(); }, Patience));
         window->findChild<QAction*>(QStringLiteral("miUndo"))->trigger();
         QVERIFY(!window->HasUnsavedChanges());
         QVERIFY2(Copies(Folder()).isEmpty(), "back where it was loaded: nothing to recover");
 
         TypeName(*window, QStringLiteral("y"));
-        QVERIFY(QTest::qWaitFor([&] { return !Copies(Folder()).isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !Copies(Folder()).isEmpty(); }, Patience));
         dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
         QVERIFY(window->close());
         QVERIFY(Copies(Folder()).isEmpty());
@@ -287,7 +366,7 @@ private slots:
         second->OpenCharacterFile(Sample);
         TypeName(*first, QStringLiteral(" One"));
         TypeName(*second, QStringLiteral(" Two"));
-        QVERIFY(QTest::qWaitFor([&] { return first->Recovery().Writes() > 0 && second->Recovery().Writes() > 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return first->Recovery().Writes() > 0 && second->Recovery().Writes() > 0; }, Patience));
         QCOMPARE(Copies(Folder()).size(), 2);
         QVERIFY(first->Recovery().CopyFile() != second->Recovery().CopyFile());
         QVERIFY2(FindOrphanedRecoveryCopies(State()).empty(), "both windows still run");
@@ -316,13 +395,14 @@ private slots:
         const QString blocker = ScratchFile("not-a-folder");
         QVERIFY(WriteBytes(blocker, "x"));
         auto window = NewWindow(blocker);
+        TManualClock& clock = UseManualClock(*window);
         QSignalSpy failed(&window->Recovery(), &TRecoveryCopy::Failed);
         window->OpenCharacterFile(Sample);
         for (const char* part : {"a", "b", "c"}) {
             TypeName(*window, QString::fromLatin1(part));
-            QTest::qWait(3 * Delay);
+            clock.Advance(Delay);
+            QCOMPARE(failed.size(), 1);
         }
-        QCOMPARE(failed.size(), 1);
         QVERIFY(window->HasUnsavedChanges());
         const QString notice = window->StillToDoStrip()->Notice();
         QVERIFY2(notice.contains(QStringLiteral("no recovery copy")), qPrintable(notice));
@@ -330,7 +410,8 @@ private slots:
 
         QVERIFY(QFile::remove(blocker));
         TypeName(*window, QStringLiteral("d"));
-        QVERIFY(QTest::qWaitFor([&] { return window->Recovery().Writes() > 0; }, 5000));
+        clock.Advance(Delay);
+        QCOMPARE(window->Recovery().Writes(), 1);
         QVERIFY(window->StillToDoStrip()->Notice().isEmpty());
         QCOMPARE(failed.size(), 1);
         dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
@@ -343,10 +424,12 @@ private slots:
         QVERIFY(QDir().mkpath(readOnly));
         QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
         auto locked = NewWindow(readOnly);
+        TManualClock& lockedClock = UseManualClock(*locked);
         QSignalSpy refused(&locked->Recovery(), &TRecoveryCopy::Failed);
         locked->OpenCharacterFile(Sample);
         TypeName(*locked, QStringLiteral("e"));
-        QVERIFY(QTest::qWaitFor([&] { return refused.size() == 1; }, 5000));
+        lockedClock.Advance(Delay);
+        QCOMPARE(refused.size(), 1);
         QVERIFY(!locked->StillToDoStrip()->Notice().isEmpty());
         QVERIFY(QDir(readOnly).isEmpty());
         dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
@@ -567,7 +650,7 @@ private slots:
             QVERIFY(window->HasUnsavedChanges());
             const int writes = window->Recovery().Writes();
             TypeName(*window, QStringLiteral("!"));
-            QVERIFY(QTest::qWaitFor([&] { return window->Recovery().Writes() > writes; }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return window->Recovery().Writes() > writes; }, Patience));
             QVERIFY(!QFileInfo(planted).isSymLink());
             QVERIFY(QFileInfo(planted).isFile());
             dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
@@ -632,15 +715,15 @@ private slots:
         const QStringList before = listing(shared + QStringLiteral("/recovery"));
 
         auto window = NewWindow(State());
+        TManualClock& clock = UseManualClock(*window);
         window->OfferRecovery();  // no question: what is there is not the user's to trust
         QSignalSpy failed(&window->Recovery(), &TRecoveryCopy::Failed);
         window->OpenCharacterFile(Sample);
         for (const char* part : {"a", "b"}) {
             TypeName(*window, QString::fromLatin1(part));
-            QVERIFY(QTest::qWaitFor([&] { return failed.size() == 1; }, 5000));
-            QTest::qWait(3 * Delay);
+            clock.Advance(Delay);
+            QCOMPARE(failed.size(), 1);
         }
-        QCOMPARE(failed.size(), 1);
         QCOMPARE(window->Recovery().Writes(), 0);
         QCOMPARE(window->StillToDoStrip()->Notice(), QStringLiteral("Unsaved work has no recovery copy: save it."));
         const QString detail = window->StillToDoStrip()->toolTip();
@@ -860,13 +943,13 @@ private slots:
                     {QStringLiteral("--crash-child"), State(), expected,
                      fileLocks ? QStringLiteral("with-locks") : QStringLiteral("without-locks"),
                      QStringLiteral("-platform"), QStringLiteral("offscreen")});
-        QVERIFY(child.waitForStarted(10000));
-        QVERIFY2(child.waitForReadyRead(60000), "the child never wrote its copy");
+        QVERIFY(child.waitForStarted(Patience));
+        QVERIFY2(child.waitForReadyRead(Patience), "the child never wrote its copy");
         QCOMPARE(child.readAll().trimmed(), QByteArray("ready"));
         QVERIFY2(FindOrphanedRecoveryCopies(State()).empty(), "the copy of a window that runs was taken");
         NewWindow(State())->OfferRecovery();  // no question: the scripted dialogs would fail on one
         child.kill();  // SIGKILL: no destructor, no close, the lock stays behind
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(child.waitForFinished(Patience));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QCOMPARE(QDir(Folder()).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 1);
         const QByteArray before = ReadBytes(expected);

@@ -1,4 +1,4 @@
-#include "gui/wizard/uUserSettings.h"
+#include "gui/document/uUserSettings.h"
 
 namespace halvane {
 

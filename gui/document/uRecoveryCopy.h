@@ -14,10 +14,8 @@
 #include "core/store/uRecoveryFolder.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -54,6 +52,22 @@ struct TFoundRecoveryCopy {
 // checks (the window says so when it would write a copy).
 std::vector<TFoundRecoveryCopy> FindOrphanedRecoveryCopies(const QString& stateFolder);
 
+// The clock a recovery copy's wait runs on: the time, and one timer that
+// rings once when it runs out. A copy runs on Qt's own; a test gives it one
+// whose time it moves itself.
+class TRecoveryClock {
+public:
+    virtual ~TRecoveryClock() = default;
+    // Milliseconds on a clock that never goes back.
+    virtual qint64 Now() const = 0;
+    // Starts the timer anew, to ring in milliseconds; one still running is dropped.
+    virtual void Start(int milliseconds) = 0;
+    virtual void Stop() = 0;
+    virtual bool Active() const = 0;
+    // Called when the timer runs out.
+    std::function<void()> Ring;
+};
+
 class TRecoveryCopy : public QObject {
     Q_OBJECT
 public:
@@ -76,8 +90,11 @@ public:
     // The recovery folder.
     QString Folder() const;
     bool Enabled() const { return !stateFolder_.isEmpty(); }
-    void SetDelay(int milliseconds) { timer_.setInterval(milliseconds); }
+    void SetDelay(int milliseconds) { delay_ = milliseconds; }
     void SetMaxWait(int milliseconds) { maxWait_ = milliseconds; }
+    // Runs the wait on clock instead of Qt's timer; a write not yet made is
+    // dropped.
+    void SetClock(std::unique_ptr<TRecoveryClock> clock);
 
     // A change was made: Due is called once the changes stop for the delay,
     // or the longest wait (MaxWaitMs) after the first change not yet copied.
@@ -111,8 +128,9 @@ private:
     std::shared_ptr<TRecoveryFolder> folder_;  // while the window holds a copy
     std::string id_;
     std::unique_ptr<TRecoveryLock> lock_;
-    QTimer timer_;
-    QElapsedTimer pending_;  // since the first change not yet copied
+    std::unique_ptr<TRecoveryClock> clock_;
+    qint64 pendingSince_ = 0;  // the first change not yet copied, while the timer runs
+    int delay_ = DefaultDelayMs;
     int maxWait_ = MaxWaitMs;
     bool written_ = false;
     int writes_ = 0;

@@ -1,6 +1,6 @@
-#include "gui/wizard/uRecentFiles.h"
+#include "gui/document/uRecentFiles.h"
 
-#include "gui/wizard/uUserSettings.h"
+#include "gui/document/uUserSettings.h"
 
 #include <QFileInfo>
 

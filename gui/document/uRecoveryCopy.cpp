@@ -1,10 +1,12 @@
-#include "gui/wizard/uRecoveryCopy.h"
+#include "gui/document/uRecoveryCopy.h"
 
 #include "core/store/uHalvaneFiles.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uPathForMessage.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <QUuid>
 
 #include <algorithm>
@@ -100,12 +102,37 @@ std::vector<TFoundRecoveryCopy> FindOrphanedRecoveryCopies(const QString& stateF
     return found;
 }
 
-TRecoveryCopy::TRecoveryCopy(QObject* parent) : QObject(parent) {
-    timer_.setSingleShot(true);
-    timer_.setInterval(DefaultDelayMs);
-    connect(&timer_, &QTimer::timeout, this, [this] {
+namespace {
+
+// The program's clock: Qt's monotonic time and a single-shot timer.
+class TQtRecoveryClock : public TRecoveryClock {
+public:
+    TQtRecoveryClock() {
+        started_.start();
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (Ring) Ring();
+        });
+    }
+    qint64 Now() const override { return started_.elapsed(); }
+    void Start(int milliseconds) override { timer_.start(milliseconds); }
+    void Stop() override { timer_.stop(); }
+    bool Active() const override { return timer_.isActive(); }
+
+private:
+    QElapsedTimer started_;
+    QTimer timer_;
+};
+
+} // namespace
+
+TRecoveryCopy::TRecoveryCopy(QObject* parent) : QObject(parent) { SetClock(std::make_unique<TQtRecoveryClock>()); }
+
+void TRecoveryCopy::SetClock(std::unique_ptr<TRecoveryClock> clock) {
+    clock_ = std::move(clock);
+    clock_->Ring = [this] {
         if (Due) Due();
-    });
+    };
 }
 
 TRecoveryCopy::~TRecoveryCopy() = default;
@@ -124,11 +151,12 @@ QString TRecoveryCopy::CopyFile() const { return id_.empty() || !folder_ ? QStri
 
 void TRecoveryCopy::Schedule() {
     if (!Enabled()) return;
-    if (!timer_.isActive())
-        pending_.start();
-    else if (pending_.elapsed() + timer_.interval() > maxWait_)
+    const qint64 now = clock_->Now();
+    if (!clock_->Active())
+        pendingSince_ = now;
+    else if (now - pendingSince_ + delay_ > maxWait_)
         return;  // let the write that is due come
-    timer_.start();
+    clock_->Start(delay_);
 }
 
 void TRecoveryCopy::TakeLock() {
@@ -143,7 +171,7 @@ void TRecoveryCopy::TakeLock() {
 
 void TRecoveryCopy::Write(const THalvaneCharacter& character, TRecoveryInfo info) {
     if (!Enabled()) return;
-    timer_.stop();
+    clock_->Stop();
     QString problem;
     try {
         TakeLock();
@@ -184,7 +212,7 @@ void TRecoveryCopy::Write(const THalvaneCharacter& character, TRecoveryInfo info
 }
 
 void TRecoveryCopy::Remove() {
-    timer_.stop();
+    clock_->Stop();
     if (lock_) {
         RemoveCopyFiles(*folder_, id_);
         lock_.reset();

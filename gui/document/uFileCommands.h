@@ -1,0 +1,70 @@
+#pragma once
+// The File commands of a character window, apart from the window that shows
+// them: Load, Save with its questions, Open Recent and Export PDF, with the
+// dialogs they ask through and the messages a player can act on. They work on
+// the window's character document; the window refreshes its pages after.
+
+#include "gui/document/uRecentFiles.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace halvane {
+
+class IDialogs;
+class TCharacterDocument;
+
+class TFileCommands : public QObject {
+    Q_OBJECT
+public:
+    TFileCommands(TCharacterDocument& document, IDialogs& dialogs, QWidget* window);
+
+    // Lists the characters loaded and saved in the user's settings (off
+    // until called, so that a test writes none unless it says where).
+    void EnableRecentFiles() { recent_.emplace(); }
+    bool RecentFilesEnabled() const noexcept { return recent_.has_value(); }
+    TRecentFiles* RecentFiles() noexcept { return recent_ ? &*recent_ : nullptr; }
+    void ClearRecentFiles() {
+        if (recent_) recent_->Clear();
+    }
+
+    // The file the character belongs to (empty: none yet), as Save proposes it.
+    QString CharacterFile() const;
+
+    // Asks whether to save changes that would be dropped; true to go on.
+    bool ConfirmSetAside();
+    // Save with its file dialog; false when the dialog was cancelled or the
+    // character cannot be saved yet.
+    bool Save();
+    // Load with its file dialog, after the unsaved-changes question; false
+    // when that question was cancelled, which leaves everything as it was.
+    bool Load();
+    // Loads fileName; announce: with the success box. A file that cannot be
+    // loaded raises its message in words a player can act on.
+    void LoadFile(const QString& fileName, bool announce);
+    // The recent entry fileName, after the unsaved-changes question; true
+    // when it was loaded. An entry whose file is gone leaves the list.
+    bool OpenRecent(const QString& fileName);
+    // Export PDF with its file dialog.
+    void ExportPdf();
+
+    static QString PrintNeedsConcept();
+
+private:
+    TCharacterDocument& document_;
+    IDialogs& dialogs_;
+    QWidget* window_;
+    std::optional<TRecentFiles> recent_;
+};
+
+// The name as the system keeps it, and as messages show it.
+std::string Native(const QString& fileName);
+QString ForMessage(const QString& fileName);
+
+} // namespace halvane
