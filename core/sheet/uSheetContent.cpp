@@ -1,6 +1,7 @@
 #include "core/sheet/uSheetContent.h"
 
 #include "core/rules/uTranslation.h"
+#include "core/text/uUtf8.h"
 
 namespace halvane {
 
@@ -152,32 +153,29 @@ std::string PrintableText(std::string_view text) {
         space = false;
         out += part;
     };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const auto next = [&text, i](std::size_t k) {
-            return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
-        };
+    for (std::size_t i = 0; i < text.size();) {
+        const TUtf8Sequence sequence = Utf8SequenceAt(text, i);
+        // Bytes that are no UTF-8 go through as they are, one at a time.
+        const std::size_t length = sequence.Length == 0 ? 1 : sequence.Length;
+        const std::uint32_t c = sequence.Length == 0 ? 0xFFFD : sequence.Code;
         if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') {
             space = true;
         } else if (c < 0x20 || c == 0x7F) {
             // Other control characters print as boxes at best: left out.
-        } else if (c == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) {
+        } else if (c >= 0x80 && c <= 0x9F) {
             // C1 controls; the next line (U+0085) separates like a space.
-            space = space || next(1) == 0x85;
-            ++i;
-        } else if (c == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9)) {
+            space = space || c == 0x85;
+        } else if (c == 0x2028 || c == 0x2029) {
             // The line and paragraph separators would break the sheet's line.
             space = true;
-            i += 2;
-        } else if (c == 0xE2 && ((next(1) == 0x80 && next(2) >= 0xAA && next(2) <= 0xAE) ||
-                                 (next(1) == 0x81 && next(2) >= 0xA6 && next(2) <= 0xA9))) {
+        } else if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
             // Embeddings, overrides and isolates: the sheet sets each text
             // apart in its own direction, and one of these could end that
             // early or turn the sheet's own words around.
-            i += 2;
         } else {
-            put(text.substr(i, 1));
+            put(text.substr(i, length));
         }
+        i += length;
     }
     return out;
 }

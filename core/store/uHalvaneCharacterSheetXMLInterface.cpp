@@ -2,6 +2,7 @@
 
 #include "core/rules/uTranslation.h"
 #include "core/store/uPathForMessage.h"
+#include "core/text/uUtf8.h"
 
 #include <charconv>
 #include <cstring>
@@ -15,9 +16,7 @@ namespace {
 // as messages escape file names, so that a message stays one readable line.
 std::string Quoted(std::string_view text) { return "\"" + TextForMessage(text, 40) + "\""; }
 
-constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
-
-bool InRange(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
+constexpr std::string_view Replacement = Utf8Replacement;
 
 } // namespace
 
@@ -41,33 +40,13 @@ std::string XmlSafeText(std::string_view text) {
             ++i;
             continue;
         }
-        // The allowed range of the second byte decides overlong forms,
-        // surrogates and code points past U+10FFFF (Unicode table 3-7).
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (InRange(lead, 0xC2, 0xDF)) {
-            length = 2;
-        } else if (InRange(lead, 0xE0, 0xEF)) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;   // overlong below U+0800
-            if (lead == 0xED) high = 0x9F;  // surrogates
-        } else if (InRange(lead, 0xF0, 0xF4)) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;   // overlong below U+10000
-            if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
-        }
-        std::size_t valid = length == 0 ? 0 : 1;
-        while (valid > 0 && valid < length && i + valid < text.size()) {
-            const auto c = static_cast<unsigned char>(text[i + valid]);
-            if (valid == 1 ? !InRange(c, low, high) : !InRange(c, 0x80, 0xBF)) break;
-            ++valid;
-        }
-        if (length == 0 || valid < length) {
+        const TUtf8Sequence sequence = Utf8SequenceAt(text, i);
+        if (sequence.Length == 0) {
             out += Replacement;
-            i += valid == 0 ? 1 : valid;
+            i += sequence.IllFormed;
             continue;
         }
+        const std::size_t length = sequence.Length;
         // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
         if (lead == 0xEF && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
             static_cast<unsigned char>(text[i + 2]) >= 0xBE)

@@ -4,6 +4,7 @@
 #include "core/store/uHalvaneFileCalls.h"
 #include "core/store/uPathForMessage.h"
 #include "core/rules/uTranslation.h"
+#include "core/text/uUtf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -643,10 +644,8 @@ std::string TemporaryNameFor(std::string_view targetName, std::size_t longestNam
     std::string tag = "~";
     for (int shift = 60; shift >= 0; shift -= 4) tag += hex[(hash >> shift) & 0xF];
     const std::size_t fixed = 1 + tag.size() + suffix.size();
-    std::size_t keep = longestName > fixed ? std::min(longestName - fixed, targetName.size()) : 0;
     // Never cut a UTF-8 character in two.
-    while (keep > 0 && keep < targetName.size() && (static_cast<unsigned char>(targetName[keep]) & 0xC0) == 0x80)
-        --keep;
+    const std::size_t keep = Utf8Boundary(targetName, longestName > fixed ? longestName - fixed : 0);
     return "." + std::string(targetName.substr(0, keep)) + tag + std::string(suffix);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/rules/uTranslation.h"
 #include "core/store/uPathForMessage.h"
+#include "core/text/uUtf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -363,7 +364,7 @@ std::string Location(std::string_view text, std::ptrdiff_t offset) {
         if (c == '\r' || (c == '\n' && (i == start || text[i - 1] != '\r'))) {
             ++line;
             column = 1;
-        } else if (c != '\n' && (c & 0xC0) != 0x80) {
+        } else if (c != '\n' && !IsUtf8Continuation(static_cast<char>(c))) {
             ++column;
         }
     }

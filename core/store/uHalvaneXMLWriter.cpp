@@ -4,6 +4,7 @@
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneXMLChecks.h"
+#include "core/text/uUtf8.h"
 
 #include <algorithm>
 #include <array>
@@ -238,11 +239,6 @@ std::size_t WrittenSize(std::string_view value) {
     return size;
 }
 
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::string Mebibytes(std::size_t bytes) {
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
@@ -352,7 +348,7 @@ std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t siz
         if (n) n = n.next_sibling();
     }
     if (longest) {
-        const std::size_t characters = CharacterCount(longest.value());
+        const std::size_t characters = Utf8Length(longest.value());
         const int count = CountForTr(characters);
         const std::string text = Arg(Tr("CharacterFiles", "%1 is %2 characters long",
                                         "a text of the character, how many characters it has", count),

@@ -2,6 +2,7 @@
 
 #include "core/rules/uTranslation.h"
 #include "core/store/uPathForMessage.h"
+#include "core/text/uUtf8.h"
 
 #include <pugixml.hpp>
 
@@ -237,34 +238,13 @@ std::optional<std::string> Clean(std::string_view text, TXmlText& result, std::s
             ++i;
             continue;
         }
-        // The allowed range of the second byte excludes overlong forms,
-        // surrogates and code points past U+10FFFF (Unicode table 3-7).
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        }
-        std::size_t valid = length == 0 ? 0 : 1;
-        while (valid > 0 && valid < length && i + valid < text.size()) {
-            const auto c = static_cast<unsigned char>(text[i + valid]);
-            if (valid == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF)) break;
-            ++valid;
-        }
-        if (length == 0 || valid < length) {
-            const std::size_t bad = valid == 0 ? 1 : valid;
-            replace(i, bad, result.Invalid);
-            i += bad;
+        const TUtf8Sequence sequence = Utf8SequenceAt(text, i);
+        if (sequence.Length == 0) {
+            replace(i, sequence.IllFormed, result.Invalid);
+            i += sequence.IllFormed;
             continue;
         }
+        const std::size_t length = sequence.Length;
         // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
         if (lead == 0xEF && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
             static_cast<unsigned char>(text[i + 2]) >= 0xBE)
@@ -317,24 +297,6 @@ std::string FromEbcdic(std::string_view data, TXmlText& result) {
 }
 
 } // namespace
-
-void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 TXmlText DecodeXml(std::string_view data) {
     TXmlText result;

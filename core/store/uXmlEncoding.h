@@ -52,6 +52,4 @@ struct TXmlText {
 // UTF-8 and not read the declaration's encoding again.
 TXmlText DecodeXml(std::string_view data);
 
-void AppendUtf8(std::string& out, std::uint32_t code);
-
 } // namespace halvane

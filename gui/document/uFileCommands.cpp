@@ -5,6 +5,7 @@
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uPathForMessage.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
+#include "gui/uCoreText.h"
 #include "gui/wizard/uDialogs.h"
 
 #include <QFile>
@@ -16,8 +17,6 @@ namespace halvane {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
 QString Decoded(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
 
 // The filters keep their patterns ("*.hcs") in every language.

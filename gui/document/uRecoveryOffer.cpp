@@ -3,6 +3,7 @@
 #include "core/model/uHalvaneCharacter.h"
 #include "core/store/uPathForMessage.h"
 #include "gui/document/uFileCommands.h"
+#include "gui/uCoreText.h"
 #include "gui/wizard/uDialogs.h"
 
 #include <QDateTime>
@@ -16,8 +17,6 @@
 namespace halvane {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // A copy found at start, loaded or not.
 struct TOffer {

@@ -5,6 +5,7 @@
 #include "gui/sheet/uArtwork.h"
 #include "gui/sheet/uPdfPictures.h"
 #include "gui/sheet/uTextFit.h"
+#include "gui/uCoreText.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -70,8 +71,6 @@ QFont SheetFont(int points, bool bold) {
     font.setBold(bold);
     return font;
 }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // How long text prints in the sheet's font, in millimetres: measured at a
 // resolution fine enough for the page, whatever it is painted on.

@@ -1,5 +1,6 @@
 #include "gui/wizard/uToDoStrip.h"
 
+#include "gui/uCoreText.h"
 #include "gui/wizard/pages/uPageKit.h"
 
 #include <QAccessible>
@@ -11,8 +12,6 @@
 namespace halvane {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The platform's own pictures, so the strip follows its theme as the rest of
 // the window does.

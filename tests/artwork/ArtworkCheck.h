@@ -2,8 +2,8 @@
 // Holds the committed artwork against what the generator draws now: the
 // same pictures, none missing and none left over, each the same drawing.
 // Pictures are compared decoded, within the tolerance that rounding needs
-// (see the README's Artwork section), as antialiased painting does not give
-// the same bytes on every machine.
+// (see the artwork in docs/developer-guide.md), as antialiased painting does
+// not give the same bytes on every machine.
 
 #include "PixelComparison.h"
 

@@ -153,18 +153,24 @@ QString RunProgram(const QString& program, const QStringList& arguments, int* ex
     return QString::fromLocal8Bit(process.readAll());
 }
 
-// The texts the sources hold that the file lacks: the update script run on a
-// copy of it, the entries compared.
+// Brings the translation file at path up to date with the sources, as the
+// build's update_translations does with the shipped ones.
+QString UpdateFromSources(const QString& path, int* exitCode) {
+    QStringList arguments{QStringLiteral("-project"), QStringLiteral(HALVANE_LUPDATE_PROJECT)};
+    arguments << QStringLiteral(HALVANE_LUPDATE_OPTIONS).split(u'|');
+    arguments << QStringLiteral("-ts") << path;
+    return RunProgram(QStringLiteral(HALVANE_LUPDATE), arguments, exitCode);
+}
+
+// The texts the sources hold that the file lacks: a copy of it brought up to
+// date, the entries compared.
 QStringList NewTexts(const QString& path) {
     QTemporaryDir scratch;
     const QString copy = scratch.filePath(QStringLiteral("copy.ts"));
     if (!QFile::copy(path, copy)) return {QStringLiteral("cannot copy ") + path};
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(HALVANE_LUPDATE));
     int exitCode = 0;
-    const QString output = RunProgram(QStringLiteral(HALVANE_SOURCE_DIR "/scripts/update-translations"), {copy}, &exitCode,
-                               environment);
-    if (exitCode != 0) return {QStringLiteral("update-translations failed: ") + output};
+    const QString output = UpdateFromSources(copy, &exitCode);
+    if (exitCode != 0) return {QStringLiteral("lupdate failed: ") + output};
     QString error;
     const auto key = [](const TMessage& m) { return std::tuple(m.Context, m.Source, m.Comment); };
     std::set<std::tuple<QString, QString, QString>> before;
@@ -269,10 +275,7 @@ TEST(TranslationFileCurrency, FindsTextsTheFileLacks) {
         << Lines(added);
 
     int exitCode = 0;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(HALVANE_LUPDATE));
-    const QString output =
-        RunProgram(QStringLiteral(HALVANE_SOURCE_DIR "/scripts/update-translations"), {stale}, &exitCode, environment);
+    const QString output = UpdateFromSources(stale, &exitCode);
     ASSERT_EQ(exitCode, 0) << output.toStdString();
     const QStringList again = NewTexts(stale);
     EXPECT_TRUE(again.isEmpty()) << Lines(again);
@@ -289,7 +292,7 @@ TEST_P(ShippedTranslation, IsCompleteAndCurrent) {
     const QStringList problems = Problems(path, language);
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << Lines(problems);
     const QStringList added = NewTexts(path);
-    EXPECT_TRUE(added.isEmpty()) << "run scripts/update-translations:\n" << Lines(added);
+    EXPECT_TRUE(added.isEmpty()) << "build the target update_translations:\n" << Lines(added);
     const TRelease release = Release(path);
     EXPECT_EQ(release.Unfinished, 0) << release.Output.toStdString();
     EXPECT_EQ(release.Untranslated, 0) << release.Output.toStdString();

@@ -7,6 +7,7 @@
 #include "core/creation/uPageViews.h"
 #include "core/model/uHalvaneCharacter.h"
 #include "core/rules/uHalvaneSystem.h"
+#include "gui/uCoreText.h"
 #include "gui/wizard/uWidgets.h"
 
 #include <QComboBox>
@@ -31,10 +32,6 @@
 namespace halvane {
 
 namespace wizard_kit {
-
-inline QString Q(const std::string& text) { return QString::fromStdString(text); }
-inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-inline std::string S(const QString& text) { return text.toStdString(); }
 
 // The name of step in the user's language, as the rules give it; empty for no step.
 inline QString StepName(std::size_t step) { return Q(StepCaption(step)); }
