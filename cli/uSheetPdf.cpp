@@ -20,6 +20,14 @@ namespace halvane {
 
 namespace {
 
+class TSheetPdfPainter : public ISheetPainter {
+public:
+    void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName,
+                       const std::string& characterFile, const TReplaceOptions& options) const override;
+    void WriteRosterPdf(const std::string& fileName,
+                        const std::function<void(const TAddRosterPage& addPage)>& fill) const override;
+};
+
 // The sheet is painted, never shown: no display is needed. The session lasts
 // while the sheets are painted, its runtime folder with it.
 class TPainterSession {
@@ -58,8 +66,8 @@ private:
 
 } // namespace
 
-void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName, const std::string& characterFile,
-                   const TReplaceOptions& options) {
+void TSheetPdfPainter::WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName,
+                                     const std::string& characterFile, const TReplaceOptions& options) const {
     const TPainterSession session;
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(character);
@@ -122,7 +130,8 @@ struct TRosterWriteFailed {};
 
 } // namespace
 
-void WriteRosterPdf(const std::string& fileName, const std::function<void(const TAddRosterPage& addPage)>& fill) {
+void TSheetPdfPainter::WriteRosterPdf(const std::string& fileName,
+                                      const std::function<void(const TAddRosterPage& addPage)>& fill) const {
     std::exception_ptr failure;
     try {
         WritePdfFileWith(
@@ -152,6 +161,11 @@ void WriteRosterPdf(const std::string& fileName, const std::function<void(const 
     } catch (const TFillFailed&) {
         std::rethrow_exception(failure);
     }
+}
+
+const ISheetPainter& SheetPdfPainter() {
+    static const TSheetPdfPainter painter;
+    return painter;
 }
 
 } // namespace halvane

@@ -2640,64 +2640,6 @@ Befehle:
 </translation>
     </message>
     <message>
-        <source>
-Options of random (it prints the seed of each character it makes):
-  --concept NAME    one of the nine concepts (&quot;Soldier of God&quot;...); else any
-  --kind NAME       the celestial kind, where the concept has one
-  --superior NAME   the superior, where the concept serves one
-  --name NAME       the character&apos;s name; else one made up for its side
-  --seed N          the first seed (0 to 18446744073709551615); else drawn
-  --count K         K characters (1 to 10000), seeds N to N+K-1, into the
-                    folder OUT, each file named after its character
-</source>
-        <translation>
-Optionen von random (es gibt den Startwert jedes erzeugten Charakters aus):
-  --concept NAME    eines der neun Konzepte (&quot;Soldier of God&quot;...); sonst
-                    ein beliebiges
-  --kind NAME       die Celestial-Art, wo das Konzept eine hat
-  --superior NAME   das Oberhaupt, wo das Konzept einem dient
-  --name NAME       der Name des Charakters; sonst einer, der zu seiner
-                    Seite passt
-  --seed N          der erste Startwert (0 bis 18446744073709551615);
-                    sonst zufällig
-  --count K         K Charaktere (1 bis 10000), Startwerte N bis N+K-1, in
-                    den Ordner OUT, jede Datei nach ihrem Charakter benannt
-</translation>
-    </message>
-    <message>
-        <source>  --pdf             also paint each character&apos;s sheet, next to its file
-  --roster FILE.pdf every character&apos;s sheet in one PDF, one to a page
-</source>
-        <translation>  --pdf             zusätzlich den Bogen jedes Charakters neben seine
-                    Datei zeichnen
-  --roster FILE.pdf die Bögen aller Charaktere in einem PDF, einer pro Seite
-</translation>
-    </message>
-    <message>
-        <source>
-Options:
-  -h, --help        show this help and exit
-  -v, --version     show the version and exit
-
-Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
-may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
-check: 0 every character is complete, 1 one lacks something or breaks a
-rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.
-</source>
-        <translation>
-Optionen:
-  -h, --help        diese Hilfe anzeigen und beenden
-  -v, --version     die Version anzeigen und beenden
-
-Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geladen oder gespeichert
-werden, oder eine gespeicherte ist vielleicht noch nicht sicher auf dem
-Datenträger (der Grund steht auf stderr), 2 falscher Aufruf.
-check: 0 jeder Charakter ist vollständig, 1 einem fehlt etwas oder er verstößt
-gegen eine Regel, 2 eine Datei kann nicht gelesen werden (der Grund steht auf
-stderr) oder falscher Aufruf.
-</translation>
-    </message>
-    <message>
         <source>hcstool (Halvane Character Sheet) %1</source>
         <translation>hcstool (Halvane Character Sheet) %1</translation>
     </message>
@@ -2770,6 +2712,72 @@ stderr) oder falscher Aufruf.
     <message>
         <source>hcstool: the roster %1 was not written</source>
         <translation>hcstool: die Charakterliste %1 wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Options of random (it prints the seed of each character it makes):</source>
+        <translation>Optionen von random (es gibt den Startwert jedes erzeugten Charakters aus):</translation>
+    </message>
+    <message>
+        <source>one of the nine concepts (&quot;Soldier of God&quot;...); else any</source>
+        <translation>eines der neun Konzepte (&quot;Soldier of God&quot;...); sonst
+ein beliebiges</translation>
+    </message>
+    <message>
+        <source>the celestial kind, where the concept has one</source>
+        <translation>die Celestial-Art, wo das Konzept eine hat</translation>
+    </message>
+    <message>
+        <source>the superior, where the concept serves one</source>
+        <translation>das Oberhaupt, wo das Konzept einem dient</translation>
+    </message>
+    <message>
+        <source>the character&apos;s name; else one made up for its side</source>
+        <translation>der Name des Charakters; sonst einer, der zu seiner
+Seite passt</translation>
+    </message>
+    <message>
+        <source>the first seed (0 to 18446744073709551615); else drawn</source>
+        <translation>der erste Startwert (0 bis 18446744073709551615);
+sonst zufällig</translation>
+    </message>
+    <message>
+        <source>K characters (1 to 10000), seeds N to N+K-1, into the
+folder OUT, each file named after its character</source>
+        <translation>K Charaktere (1 bis 10000), Startwerte N bis N+K-1, in
+den Ordner OUT, jede Datei nach ihrem Charakter benannt</translation>
+    </message>
+    <message>
+        <source>also paint each character&apos;s sheet, next to its file</source>
+        <translation>zusätzlich den Bogen jedes Charakters neben seine
+Datei zeichnen</translation>
+    </message>
+    <message>
+        <source>every character&apos;s sheet in one PDF, one to a page</source>
+        <translation>die Bögen aller Charaktere in einem PDF, einer pro Seite</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
+may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
+check: 0 every character is complete, 1 one lacks something or breaks a
+rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.</source>
+        <translation>Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geladen oder gespeichert
+werden, oder eine gespeicherte ist vielleicht noch nicht sicher auf dem
+Datenträger (der Grund steht auf stderr), 2 falscher Aufruf.
+check: 0 jeder Charakter ist vollständig, 1 einem fehlt etwas oder er verstößt
+gegen eine Regel, 2 eine Datei kann nicht gelesen werden (der Grund steht auf
+stderr) oder falscher Aufruf.</translation>
     </message>
 </context>
 </TS>

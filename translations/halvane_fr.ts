@@ -2640,60 +2640,6 @@ Commandes :
 </translation>
     </message>
     <message>
-        <source>
-Options of random (it prints the seed of each character it makes):
-  --concept NAME    one of the nine concepts (&quot;Soldier of God&quot;...); else any
-  --kind NAME       the celestial kind, where the concept has one
-  --superior NAME   the superior, where the concept serves one
-  --name NAME       the character&apos;s name; else one made up for its side
-  --seed N          the first seed (0 to 18446744073709551615); else drawn
-  --count K         K characters (1 to 10000), seeds N to N+K-1, into the
-                    folder OUT, each file named after its character
-</source>
-        <translation>
-Options de random (il affiche la graine de chaque personnage qu&apos;il crée)&#xa0;:
-  --concept NAME    l&apos;un des neuf concepts («&#xa0;Soldier of God&#xa0;»...)&#xa0;; sinon au hasard
-  --kind NAME       le type céleste, si le concept en a un
-  --superior NAME   le supérieur, si le concept en sert un
-  --name NAME       le nom du personnage&#xa0;; sinon un nom inventé pour son camp
-  --seed N          la première graine (0 à 18446744073709551615)&#xa0;; sinon tirée
-  --count K         K personnages (1 à 10000), graines N à N+K-1, dans le
-                    dossier OUT, chaque fichier nommé d&apos;après son personnage
-</translation>
-    </message>
-    <message>
-        <source>  --pdf             also paint each character&apos;s sheet, next to its file
-  --roster FILE.pdf every character&apos;s sheet in one PDF, one to a page
-</source>
-        <translation>  --pdf             dessine aussi la feuille de chaque personnage, à côté de son fichier
-  --roster FILE.pdf les feuilles de tous les personnages dans un PDF, une par page
-</translation>
-    </message>
-    <message>
-        <source>
-Options:
-  -h, --help        show this help and exit
-  -v, --version     show the version and exit
-
-Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
-may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
-check: 0 every character is complete, 1 one lacks something or breaks a
-rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.
-</source>
-        <translation>
-Options&#xa0;:
-  -h, --help        affiche cette aide et quitte
-  -v, --version     affiche la version et quitte
-
-Code de sortie&#xa0;: 0 terminé, 1 un fichier n&apos;a pas pu être chargé ou enregistré,
-ou un fichier enregistré n&apos;est peut-être pas encore en sécurité sur le disque
-(la raison est sur stderr), 2 mauvaise utilisation.
-check&#xa0;: 0 chaque personnage est complet, 1 il manque quelque chose à l&apos;un
-ou il enfreint une règle, 2 un fichier ne peut pas être lu (la raison est sur
-stderr) ou mauvaise utilisation.
-</translation>
-    </message>
-    <message>
         <source>hcstool (Halvane Character Sheet) %1</source>
         <translation>hcstool (Halvane Character Sheet), version %1</translation>
     </message>
@@ -2766,6 +2712,68 @@ stderr) ou mauvaise utilisation.
     <message>
         <source>hcstool: the roster %1 was not written</source>
         <translation>hcstool&#xa0;: la liste de personnages %1 n&apos;a pas été écrite</translation>
+    </message>
+    <message>
+        <source>Options of random (it prints the seed of each character it makes):</source>
+        <translation>Options de random (il affiche la graine de chaque personnage qu&apos;il crée)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>one of the nine concepts (&quot;Soldier of God&quot;...); else any</source>
+        <translation>l&apos;un des neuf concepts («&#xa0;Soldier of God&#xa0;»...)&#xa0;; sinon au hasard</translation>
+    </message>
+    <message>
+        <source>the celestial kind, where the concept has one</source>
+        <translation>le type céleste, si le concept en a un</translation>
+    </message>
+    <message>
+        <source>the superior, where the concept serves one</source>
+        <translation>le supérieur, si le concept en sert un</translation>
+    </message>
+    <message>
+        <source>the character&apos;s name; else one made up for its side</source>
+        <translation>le nom du personnage&#xa0;; sinon un nom inventé pour son camp</translation>
+    </message>
+    <message>
+        <source>the first seed (0 to 18446744073709551615); else drawn</source>
+        <translation>la première graine (0 à 18446744073709551615)&#xa0;; sinon tirée</translation>
+    </message>
+    <message>
+        <source>K characters (1 to 10000), seeds N to N+K-1, into the
+folder OUT, each file named after its character</source>
+        <translation>K personnages (1 à 10000), graines N à N+K-1, dans le
+dossier OUT, chaque fichier nommé d&apos;après son personnage</translation>
+    </message>
+    <message>
+        <source>also paint each character&apos;s sheet, next to its file</source>
+        <translation>dessine aussi la feuille de chaque personnage, à côté de son fichier</translation>
+    </message>
+    <message>
+        <source>every character&apos;s sheet in one PDF, one to a page</source>
+        <translation>les feuilles de tous les personnages dans un PDF, une par page</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>affiche cette aide et quitte</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>affiche la version et quitte</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
+may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
+check: 0 every character is complete, 1 one lacks something or breaks a
+rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.</source>
+        <translation>Code de sortie&#xa0;: 0 terminé, 1 un fichier n&apos;a pas pu être chargé ou enregistré,
+ou un fichier enregistré n&apos;est peut-être pas encore en sécurité sur le disque
+(la raison est sur stderr), 2 mauvaise utilisation.
+check&#xa0;: 0 chaque personnage est complet, 1 il manque quelque chose à l&apos;un
+ou il enfreint une règle, 2 un fichier ne peut pas être lu (la raison est sur
+stderr) ou mauvaise utilisation.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,15 @@
+#include "cli/commands/uCommands.h"
+
+namespace halvane {
+
+TCommandSet HcstoolCommands(const ISheetPainter* painter) {
+    TCommandSet commands;
+    commands.Add(MakeInfoCommand());
+    commands.Add(MakeResaveCommand());
+    if (painter) commands.Add(MakePdfCommand(*painter));
+    commands.Add(MakeCheckCommand());
+    commands.Add(MakeRandomCommand(painter));
+    return commands;
+}
+
+} // namespace halvane

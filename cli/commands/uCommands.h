@@ -1,0 +1,23 @@
+#pragma once
+// hcstool's commands, each made by the file of its name in this folder.
+// A new command is its file and its line in HcstoolCommands.
+
+#include "cli/uCommand.h"
+#include "cli/uCommandSet.h"
+#include "cli/uSheetPainter.h"
+
+#include <memory>
+
+namespace halvane {
+
+std::unique_ptr<TCommand> MakeInfoCommand();
+std::unique_ptr<TCommand> MakeResaveCommand();
+std::unique_ptr<TCommand> MakePdfCommand(const ISheetPainter& painter);
+std::unique_ptr<TCommand> MakeCheckCommand();
+std::unique_ptr<TCommand> MakeRandomCommand(const ISheetPainter* painter);
+
+// Every command, in the order the help lists them. Without a painter (a
+// build without the toolkit) there is no pdf, and random paints no sheets.
+TCommandSet HcstoolCommands(const ISheetPainter* painter);
+
+} // namespace halvane
