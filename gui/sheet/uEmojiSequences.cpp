@@ -60,16 +60,15 @@ qsizetype Next(const QString& s, qsizetype i) {
 }
 
 // Whether the sheet's font, with its fallbacks, draws the sequence as one
-// glyph: one glyph with ink, none of them the missing-glyph box.
-bool DrawnWhole(const QString& sequence) {
+// glyph: one glyph with ink, none of them the missing-glyph box. Which
+// fonts hold a glyph does not change with the size, so the answer is kept.
+bool DrawnWhole(const QString& sequence, const QFont& font, QPaintDevice* device) {
     static std::mutex lock;
     static QHash<QString, bool> known;
     const std::lock_guard<std::mutex> guard(lock);
     const auto found = known.constFind(sequence);
     if (found != known.constEnd()) return *found;
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(10);
-    QTextLayout layout(sequence, font);
+    QTextLayout layout(sequence, font, device);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
@@ -105,14 +104,14 @@ qsizetype Element(const QString& s, qsizetype i, bool& compound) {
 
 } // namespace
 
-QString WithPrintableEmoji(const QString& text) {
+QString WithPrintableEmoji(const QString& text, const QFont& font, QPaintDevice* device) {
     QString out;
     qsizetype copied = 0;
     int judged = 0;
     // Puts base in place of the sequence [from, to) unless a font draws it whole.
     const auto settle = [&](qsizetype from, qsizetype to, const QString& base) {
         const QString sequence = text.mid(from, to - from);
-        if (judged++ < MostSequencesJudged && DrawnWhole(sequence)) return;
+        if (judged++ < MostSequencesJudged && DrawnWhole(sequence, font, device)) return;
         out += QStringView(text).mid(copied, from - copied);
         out += base;
         copied = to;

@@ -9,12 +9,17 @@
 
 #include <QString>
 
+class QFont;
+class QPaintDevice;
+
 namespace halvane {
 
 // The text with every emoji sequence that no font of the sheet draws as one
 // glyph replaced by its base emoji (a flag of two letters, which has none,
 // by a plain flag). Everything else, the joiners of Indic and Arabic
-// scripts included, is left as it is.
-QString WithPrintableEmoji(const QString& text);
+// scripts included, is left as it is. The sequences are tried in font on
+// device, the font and device the text is then laid out in, so that the
+// fonts found for them serve that layout too.
+QString WithPrintableEmoji(const QString& text, const QFont& font, QPaintDevice* device);
 
 } // namespace halvane

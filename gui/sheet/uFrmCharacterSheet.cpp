@@ -263,7 +263,7 @@ struct TEntryText {
     qsizetype NameFrom = -1, NameTo = -1;
 };
 
-TEntryText EntryText(const TSheetEntry& entry, const QString* name) {
+TEntryText EntryText(const TSheetEntry& entry, const QString* name, const QFont& font, QPaintDevice* device) {
     TEntryText out;
     for (const TSheetRun& run : entry.Runs) {
         switch (run.Kind) {
@@ -272,14 +272,14 @@ TEntryText EntryText(const TSheetEntry& entry, const QString* name) {
             if (out.NameFrom < 0) {
                 out.Text += FirstStrongIsolate;
                 out.NameFrom = out.Text.size();
-                out.Text += name != nullptr ? *name : WithPrintableEmoji(Q(run.Text));
+                out.Text += name != nullptr ? *name : WithPrintableEmoji(Q(run.Text), font, device);
                 out.NameTo = out.Text.size();
                 out.Text += PopDirectionalIsolate;
             } else {
-                out.Text += Isolated(WithPrintableEmoji(Q(run.Text)));
+                out.Text += Isolated(WithPrintableEmoji(Q(run.Text), font, device));
             }
             break;
-        case TSheetRunKind::Kept: out.Text += Isolated(WithPrintableEmoji(Q(run.Text))); break;
+        case TSheetRunKind::Kept: out.Text += Isolated(WithPrintableEmoji(Q(run.Text), font, device)); break;
         }
     }
     return out;
@@ -356,7 +356,7 @@ std::shared_ptr<QTextLayout> LayOutEntry(const TSheetEntry& entry, const QFont& 
                                          double width, double indent, double spacing, double ascent, int maxLines,
                                          bool& shortened, qsizetype& shaped) {
     const auto lay = [&](const QString* name) {
-        auto layout = LayOutEntryText(EntryText(entry, name), font, device, width, indent, spacing, ascent);
+        auto layout = LayOutEntryText(EntryText(entry, name, font, device), font, device, width, indent, spacing, ascent);
         shaped += layout->text().size();
         return layout;
     };
@@ -364,7 +364,7 @@ std::shared_ptr<QTextLayout> LayOutEntry(const TSheetEntry& entry, const QFont& 
     const auto run = std::find_if(entry.Runs.begin(), entry.Runs.end(),
                                   [](const TSheetRun& r) { return r.Kind == TSheetRunKind::Name; });
     if (run == entry.Runs.end() || run->Text.empty()) return lay(nullptr);
-    TGraphemes name(WithPrintableEmoji(Q(run->Text)));
+    TGraphemes name(WithPrintableEmoji(Q(run->Text), font, device));
     const QFontMetricsF metrics(font, device);
     TGraphemeRuler ruler(name, font, device);
     const auto roomOf = [&](int lines) { return width + (lines - 1) * (width - indent); };
@@ -395,7 +395,7 @@ std::shared_ptr<QTextLayout> LayOutEntry(const TSheetEntry& entry, const QFont& 
     };
     // The first guess: as much of the name as the lines hold beside the
     // rest of the entry.
-    const double rest = metrics.horizontalAdvance(EntryText(entry, &ellipsis).Text);
+    const double rest = metrics.horizontalAdvance(EntryText(entry, &ellipsis, font, device).Text);
     const qsizetype n = LargestFitting(MostKept(name, ruler, reach), ruler.GraphemesWithin(roomOf(lines) - rest),
                                        [&](qsizetype k) { return cut(k)->lineCount() <= lines; });
     shortened = true;
@@ -702,8 +702,8 @@ TfrmCharacterSheet::TMemoLayout TfrmCharacterSheet::LayOutMemo(const TElement& m
 
 TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement& field, QPaintDevice* device,
                                                                  double dpiX, double dpiY) {
-    const QString text = WithPrintableEmoji(field.Text.simplified());
     QFont font = SheetFont(field.FontPoints, field.Bold);
+    const QString text = WithPrintableEmoji(field.Text.simplified(), font, device);
     // A smaller text keeps the baseline of its row.
     const QFontMetricsF own(font, device);
     const double baseline = own.ascent();

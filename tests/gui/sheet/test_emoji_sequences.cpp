@@ -13,6 +13,12 @@ using namespace halvane;
 
 namespace {
 
+QString Printable(const QString& text) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(10);
+    return WithPrintableEmoji(text, font, nullptr);
+}
+
 // The glyphs a text draws with ink in the sheet's font and its fallbacks,
 // and whether any of them is the missing-glyph box.
 std::pair<int, bool> InkedGlyphs(const QString& text) {
@@ -56,7 +62,7 @@ private slots:
     void sequencePrintsAsOneGlyph() {
         QFETCH(QString, sequence);
         QFETCH(QString, base);
-        const QString printed = WithPrintableEmoji(QStringLiteral("a ") + sequence + QStringLiteral(" b"));
+        const QString printed = Printable(QStringLiteral("a ") + sequence + QStringLiteral(" b"));
         QVERIFY2(printed.startsWith(QStringLiteral("a ")) && printed.endsWith(QStringLiteral(" b")), qPrintable(printed));
         const QString shown = printed.mid(2, printed.size() - 4);
         QVERIFY2(shown == sequence || shown == base, qPrintable(shown));
@@ -64,7 +70,7 @@ private slots:
         QCOMPARE(inked, 1);
         QVERIFY(!missing);
         // Two in a row are two glyphs, each on its own.
-        QCOMPARE(InkedGlyphs(WithPrintableEmoji(sequence + sequence)).first, 2);
+        QCOMPARE(InkedGlyphs(Printable(sequence + sequence)).first, 2);
     }
 
     // Joiners inside other scripts ask for their letters' forms, and a lone
@@ -73,7 +79,7 @@ private slots:
         for (const QString& text : {QStringLiteral("Nathaniel"), QStringLiteral("क्‍ष"), QStringLiteral("ශ්‍රී ලංකා"),
                                     QStringLiteral("لا‍"), QStringLiteral("🇫 x"), QStringLiteral("🏽"),
                                     QStringLiteral("✨ 😈"), QStringLiteral("12 # *"), QString()})
-            QCOMPARE(WithPrintableEmoji(text), text);
+            QCOMPARE(Printable(text), text);
     }
 };
 
