@@ -3,6 +3,7 @@
 #include "core/text/uTranslation.h"
 #include "core/store/uHalvaneExportFiles.h"
 #include "gui/sheet/uArtwork.h"
+#include "gui/sheet/uEmojiSequences.h"
 #include "gui/sheet/uPdfPictures.h"
 #include "gui/sheet/uTextFit.h"
 #include "gui/uCoreText.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,12 +20,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace halvane {
@@ -80,6 +85,15 @@ double TextWidthMm(const QString& text, int points, bool bold) {
     probe.setDotsPerMeterX(qRound(dpi / 0.0254));
     probe.setDotsPerMeterY(qRound(dpi / 0.0254));
     return QFontMetricsF(SheetFont(points, bold), &probe).horizontalAdvance(text) * 25.4 / dpi;
+}
+
+// How tall a line of the sheet's font prints, in millimetres, as above.
+double LineHeightMm(int points, bool bold) {
+    constexpr double dpi = 1200.0;
+    QImage probe(1, 1, QImage::Format_Mono);
+    probe.setDotsPerMeterX(qRound(dpi / 0.0254));
+    probe.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return QFontMetricsF(SheetFont(points, bold), &probe).height() * 25.4 / dpi;
 }
 
 // The room between a field and the next element on its row.
@@ -149,10 +163,11 @@ qsizetype MostKept(TGraphemes& text, TGraphemeRuler& ruler, double reach) {
 // whatever the direction of the text inside it, and lets the layout break
 // its lines: the first line width wide, the others narrower by the indent.
 // Each line is placed on its own baseline, spacing apart, the first at
-// ascent from the top, whatever fallback font makes a line taller.
+// ascent from the top, whatever fallback font makes a line taller. The
+// first lines hold exactly as many characters as columns gives, where given.
 std::shared_ptr<QTextLayout> Paragraph(const QString& text, const QFont& font, QPaintDevice* device,
                                        QTextOption::WrapMode wrap, double width, double indent, double spacing,
-                                       double ascent) {
+                                       double ascent, const std::vector<int>& columns = {}) {
     auto layout = std::make_shared<QTextLayout>(text, font, device);
     QTextOption option;
     option.setWrapMode(wrap);
@@ -163,7 +178,9 @@ std::shared_ptr<QTextLayout> Paragraph(const QString& text, const QFont& font, Q
     for (int i = 0;; ++i) {
         QTextLine line = layout->createLine();
         if (!line.isValid()) break;
-        line.setLineWidth(i == 0 ? width : width - indent);
+        const double lineWidth = i == 0 ? width : width - indent;
+        if (static_cast<std::size_t>(i) < columns.size()) line.setNumColumns(columns[static_cast<std::size_t>(i)], lineWidth);
+        else line.setLineWidth(lineWidth);
         line.setPosition(QPointF(i == 0 ? 0.0 : indent, i * spacing + ascent - line.ascent()));
     }
     layout->endLayout();
@@ -177,33 +194,169 @@ QStringList LinesOf(const QTextLayout& layout) {
     return lines;
 }
 
-// An entry's text, its name (the first) shown as name when one is given.
-QString EntryText(const TSheetEntry& entry, const QString* name) {
-    QString text;
-    bool named = false;
-    for (const TSheetRun& run : entry.Runs) {
-        switch (run.Kind) {
-        case TSheetRunKind::Sheet: text += Bound(Q(run.Text)); break;
-        case TSheetRunKind::Name:
-            text += Isolated(!named && name != nullptr ? *name : Q(run.Text));
-            named = true;
-            break;
-        case TSheetRunKind::Kept: text += Isolated(Q(run.Text)); break;
+// What a line draws, in its layout's coordinates: the boxes of its glyphs'
+// ink. A line's ascent and descent are those of its fonts, not of what they
+// draw: a letter under a stack of marks reaches far above them, a Khmer
+// subscript below.
+std::vector<QRectF> LineInk(const QTextLine& line) {
+    std::vector<QRectF> ink;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF box = font.boundingRect(glyphs[i]);
+            if (box.width() > 0 && box.height() > 0) ink.push_back(box.translated(positions[i]));
         }
     }
-    return text;
+    return ink;
+}
+
+// Where a layout's ink may reach: its first line no higher than Above over
+// its baseline, its last line no lower than Below under its own, and every
+// line between Top and Bottom. Lines of one layout may reach into the
+// room between them as long as no glyph of one meets a glyph of the next.
+struct TInkRoom {
+    double Above = 1e12, Below = 1e12;
+    double Top = -1e12, Bottom = 1e12;
+};
+
+// A memo's lines hold their entries' ink from the row font's ascent to its
+// descent, each with the leading beside it: as far as a line of the sheet's
+// own letters above or below reaches.
+TInkRoom LineRoomOf(const QFontMetricsF& row) {
+    const double leading = std::max(0.0, row.leading());
+    TInkRoom room;
+    room.Above = row.ascent() + leading;
+    room.Below = row.descent() + leading;
+    return room;
+}
+
+// Whether a layout's ink stays in its room. Glyph boxes are rounded to whole
+// pixels of the device, so a pixel's overlap is forgiven.
+bool InkInside(const QTextLayout& layout, const TInkRoom& room) {
+    constexpr double pixel = 1.0;
+    std::vector<QRectF> above;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        std::vector<QRectF> ink = LineInk(line);
+        const double baseline = line.y() + line.ascent();
+        double top = room.Top, bottom = room.Bottom;
+        if (i == 0) top = std::max(top, baseline - room.Above);
+        if (i + 1 == layout.lineCount()) bottom = std::min(bottom, baseline + room.Below);
+        for (const QRectF& box : ink)
+            if (box.top() < top - pixel || box.bottom() > bottom + pixel) return false;
+        for (const QRectF& box : ink)
+            for (const QRectF& over : above)
+                if (box.adjusted(pixel / 2, pixel / 2, -pixel / 2, -pixel / 2)
+                        .intersects(over.adjusted(pixel / 2, pixel / 2, -pixel / 2, -pixel / 2)))
+                    return false;
+        above = std::move(ink);
+    }
+    return true;
+}
+
+// An entry's text, its name (the first) shown as name when one is given,
+// and where that name stands in it, between its isolation marks.
+struct TEntryText {
+    QString Text;
+    qsizetype NameFrom = -1, NameTo = -1;
+};
+
+TEntryText EntryText(const TSheetEntry& entry, const QString* name, const QFont& font, QPaintDevice* device) {
+    TEntryText out;
+    for (const TSheetRun& run : entry.Runs) {
+        switch (run.Kind) {
+        case TSheetRunKind::Sheet: out.Text += Bound(Q(run.Text)); break;
+        case TSheetRunKind::Name:
+            if (out.NameFrom < 0) {
+                out.Text += FirstStrongIsolate;
+                out.NameFrom = out.Text.size();
+                out.Text += name != nullptr ? *name : WithPrintableEmoji(Q(run.Text), font, device);
+                out.NameTo = out.Text.size();
+                out.Text += PopDirectionalIsolate;
+            } else {
+                out.Text += Isolated(WithPrintableEmoji(Q(run.Text), font, device));
+            }
+            break;
+        case TSheetRunKind::Kept: out.Text += Isolated(WithPrintableEmoji(Q(run.Text), font, device)); break;
+        }
+    }
+    return out;
+}
+
+// Lays an entry out, wrapped at its words, a word too long for a line
+// broken anywhere, and mends the two breaks such a name leads to: the
+// sheet's words before it alone on a line above it ("Artifact:"), which
+// then keep the name's beginning beside them, and a line that begins with
+// what follows it (", lvl 1"), which then takes the name's last letter
+// along. Ordinary entries never meet either and are laid out as Qt breaks
+// them.
+std::shared_ptr<QTextLayout> LayOutEntryText(TEntryText entry, const QFont& font, QPaintDevice* device, double width,
+                                             double indent, double spacing, double ascent) {
+    const auto lay = [&](const std::vector<int>& columns) {
+        return Paragraph(entry.Text, font, device, QTextOption::WrapAtWordBoundaryOrAnywhere, width, indent, spacing,
+                         ascent, columns);
+    };
+    auto layout = lay({});
+    const qsizetype from = entry.NameFrom, to = entry.NameTo;
+    if (from < 0 || to <= from || layout->lineCount() < 2) return layout;
+    std::unique_ptr<QTextBoundaryFinder> breaks;
+    const auto breakable = [&](qsizetype at) {
+        if (breaks == nullptr) breaks = std::make_unique<QTextBoundaryFinder>(QTextBoundaryFinder::Line, entry.Text);
+        breaks->setPosition(at);
+        return breaks->isAtBoundary();
+    };
+    // The sheet's words alone above a name broken inside its first word (or
+    // inside what is bound to its end).
+    for (int i = 1; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const qsizetype end = line.textStart() + line.textLength();
+        if ((line.textStart() == from - 1 || line.textStart() == from) && end > from && end < entry.Text.size() &&
+            !breakable(end) &&
+            from >= 2 && entry.Text[from - 2] == QLatin1Char(' ')) {
+            entry.Text[from - 2] = NoBreakSpace;
+            layout = lay({});
+            breaks.reset();
+            break;
+        }
+    }
+    // A line that begins with what follows the name, after a name broken
+    // inside its last word: the line above gives up the name's last letter.
+    std::vector<int> columns;
+    for (int tries = 0; tries < 4; ++tries) {
+        int bad = -1;
+        for (int i = 1; i < layout->lineCount() && bad < 0; ++i) {
+            const qsizetype start = layout->lineAt(i).textStart();
+            const bool afterName = start == to || (start == to + 1 && entry.Text[to] == PopDirectionalIsolate);
+            if (afterName && to + 1 < entry.Text.size() && !entry.Text[to + 1].isSpace() &&
+                !entry.Text[to - 1].isSpace() && !breakable(to))
+                bad = i - 1;
+        }
+        if (bad < 0) break;
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, entry.Text);
+        graphemes.setPosition(to);
+        const qsizetype last = graphemes.toPreviousBoundary();
+        const qsizetype lineStart = layout->lineAt(bad).textStart();
+        if (last <= lineStart) break;
+        columns.clear();
+        for (int i = 0; i < bad; ++i) columns.push_back(layout->lineAt(i).textLength());
+        columns.push_back(static_cast<int>(last - lineStart));
+        layout = lay(columns);
+    }
+    return layout;
 }
 
 // One memo entry laid out in at most maxLines lines if it can be: when the
 // whole entry takes more, its name gives up its end, down to a bare
-// ellipsis; the rest of the entry is never cut. shaped counts the
-// characters laid out and measured.
+// ellipsis; the rest of the entry is never cut. When the rest alone takes
+// more lines than that (huge numbers), the name gives up only what those
+// lines cannot hold. shaped counts the characters laid out and measured.
 std::shared_ptr<QTextLayout> LayOutEntry(const TSheetEntry& entry, const QFont& font, QPaintDevice* device,
                                          double width, double indent, double spacing, double ascent, int maxLines,
                                          bool& shortened, qsizetype& shaped) {
     const auto lay = [&](const QString* name) {
-        auto layout = Paragraph(EntryText(entry, name), font, device, QTextOption::WrapAtWordBoundaryOrAnywhere, width,
-                                indent, spacing, ascent);
+        auto layout = LayOutEntryText(EntryText(entry, name, font, device), font, device, width, indent, spacing, ascent);
         shaped += layout->text().size();
         return layout;
     };
@@ -211,14 +364,27 @@ std::shared_ptr<QTextLayout> LayOutEntry(const TSheetEntry& entry, const QFont& 
     const auto run = std::find_if(entry.Runs.begin(), entry.Runs.end(),
                                   [](const TSheetRun& r) { return r.Kind == TSheetRunKind::Name; });
     if (run == entry.Runs.end() || run->Text.empty()) return lay(nullptr);
-    TGraphemes name(Q(run->Text));
+    TGraphemes name(WithPrintableEmoji(Q(run->Text), font, device));
     const QFontMetricsF metrics(font, device);
     TGraphemeRuler ruler(name, font, device);
-    const double lineRoom = width + (maxLines - 1) * (width - indent);
-    const double reach = OutOfReach(lineRoom, metrics);
+    const auto roomOf = [&](int lines) { return width + (lines - 1) * (width - indent); };
+    double reach = OutOfReach(roomOf(maxLines), metrics);
+    std::shared_ptr<QTextLayout> whole;
     if (!ruler.Exceeds(reach)) {
-        auto whole = lay(nullptr);
+        whole = lay(&name.Text());
         if (whole->lineCount() <= maxLines) {
+            shaped += ruler.CharactersShaped();
+            return whole;
+        }
+    }
+    // The lines the rest of the entry takes with the bare ellipsis for a
+    // name: a name never gives up letters for lines it would not save.
+    const QString ellipsis(Ellipsis);
+    const int lines = std::max(maxLines, lay(&ellipsis)->lineCount());
+    if (lines > maxLines) {
+        reach = OutOfReach(roomOf(lines), metrics);
+        if (whole == nullptr && !ruler.Exceeds(reach)) whole = lay(&name.Text());
+        if (whole != nullptr && whole->lineCount() <= lines) {
             shaped += ruler.CharactersShaped();
             return whole;
         }
@@ -229,10 +395,9 @@ std::shared_ptr<QTextLayout> LayOutEntry(const TSheetEntry& entry, const QFont& 
     };
     // The first guess: as much of the name as the lines hold beside the
     // rest of the entry.
-    const QString ellipsis(Ellipsis);
-    const double rest = metrics.horizontalAdvance(EntryText(entry, &ellipsis));
-    const qsizetype n = LargestFitting(MostKept(name, ruler, reach), ruler.GraphemesWithin(lineRoom - rest),
-                                       [&](qsizetype k) { return cut(k)->lineCount() <= maxLines; });
+    const double rest = metrics.horizontalAdvance(EntryText(entry, &ellipsis, font, device).Text);
+    const qsizetype n = LargestFitting(MostKept(name, ruler, reach), ruler.GraphemesWithin(roomOf(lines) - rest),
+                                       [&](qsizetype k) { return cut(k)->lineCount() <= lines; });
     shortened = true;
     shaped += ruler.CharactersShaped();
     return cut(std::max<qsizetype>(n, 0));
@@ -363,6 +528,24 @@ TfrmCharacterSheet::TfrmCharacterSheet(QWidget* parent) : QWidget(parent) {
     for (const char* number : {"qrlEssencePointsField", "qrlStrengthField", "qrlAgilityField", "qrlIntelligenceField",
                                "qrlPrecisionField", "qrlWillField", "qrlPerceptionField"})
         Find(QString::fromLatin1(number))->Whole = true;
+    // The name's and the kind's ink may reach up to the border above them,
+    // the word's up to the kind's line (which never wraps); the superior's
+    // only up to its row, as the name may take a second line above it.
+    const TElement* border = Find(QStringLiteral("qriUpperBorder"));
+    Find(QStringLiteral("qrlNameField"))->RoomTop = border->Top + border->Height;
+    TElement* kind = Find(QStringLiteral("qrlCelestialKindField"));
+    kind->RoomTop = border->Top + border->Height;
+    Find(QStringLiteral("qrlWordField"))->RoomTop = kind->Top + LineHeightMm(kind->FontPoints, kind->Bold);
+    // The caption above the attunements may run longer in another language
+    // than in English: it shrinks to end within the border's width.
+    TElement* caption = Find(QStringLiteral("qrlAttunementsAndDistinctions"));
+    caption->RoomRight = border->Left + border->Width;
+    caption->MinFontPoints = 6;
+    caption->RoomBottom = Find(QStringLiteral("qrmAttunementsAndDistinctions"))->Top;
+    // A memo entry whose ink reaches out of its lines prints smaller, down
+    // to three quarters of the memo's size.
+    for (TElement& e : elements_)
+        if (e.Kind == Kind::Memo) e.MinFontPoints = e.FontPoints * 0.75;
     // The "Discords" title begins just above the attunements memo's bottom.
     Find(QStringLiteral("qrmAttunementsAndDistinctions"))->TextBottom = Find(QStringLiteral("qrlDiscord"))->Top;
     // The corporeal memo begins inside the figure's box. The figures are
@@ -451,33 +634,64 @@ TfrmCharacterSheet::TMemoLayout TfrmCharacterSheet::LayOutMemo(const TElement& m
     // The last line needs only its own height, not the spacing below it.
     const qsizetype maxLines =
         room < metrics.height() ? 0 : 1 + static_cast<qsizetype>(std::floor((room - metrics.height()) / out.LineSpacing));
+    // Each line's ink keeps to its line; an entry whose ink does not is
+    // laid out smaller, on the same baselines.
+    const TInkRoom ink = LineRoomOf(metrics);
+    const double smallest = memo.MinFontPoints > 0 ? std::min<double>(memo.MinFontPoints, memo.FontPoints) : memo.FontPoints;
 
     struct TEntry {
         std::shared_ptr<QTextLayout> Paragraph;
         bool Shortened = false;
+        bool Clipped = false;
     };
+    // When no size keeps it in, smaller would not help: it prints at the
+    // memo's size, cut off at its lines.
+    const auto layOut = [&](const TSheetEntry& entry) {
+        TEntry e, first;
+        QFont sized = font;
+        for (double points = memo.FontPoints;; points = std::max(smallest, points - 0.5)) {
+            if (points != memo.FontPoints) sized.setPointSizeF(points);
+            e.Paragraph = LayOutEntry(entry, sized, device, width, out.Indent, out.LineSpacing, metrics.ascent(),
+                                      MaxLinesPerEntry, e.Shortened, out.CharactersShaped);
+            if (InkInside(*e.Paragraph, ink)) return e;
+            if (first.Paragraph == nullptr) first = e;
+            if (points <= smallest) break;
+        }
+        first.Clipped = true;
+        return first;
+    };
+    // Entries are laid out only until they overfill the memo: those after
+    // are counted, never shaped, so that a file of thousands of entries
+    // costs what the memo shows.
     std::vector<TEntry> entries;
     qsizetype total = 0;
     for (const TSheetEntry& entry : memo.Entries) {
-        TEntry e;
-        e.Paragraph = LayOutEntry(entry, font, device, width, out.Indent, out.LineSpacing, metrics.ascent(),
-                                  MaxLinesPerEntry, e.Shortened, out.CharactersShaped);
-        total += e.Paragraph->lineCount();
-        entries.push_back(std::move(e));
+        if (total > maxLines) break;
+        entries.push_back(layOut(entry));
+        total += entries.back().Paragraph->lineCount();
     }
     // Everything fits, or whole entries fit above a last line that counts
     // the ones left out; an entry is never cut off part-way.
-    const qsizetype limit = total <= maxLines ? maxLines : maxLines - 1;
+    const bool everything = entries.size() == memo.Entries.size() && total <= maxLines;
+    const qsizetype limit = everything ? maxLines : maxLines - 1;
     for (const TEntry& entry : entries) {
         const QStringList lines = LinesOf(*entry.Paragraph);
         if (static_cast<qsizetype>(out.Lines.size()) + lines.size() > limit) break;
         const int paragraph = static_cast<int>(out.Paragraphs.size());
         out.Paragraphs.push_back(entry.Paragraph);
-        for (int i = 0; i < lines.size(); ++i) out.Lines.push_back({lines[i], i > 0, paragraph, i});
+        for (int i = 0; i < lines.size(); ++i) {
+            TMemoLine line{lines[i], i > 0, paragraph, i};
+            if (entry.Clipped) {
+                line.Clipped = true;
+                line.ClipTop = metrics.ascent() - ink.Above;
+                line.ClipBottom = metrics.ascent() + ink.Below;
+            }
+            out.Lines.push_back(line);
+        }
         ++out.EntriesShown;
         out.EntriesShortened += entry.Shortened ? 1 : 0;
     }
-    out.EntriesLeftOut = static_cast<qsizetype>(entries.size()) - out.EntriesShown;
+    out.EntriesLeftOut = static_cast<qsizetype>(memo.Entries.size()) - out.EntriesShown;
     if (out.EntriesLeftOut > 0 && maxLines > 0) {
         const int more = static_cast<int>(out.EntriesLeftOut);
         out.Lines.push_back(
@@ -488,12 +702,19 @@ TfrmCharacterSheet::TMemoLayout TfrmCharacterSheet::LayOutMemo(const TElement& m
 
 TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement& field, QPaintDevice* device,
                                                                  double dpiX, double dpiY) {
-    const QString text = field.Text.simplified();
     QFont font = SheetFont(field.FontPoints, field.Bold);
+    const QString text = WithPrintableEmoji(field.Text.simplified(), font, device);
     // A smaller text keeps the baseline of its row.
-    const double baseline = QFontMetricsF(font, device).ascent();
+    const QFontMetricsF own(font, device);
+    const double baseline = own.ascent();
     const double room = field.RoomRight > 0 ? (field.RoomRight - field.Left) * dpiX / 25.4 : 1e9;
     const double bottom = (field.RoomBottom - field.Top) * dpiY / 25.4;
+    // Where the ink may reach: up to RoomTop, else the row's top less a
+    // leading, down to RoomBottom where it is given.
+    TInkRoom ink;
+    ink.Top = field.RoomTop > 0 ? (field.RoomTop - field.Top) * dpiY / 25.4 : -std::max(0.0, own.leading());
+    if (field.RoomBottom > 0) ink.Bottom = bottom;
+    const double smallest = field.Whole ? 1.0 : field.MinFontPoints;
     TFieldLayout out;
     // How many lines the room holds in a font.
     const auto linesIn = [&](const QFontMetricsF& metrics) {
@@ -502,8 +723,11 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
                           1, field.MaxLines);
     };
     // The one judge of whether a text prints in the room: a real layout of
-    // it as shown.
-    const auto attempt = [&](const QString& shown, double points, QTextOption::WrapMode wrap) {
+    // it as shown. Its ink too must stay in the room and off the next line
+    // (a number's digits always do), unless cut is set: ink that does not is
+    // then cut off.
+    enum class TFit { No, InkOut, Yes };
+    const auto attempt = [&](const QString& shown, double points, QTextOption::WrapMode wrap, bool cut) {
         font.setPointSizeF(points);
         const QFontMetricsF metrics(font, device);
         const int lines = linesIn(metrics);
@@ -511,25 +735,34 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
         out.CharactersShaped += layout->text().size();
         bool fits = layout->lineCount() <= lines;
         for (int i = 0; fits && i < layout->lineCount(); ++i) fits = layout->lineAt(i).naturalTextWidth() <= room + 0.01;
-        if (fits) {
-            out.Paragraph = layout;
-            out.Points = points;
-            out.Lines = LinesOf(*layout);
-            // The lines' boxes in the label's font: the isolation marks
-            // find their empty glyphs in a fallback font that would make
-            // every line look taller than its letters.
-            out.Bounds = QRectF();
-            for (int i = 0; i < layout->lineCount(); ++i)
-                out.Bounds = out.Bounds.united(QRectF(0, baseline - metrics.ascent() + i * metrics.lineSpacing(),
-                                                      layout->lineAt(i).naturalTextWidth(), metrics.height()));
+        if (!fits) return TFit::No;
+        const bool inside = field.Whole || InkInside(*layout, ink);
+        if (!inside && !cut) return TFit::InkOut;
+        out.Paragraph = layout;
+        out.Points = points;
+        out.Lines = LinesOf(*layout);
+        // The lines' boxes in the label's font: the isolation marks
+        // find their empty glyphs in a fallback font that would make
+        // every line look taller than its letters.
+        out.Bounds = QRectF();
+        out.LineClips.clear();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            out.Bounds = out.Bounds.united(QRectF(0, baseline - metrics.ascent() + i * metrics.lineSpacing(),
+                                                  layout->lineAt(i).naturalTextWidth(), metrics.height()));
+            if (inside) continue;
+            // Cut off, each line keeps to its room and to its own line.
+            const TInkRoom slot = LineRoomOf(metrics);
+            const double line = baseline + i * metrics.lineSpacing();
+            const double top = i == 0 ? ink.Top : std::max(ink.Top, line - slot.Above);
+            const double low = i + 1 == layout->lineCount() ? ink.Bottom : std::min(ink.Bottom, line + slot.Below);
+            out.LineClips.push_back(QRectF(-room, top, 3 * room, std::max(0.0, low - top)));
         }
-        return fits;
+        return TFit::Yes;
     };
     // The text at the smallest size, measured only as far as the questions
     // asked of it need. Wider than twice its lines there, it is wider still
     // at every larger size: it cannot fit whole, and is not laid out whole.
     // Within that reach at the smallest size, it is short at every size.
-    const double smallest = field.Whole ? 1.0 : field.MinFontPoints;
     TGraphemes graphemes(text);
     font.setPointSizeF(smallest);
     const QFontMetricsF metrics(font, device);
@@ -541,10 +774,23 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
         out.CharactersShaped += ruler.CharactersShaped();
         return out;
     };
-    // Wrapped before smaller, smaller before shortened; a number only smaller.
-    for (double points = field.FontPoints;; points = std::max(smallest, points - 0.5)) {
-        if (!outOfReach && attempt(text, points, QTextOption::WordWrap)) return done();
-        if (points <= smallest) break;
+    // Wrapped at words before smaller; at every size broken inside a word
+    // before shortened; a number only smaller. Ink that no size keeps in
+    // its room is cut off at the largest size that fits: smaller would not
+    // help.
+    std::optional<std::pair<double, QTextOption::WrapMode>> inkOut;
+    for (const QTextOption::WrapMode wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+        if (outOfReach || (field.Whole && wrap != QTextOption::WordWrap)) break;
+        for (double points = field.FontPoints;; points = std::max(smallest, points - 0.5)) {
+            const TFit fit = attempt(text, points, wrap, false);
+            if (fit == TFit::Yes) return done();
+            if (fit == TFit::InkOut && !inkOut) inkOut.emplace(points, wrap);
+            if (points <= smallest) break;
+        }
+    }
+    if (inkOut) {
+        attempt(text, inkOut->first, inkOut->second, true);
+        return done();
     }
     if (field.Whole) {
         // Wider than its room even so: it still prints whole.
@@ -558,11 +804,11 @@ TfrmCharacterSheet::TFieldLayout TfrmCharacterSheet::LayOutField(const TElement&
     // At the smallest size the lines fill up to the room, words or not. The
     // first guess keeps as much as the lines hold beside the ellipsis.
     const auto cut = [&](qsizetype k) {
-        return attempt(Shortened(graphemes, k), smallest, QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return attempt(Shortened(graphemes, k), smallest, QTextOption::WrapAtWordBoundaryOrAnywhere, true) == TFit::Yes;
     };
     const qsizetype n = LargestFitting(MostKept(graphemes, ruler, reach),
                                        ruler.GraphemesWithin(lineRoom - metrics.horizontalAdvance(Ellipsis)), cut);
-    if (n < 0) attempt(QString(Ellipsis), smallest, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (n < 0) attempt(QString(Ellipsis), smallest, QTextOption::WrapAtWordBoundaryOrAnywhere, true);
     else cut(n);
     out.Shortened = true;
     return done();
@@ -637,7 +883,16 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
             QPointF at = origin;
             if (e.Centred) at.rx() += (x(e.RoomRight) - origin.x() - field.Bounds.width()) / 2;
             if (e.Opaque) painter.fillRect(field.Bounds.translated(at), Qt::white);
-            field.Paragraph->draw(&painter, at);
+            if (field.LineClips.empty()) {
+                field.Paragraph->draw(&painter, at);
+                break;
+            }
+            for (int i = 0; i < field.Paragraph->lineCount(); ++i) {
+                painter.save();
+                painter.setClipRect(field.LineClips[static_cast<std::size_t>(i)].translated(at));
+                field.Paragraph->lineAt(i).draw(&painter, at);
+                painter.restore();
+            }
             break;
         }
         case Kind::Memo: {
@@ -656,8 +911,13 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
                 // Each line of an entry is drawn from its paragraph, in the
                 // order the paragraph's layout gave it.
                 const QTextLayout& paragraph = *layout.Paragraphs[static_cast<std::size_t>(line.Paragraph)];
+                if (line.Clipped) {
+                    painter.save();
+                    painter.setClipRect(QRectF(0, top + line.ClipTop, x(BandWidthMm), line.ClipBottom - line.ClipTop));
+                }
                 paragraph.lineAt(line.LineInParagraph)
                     .draw(&painter, QPointF(origin.x(), top - line.LineInParagraph * layout.LineSpacing));
+                if (line.Clipped) painter.restore();
             }
             break;
         }

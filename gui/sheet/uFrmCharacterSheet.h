@@ -50,10 +50,12 @@ public:
         // It is read only when printed: a preview never needs it.
         QString ArtworkPath;
         // Field labels end before RoomRight (0: no limit). A text too wide
-        // wraps onto up to MaxLines lines, as far as RoomBottom allows (0:
-        // one line), then shrinks down to MinFontPoints, then is shortened
-        // with an ellipsis; a Whole text (a number) shrinks further instead
-        // and is never shortened. A picture is cut off at RoomRight.
+        // wraps at its words onto up to MaxLines lines, as far as RoomBottom
+        // allows (0: one line), then shrinks down to MinFontPoints; then the
+        // same sizes are tried with its lines broken inside a word, and only
+        // then is it shortened with an ellipsis. A Whole text (a number)
+        // shrinks further instead and is never broken nor shortened. A
+        // picture is cut off at RoomRight.
         double RoomRight = 0;
         double MinFontPoints = 0;
         int MaxLines = 1;
@@ -67,19 +69,35 @@ public:
         // Memos: the lowest their text may reach, where another element
         // begins inside the box; 0 for the box's own bottom.
         double TextBottom = 0;
+        // Fields: the highest their ink may reach (0: the label's own top,
+        // less a line's leading); their ink reaches no lower than
+        // RoomBottom, where it is given. Ink past these, as a letter under a
+        // stack of marks draws, makes the text smaller, down to
+        // MinFontPoints; where no size keeps it in, it is cut off at them
+        // at the largest size that fits.
+        double RoomTop = 0;
     };
 
     // What a memo shows: its entries wrapped to the box, continuation lines
     // indented, as many as fit; when entries are left out, the last line
-    // reads "+N more". Each entry is one left-to-right paragraph in which
-    // the record's text keeps its own direction. An entry longer than a few
+    // reads "+N more"; only the entries shown are laid out, the others are
+    // only counted. Each entry is one left-to-right paragraph in which the
+    // record's text keeps its own direction. An entry longer than a few
     // lines gives up the end of its name, never a number nor an artifact's
-    // skill or song: rather than lose those it takes more lines.
+    // skill or song, and only as much of it as those need: rather than lose
+    // them it takes more lines. An entry whose ink reaches out of its lines
+    // (Khmer subscripts, stacked marks) prints smaller, down to
+    // MinFontPoints; where no size keeps it in, it prints at the memo's
+    // size cut off at its lines' edges.
     struct TMemoLine {
         QString Text;               // as it reads, in logical order
         bool Continuation = false;  // indented: goes on with the entry above
         int Paragraph = -1;         // the entry's paragraph; -1 for the count
         int LineInParagraph = 0;
+        // Where the line's ink is cut off, in device units from the line's
+        // top; the line is not cut when Clipped is false.
+        bool Clipped = false;
+        double ClipTop = 0, ClipBottom = 0;
     };
     struct TMemoLayout {
         std::vector<TMemoLine> Lines;
@@ -108,6 +126,10 @@ public:
         double Points = 0;
         bool Shortened = false;
         QRectF Bounds;  // device units, from the label's top-left corner
+        // Where each line's ink is cut off (device units, from the label's
+        // top-left corner), when even the smallest size reaches out of the
+        // room or into the next line; empty when nothing is cut.
+        std::vector<QRectF> LineClips;
         // As for a memo: the characters the fitting laid out and measured.
         qsizetype CharactersShaped = 0;
     };

@@ -272,6 +272,11 @@ private slots:
                 QVERIFY2(overlap.width() < 0.05 || overlap.height() < 0.05,
                          qPrintable(words[i].Text + QStringLiteral(" / ") + words[j].Text));
             }
+        // Every word ends within the border's width, the captions too.
+        const TfrmCharacterSheet::TElement* border = sheet->Element(QStringLiteral("qriUpperBorder"));
+        for (const TWord& w : words)
+            QVERIFY2(w.Box.right() <= border->Left + border->Width,
+                     qPrintable(QStringLiteral("%1 ends at %2 mm").arg(w.Text).arg(w.Box.right())));
         // French sets a no-break space before a colon; the text is compared by its words.
         const auto spaced = [](QString text) { return text.replace(QChar(0x00A0), u' ').simplified(); };
         QStringList printed;
@@ -583,6 +588,15 @@ private slots:
         QTest::newRow("right-to-left name") << "qrlNameField" << "יוסף בן מתתיהו הכהן מבית חשמונאי הגדול" << 2 << true
                                             << false;
         QTest::newRow("absurd name") << "qrlNameField" << nonsense << 2 << false << true;
+        // A single word too long for a line breaks inside itself before it
+        // loses a letter, at the smallest size too.
+        QTest::newRow("one long word") << "qrlNameField" << "Pneumonoultramicroscopicsilicovolcanoconiosis" << 2 << true
+                                       << false;
+        QTest::newRow("one long word at the smallest size")
+            << "qrlNameField" << "PneumonoultramicroscopicsilicovolcanoconiosisPneumonoultramicro" << 2 << false << false;
+        QTest::newRow("one long word") << "qrlWordField" << "Hippopotomonstrosesquippedaliophobia" << 2 << true << false;
+        QTest::newRow("a mortal's superior of one word")
+            << "qrlSuperiorField" << "Anaxagorasthesupremelyomniscientphilosopherking" << 2 << false << false;
         QTest::newRow("one absurd word") << "qrlWordField" << QString(200, QLatin1Char('W')) << 2 << false << true;
         // The kind keeps one line: the word's row is right below it.
         QTest::newRow("kind") << "qrlCelestialKindField" << "Seraphim of the Choir" << 1 << false << false;
@@ -723,6 +737,206 @@ private slots:
         }
         longer.endLayout();
         QVERIFY2(!inside || longer.lineCount() > e.MaxLines, qPrintable(layout.Lines.join(QLatin1Char('|'))));
+    }
+
+    void entryGivesUpItsNameOnlyForLinesItSaves_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("short name") << "Body" << false;
+        QTest::newRow("long name") << "Saint Jude's Hospital for the Incurably Curious and the Terminally Bored" << true;
+    }
+
+    // Numbers too long for a line take the lines they need whatever the
+    // name: the name keeps all of itself that fits in those lines, and
+    // gives up only the rest.
+    void entryGivesUpItsNameOnlyForLinesItSaves() {
+        QFETCH(QString, name);
+        QFETCH(bool, shortened);
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);
+        device.setDotsPerMeterY(11811);
+        TfrmCharacterSheet::TElement memo;
+        memo.Kind = TfrmCharacterSheet::TElementKind::Memo;
+        memo.Width = 42.3, memo.Height = 37.0, memo.FontPoints = 8;
+        using K = TSheetRunKind;
+        // The record's text kept whole, or given up from its end as a name.
+        const auto lay = [&](const QString& vessel, K kind = K::Name) {
+            memo.Entries = {{{{K::Sheet, "Vessel: "},
+                              {kind, vessel.toStdString()},
+                              {K::Sheet, ", lvl -9223372036854775808"},
+                              {K::Sheet, ", cha 2147483647, role 9223372036854775807, status -1"}}}};
+            const auto layout = TfrmCharacterSheet::LayOutMemo(memo, &device, 300, 300);
+            QStringList lines;
+            for (const auto& line : layout.Lines) lines << line.Text;
+            return std::make_pair(layout, lines);
+        };
+        const auto [bare, bareLines] = lay(QString(QChar(0x2026)));
+        QVERIFY2(bareLines.size() > TfrmCharacterSheet::MaxLinesPerEntry, qPrintable(bareLines.join(QLatin1Char('|'))));
+        const auto [layout, lines] = lay(name);
+        QCOMPARE(layout.EntriesShown, 1);
+        QCOMPARE(lines.size(), bareLines.size());
+        QCOMPARE(layout.EntriesShortened, shortened ? 1 : 0);
+        const QString printed = lines.join(QString()).remove(QLatin1Char(' '));
+        const QString shown = printed.mid(7, printed.indexOf(QStringLiteral(",lvl")) - 7);
+        const QString whole = QString(name).remove(QLatin1Char(' '));
+        if (!shortened) {
+            QCOMPARE(shown, whole);
+            return;
+        }
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() > 1 && whole.startsWith(shown.chopped(1)),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        // One letter more and the entry would take another line.
+        qsizetype at = 0;
+        for (qsizetype letters = 0; letters < shown.size() - 1; ++at)
+            letters += name[at] == QLatin1Char(' ') ? 0 : 1;
+        while (at < name.size() && name[at] == QLatin1Char(' ')) ++at;
+        const auto longer = lay(name.left(at + 1) + QChar(0x2026), K::Kept).second;
+        QVERIFY2(longer.size() > bareLines.size(), qPrintable(lines.join(QLatin1Char('|')) + QStringLiteral(" / ") + longer.join(QLatin1Char('|'))));
+    }
+
+    // A name of one long word breaks anywhere, yet the sheet's words before
+    // it keep its beginning on their line ("Artifact:" never stands alone
+    // above it) and no line begins with what follows it (", lvl 1"),
+    // whatever the name's length.
+    void breaksKeepLabelsAndLevelsWithTheirNames() {
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);
+        device.setDotsPerMeterY(11811);
+        TfrmCharacterSheet::TElement memo;
+        memo.Kind = TfrmCharacterSheet::TElementKind::Memo;
+        memo.Width = 47.6, memo.Height = 37.0, memo.FontPoints = 8;
+        using K = TSheetRunKind;
+        const std::pair<const char*, std::vector<TSheetRun>> kinds[] = {
+            {"Artifact: ", {{K::Sheet, ", lvl 1"}}},
+            {"Vessel: ", {{K::Sheet, ", lvl 3"}, {K::Sheet, ", cha 1, role 2, status 1"}}},
+        };
+        int broken = 0;
+        for (int length = 20; length <= 100; ++length) {
+            const QString name = QStringLiteral("Abcdefghijklmnopqrstuvwxyz").repeated(4).left(length);
+            for (const auto& [label, after] : kinds) {
+                TSheetEntry entry{{{K::Sheet, label}, {K::Name, name.toStdString()}}};
+                entry.Runs.insert(entry.Runs.end(), after.begin(), after.end());
+                memo.Entries = {entry};
+                const auto layout = TfrmCharacterSheet::LayOutMemo(memo, &device, 300, 300);
+                QStringList lines;
+                for (const auto& line : layout.Lines) lines << line.Text;
+                const QString shown = lines.join(QLatin1Char('|'));
+                // The words stand alone only above a name that then fits its line unbroken.
+                QVERIFY2(lines.front() != QString::fromLatin1(label).trimmed() || lines[1].startsWith(name + QLatin1Char(',')),
+                         qPrintable(shown));
+                for (const QString& line : lines) QVERIFY2(!line.startsWith(QLatin1Char(',')), qPrintable(shown));
+                broken += lines.size() > 1 ? 1 : 0;
+            }
+        }
+        QVERIFY(broken > 50);
+    }
+
+    // A memo lays out the entries it shows and the one that overfills it;
+    // those after are only counted: three thousand entries cost what
+    // thirty do.
+    void hiddenEntriesAreCountedNotLaidOut() {
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);
+        device.setDotsPerMeterY(11811);
+        TfrmCharacterSheet::TElement memo;
+        memo.Kind = TfrmCharacterSheet::TElementKind::Memo;
+        memo.Width = 47.6, memo.Height = 37.0, memo.FontPoints = 8;
+        const auto lay = [&](int count) {
+            memo.Entries.clear();
+            for (int i = 0; i < count; ++i)
+                memo.Entries.push_back({{{TSheetRunKind::Sheet, "Vessel: "},
+                                         {TSheetRunKind::Name, "Vessel " + std::to_string(i) + " of the long road through the hills"},
+                                         {TSheetRunKind::Sheet, ", lvl 1, cha 1, role 2, status 1"}}});
+            return TfrmCharacterSheet::LayOutMemo(memo, &device, 300, 300);
+        };
+        const auto few = lay(30);
+        const auto many = lay(3000);
+        QVERIFY(few.EntriesShown > 0);
+        QCOMPARE(many.EntriesShown, few.EntriesShown);
+        QCOMPARE(many.EntriesLeftOut, 3000 - many.EntriesShown);
+        QCOMPARE(many.Lines.back().Text, QStringLiteral("+%1 more").arg(many.EntriesLeftOut));
+        QCOMPARE(many.CharactersShaped, few.CharactersShaped);
+    }
+
+    void inkStaysInItsRoom_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("text");
+        const QString stacked = QStringLiteral("Z") + QStringLiteral("\u0301\u0300\u0302\u0303\u0308").repeated(6) +
+                                QStringLiteral("algo");
+        const QString khmer = QStringLiteral("ស្ត្រី ញ្ញ");
+        QTest::newRow("name of stacked marks") << "name" << stacked;
+        QTest::newRow("word of stacked marks") << "word" << stacked;
+        QTest::newRow("artifact of stacked marks") << "artifact" << stacked;
+        QTest::newRow("Khmer artifact") << "artifact" << khmer;
+    }
+
+    // What a line draws stays in its room: a name under a stack of marks
+    // reaches neither into the border above it nor, as a word, into the
+    // row above; Khmer subscripts in a memo stay above the next line.
+    void inkStaysInItsRoom() {
+        QFETCH(QString, place);
+        QFETCH(QString, text);
+        const double dpi = 300;
+        auto blank = WithoutResources("sample/nathaniel.hcs");
+        blank->Name = "N";
+        blank->Word = "W";
+        auto record = WithoutResources("sample/nathaniel.hcs");
+        record->Name = blank->Name;
+        record->Word = blank->Word;
+        if (place == QStringLiteral("name")) record->Name = text.toStdString();
+        if (place == QStringLiteral("word")) record->Word = text.toStdString();
+        if (place == QStringLiteral("artifact")) {
+            auto artifact = std::make_unique<TArtifact>();
+            artifact->Name = text.toStdString();
+            artifact->Level = 1;
+            artifact->Realm = 0;
+            record->Resources.Add(std::move(artifact));
+        }
+        const auto sheet = FilledSheet(*record);
+        const QImage painted = Render(*sheet, dpi);
+        const std::vector<bool> changed = Changed(Render(*FilledSheet(*blank), dpi), painted);
+        // The room, in millimetres from the band's corner.
+        QRectF room;
+        if (place == QStringLiteral("artifact")) {
+            const TfrmCharacterSheet::TElement* memo = sheet->Element(QStringLiteral("qrmCorporealTraits"));
+            QImage device(10, 10, QImage::Format_RGB32);
+            device.setDotsPerMeterX(11811);
+            device.setDotsPerMeterY(11811);
+            const auto layout = TfrmCharacterSheet::LayOutMemo(*memo, &device, dpi, dpi);
+            QCOMPARE(layout.Lines.size(), std::size_t{1});
+            // Down to where the next line's letters would begin.
+            room = QRectF(memo->Left, memo->Top, memo->Width, layout.LineSpacing * 25.4 / dpi);
+        } else {
+            const TfrmCharacterSheet::TElement* field =
+                sheet->Element(place == QStringLiteral("name") ? QStringLiteral("qrlNameField") : QStringLiteral("qrlWordField"));
+            const double top = field->RoomTop > 0 ? field->RoomTop : field->Top;
+            room = QRectF(QPointF(field->Left, top), QPointF(field->RoomRight, field->RoomBottom));
+        }
+        // A line may use the leading above it.
+        room.adjust(-0.2, -0.2, 0.1, 0.0);
+        const auto columns = static_cast<std::size_t>(painted.width());
+        int inside = 0, outside = 0;
+        QRectF stray;
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            if (!changed[i]) continue;
+            const QPointF mm((static_cast<double>(i % columns) + 0.5) * 25.4 / dpi,
+                             (static_cast<double>(i / columns) + 0.5) * 25.4 / dpi);
+            if (room.contains(mm)) {
+                ++inside;
+            } else {
+                ++outside;
+                stray = stray.united(QRectF(mm, QSizeF(0.01, 0.01)));
+            }
+        }
+        QVERIFY(inside > 100);
+        QVERIFY2(outside == 0, qPrintable(QStringLiteral("%1 pixels outside, from %2,%3 to %4,%5 mm; room %6 to %7 mm")
+                                              .arg(outside)
+                                              .arg(stray.left())
+                                              .arg(stray.top())
+                                              .arg(stray.right())
+                                              .arg(stray.bottom())
+                                              .arg(room.top())
+                                              .arg(room.bottom())));
     }
 
     void fittingCostsWhatTheRoomHoldsNotWhatTheNameHolds_data() {
