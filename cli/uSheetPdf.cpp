@@ -145,7 +145,12 @@ void WriteRosterPdf(const std::string& fileName, const std::function<void(const 
                     failure = std::current_exception();
                     throw TFillFailed{};
                 }
-                roster.Finish();
+                try {
+                    roster.Finish();
+                } catch (const std::runtime_error&) {
+                    file.Flush();  // the reason the file gave, where it refused the document
+                    throw;
+                }
                 file.Flush();
             },
             {});
