@@ -154,7 +154,12 @@ void TSheetPdfPainter::WriteRosterPdf(const std::string& fileName,
                     failure = std::current_exception();
                     throw TFillFailed{};
                 }
-                roster.Finish();
+                try {
+                    roster.Finish();
+                } catch (const std::runtime_error&) {
+                    file.Flush();  // the reason the file gave, where it refused the document
+                    throw;
+                }
                 file.Flush();
             },
             {});

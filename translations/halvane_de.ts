@@ -1424,6 +1424,10 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <source>Cannot make the PDF of the character sheet: %1</source>
         <translation>Das PDF des Charakterbogens kann nicht erstellt werden: %1</translation>
     </message>
+    <message>
+        <source>Cannot write the PDF: %1</source>
+        <translation>Das PDF kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>TRandomCharacter</name>
@@ -2520,6 +2524,11 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     <message>
         <source>Cannot finish the PDF of the roster.</source>
         <translation>Das PDF der Charakterliste kann nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language tag of this translation, as a PDF names the language of its text (de, fr, pt-BR)</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>

@@ -1424,6 +1424,10 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <source>Cannot make the PDF of the character sheet: %1</source>
         <translation>Impossible de créer le PDF de la feuille de personnage&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Cannot write the PDF: %1</source>
+        <translation>Impossible d&apos;écrire le PDF&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>TRandomCharacter</name>
@@ -2520,6 +2524,11 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     <message>
         <source>Cannot finish the PDF of the roster.</source>
         <translation>Impossible de terminer le PDF de la liste de personnages.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language tag of this translation, as a PDF names the language of its text (de, fr, pt-BR)</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>

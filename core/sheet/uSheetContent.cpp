@@ -172,6 +172,10 @@ std::string PrintableText(std::string_view text) {
             // Embeddings, overrides and isolates: the sheet sets each text
             // apart in its own direction, and one of these could end that
             // early or turn the sheet's own words around.
+        } else if (c == 0x200E || c == 0x200F || c == 0x061C) {
+            // Direction marks: invisible, yet a right-to-left mark beside a
+            // number carries the sheet's digits and commas around it into
+            // its own direction ("Ring 1, 2" printed as "Ring2 ,1").
         } else {
             put(text.substr(i, length));
         }

@@ -9,6 +9,7 @@
 #include "gui/uCoreText.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,15 +22,22 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace halvane {
 
@@ -139,6 +147,29 @@ QString Bound(QString text) {
 QString Readable(QString text) {
     text.remove(FirstStrongIsolate).remove(PopDirectionalIsolate).replace(NoBreakSpace, QLatin1Char(' '));
     return text.trimmed();
+}
+
+// Draws a laid-out line as QTextLine::draw does, less the isolation marks
+// around the record's text: their invisible glyphs would reach a PDF's text
+// layer as blanks inside the words, from a fallback font embedded for them
+// alone. Words and the spaces between them are drawn one after the other in
+// reading order, each glyph still at its place on the line, so that a text
+// layer in drawing order reads a right-to-left name's words in the order
+// they are written. layoutAt is where the line's layout has its origin.
+void DrawLine(QPainter& painter, const QTextLine& line, const QString& text, const QPointF& layoutAt) {
+    const auto mark = [&text](int i) { return text[i] == FirstStrongIsolate || text[i] == PopDirectionalIsolate; };
+    const int end = line.textStart() + line.textLength();
+    for (int from = line.textStart(); from < end;) {
+        if (mark(from)) {
+            ++from;
+            continue;
+        }
+        const bool space = text[from].isSpace();
+        int to = from + 1;
+        while (to < end && !mark(to) && text[to].isSpace() == space) ++to;
+        for (const QGlyphRun& run : line.glyphRuns(from, to - from)) painter.drawGlyphRun(layoutAt, run);
+        from = to;
+    }
 }
 
 // The first n graphemes of a text, ended with an ellipsis.
@@ -819,9 +850,9 @@ void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY)
     PaintBand(painter, dpiX, dpiY, nullptr, printCopies);
 }
 
-void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY,
-                                    std::map<QString, QImage>& printCopies) const {
-    PaintBand(painter, dpiX, dpiY, nullptr, printCopies);
+void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns& standIns) const {
+    std::map<QString, QImage> printCopies;
+    PaintBand(painter, dpiX, dpiY, &standIns, printCopies);
 }
 
 void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns,
@@ -883,15 +914,14 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
             QPointF at = origin;
             if (e.Centred) at.rx() += (x(e.RoomRight) - origin.x() - field.Bounds.width()) / 2;
             if (e.Opaque) painter.fillRect(field.Bounds.translated(at), Qt::white);
-            if (field.LineClips.empty()) {
-                field.Paragraph->draw(&painter, at);
-                break;
-            }
             for (int i = 0; i < field.Paragraph->lineCount(); ++i) {
-                painter.save();
-                painter.setClipRect(field.LineClips[static_cast<std::size_t>(i)].translated(at));
-                field.Paragraph->lineAt(i).draw(&painter, at);
-                painter.restore();
+                const bool clipped = !field.LineClips.empty();
+                if (clipped) {
+                    painter.save();
+                    painter.setClipRect(field.LineClips[static_cast<std::size_t>(i)].translated(at));
+                }
+                DrawLine(painter, field.Paragraph->lineAt(i), field.Paragraph->text(), at);
+                if (clipped) painter.restore();
             }
             break;
         }
@@ -915,8 +945,8 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
                     painter.save();
                     painter.setClipRect(QRectF(0, top + line.ClipTop, x(BandWidthMm), line.ClipBottom - line.ClipTop));
                 }
-                paragraph.lineAt(line.LineInParagraph)
-                    .draw(&painter, QPointF(origin.x(), top - line.LineInParagraph * layout.LineSpacing));
+                DrawLine(painter, paragraph.lineAt(line.LineInParagraph), paragraph.text(),
+                         QPointF(origin.x(), top - line.LineInParagraph * layout.LineSpacing));
                 if (line.Clipped) painter.restore();
             }
             break;
@@ -935,13 +965,28 @@ void TfrmCharacterSheet::Print(QPrinter* printer) const {
 
 namespace {
 
+const QString Creator = QString::fromLatin1("Halvane Character Generator " HALVANE_VERSION);
+
+// The language the sheet's words print in, as a PDF names it: the
+// translation loaded says which it is, English where there is none.
+QString PrintedLanguage() {
+    const QString tag = TfrmCharacterSheet::tr(
+        "en", "the language tag of this translation, as a PDF names the language of its text (de, fr, pt-BR)");
+    static const QRegularExpression languageTag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
+    return languageTag.match(tag).hasMatch() ? tag : QStringLiteral("en");
+}
+
+TPdfDocumentInfo SheetPdfInfo(const QString& title, const QString& subject) {
+    return {title, subject, Creator, PrintedLanguage()};
+}
+
 void SetUpPdfWriter(QPdfWriter& writer, const QString& title) {
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                      QMarginsF(TfrmCharacterSheet::MarginMm, TfrmCharacterSheet::MarginMm,
                                                TfrmCharacterSheet::MarginMm, TfrmCharacterSheet::MarginMm),
                                      QPageLayout::Millimeter));
     writer.setResolution(300);
-    writer.setCreator(QString::fromLatin1("Halvane Character Generator " HALVANE_VERSION));
+    writer.setCreator(Creator);
     writer.setTitle(title);
 }
 
@@ -953,7 +998,8 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     const std::string cannotMake = tr("Cannot make the PDF of the character sheet.").toStdString();
     if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error(cannotMake);
     QPdfWriter writer(&buffer);
-    SetUpPdfWriter(writer, content_.NameField.empty() ? tr("Halvane character") : Q(content_.NameField));
+    const QString title = content_.NameField.empty() ? tr("Halvane character") : Q(content_.NameField);
+    SetUpPdfWriter(writer, title);
     TPdfPictureStandIns standIns;
     QPainter painter;
     if (!painter.begin(&writer)) throw std::runtime_error(cannotMake);
@@ -962,15 +1008,30 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     // Ending the painter writes the rest of the document into the buffer.
     if (!painter.end()) throw std::runtime_error(tr("Cannot finish the PDF of the character sheet.").toStdString());
     buffer.close();
-    return standIns.Finish(pdf, tr("Halvane character sheet"));
+    return standIns.Finish(pdf, SheetPdfInfo(title, tr("Halvane character sheet")));
 }
 
-TRosterPdf::TRosterPdf(QIODevice* device)
-    : writer_(std::make_unique<QPdfWriter>(device)), painter_(std::make_unique<QPainter>()) {
+TRosterPdf::TRosterPdf(QIODevice* device) : device_(device), pagesFile_(std::make_unique<QFile>()) {
+    // The pages wait in a file that is gone from its folder as soon as it is
+    // made: whatever ends the run, nothing of it stays behind.
+    QByteArray name = QFile::encodeName(QDir::tempPath() + QStringLiteral("/halvane-roster-XXXXXX"));
+    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0 || ::unlink(name.constData()) != 0 ||
+        !pagesFile_->open(descriptor, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        const std::string why = std::strerror(errno);
+        if (descriptor >= 0 && !pagesFile_->isOpen()) ::close(descriptor);
+        throw std::runtime_error(TfrmCharacterSheet::tr("Cannot make the PDF of the roster.").toStdString() + " (" + why + ")");
+    }
+    writer_ = std::make_unique<QPdfWriter>(pagesFile_.get());
+    painter_ = std::make_unique<QPainter>();
+    standIns_ = std::make_unique<TPdfPictureStandIns>();
     SetUpPdfWriter(*writer_, TfrmCharacterSheet::tr("Halvane roster"));
 }
 
-TRosterPdf::~TRosterPdf() = default;
+TRosterPdf::~TRosterPdf() {
+    // The painter ends before the writer and the file it writes go.
+    if (painter_ != nullptr && painter_->isActive()) painter_->end();
+}
 
 void TRosterPdf::AddPage(const THalvaneCharacter& character) {
     // The painter starts with the first page, so a roster never begins with
@@ -981,15 +1042,20 @@ void TRosterPdf::AddPage(const THalvaneCharacter& character) {
         throw std::runtime_error(TfrmCharacterSheet::tr("Cannot add a page to the PDF of the roster.").toStdString());
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(character);
-    sheet.PaintSheet(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY(), printCopies_);
+    sheet.PaintSheet(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY(), *standIns_);
     ++pages_;
+    // A full disk stops the run at the page it struck.
+    if (!pagesFile_->flush() || pagesFile_->error() != QFileDevice::NoError)
+        throw std::runtime_error(TfrmCharacterSheet::tr("Cannot add a page to the PDF of the roster.").toStdString() +
+                                 " (" + pagesFile_->errorString().toStdString() + ")");
 }
 
 void TRosterPdf::Finish() {
     if (pages_ == 0)
         throw std::invalid_argument(TfrmCharacterSheet::tr("A roster needs at least one character.").toStdString());
-    if (!painter_->end())
+    if (!painter_->end() || pagesFile_->error() != QFileDevice::NoError)
         throw std::runtime_error(TfrmCharacterSheet::tr("Cannot finish the PDF of the roster.").toStdString());
+    standIns_->Finish(*pagesFile_, SheetPdfInfo(TfrmCharacterSheet::tr("Halvane roster"), QString()), *device_);
 }
 
 void TfrmCharacterSheet::WritePdf(const QString& fileName, const std::string& characterFile) const {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class QFile;
 class QIODevice;
 class QPaintDevice;
 class QPainter;
@@ -156,10 +157,10 @@ public:
     // top-left corner; dpi is the device's resolution. Devices finer than
     // 96 dpi get the print copies of the pictures, never recompressed.
     void PaintSheet(QPainter& painter, double dpiX, double dpiY) const;
-    // The same, with the print copies kept in printCopies (by their screen
-    // picture's path) from one sheet to the next, so that a device that
-    // stores each picture once (a PDF writer) stores them once for all.
-    void PaintSheet(QPainter& painter, double dpiX, double dpiY, std::map<QString, QImage>& printCopies) const;
+    // The same on a PDF writer, with a stand-in from standIns for each
+    // picture, kept from one sheet to the next: the finished document then
+    // stores each picture once for all its pages.
+    void PaintSheet(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns& standIns) const;
     // The preview's and the printer's door.
     void Print(QPrinter* printer) const;
     // The one-page sheet as a PDF document, made in memory; throws on failure.
@@ -183,9 +184,10 @@ private:
 };
 
 // Many characters' sheets in one PDF document, one to a page, in the order
-// they are added (a game master's roster). Each page is painted onto the
-// device as it is added, so that a roster of any length never stands whole
-// in memory; the device must stay open until Finish.
+// they are added (a game master's roster). Each page is painted into a
+// temporary file (with no name, in the temporary folder) as it is added, so
+// that a roster of any length never stands whole in memory; Finish writes
+// the document to the device, which must stay open until then.
 class TRosterPdf {
 public:
     explicit TRosterPdf(QIODevice* device);
@@ -200,11 +202,13 @@ public:
     void Finish();
 
 private:
+    QIODevice* device_;
+    std::unique_ptr<QFile> pagesFile_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
     std::size_t pages_ = 0;
-    // Each picture is read once and stored once, however many pages show it.
-    std::map<QString, QImage> printCopies_;
+    // Each picture is stored once, however many pages show it.
+    std::unique_ptr<TPdfPictureStandIns> standIns_;
 };
 
 } // namespace halvane

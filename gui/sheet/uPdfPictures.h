@@ -10,7 +10,11 @@
 #include <QImage>
 #include <QString>
 
+class QFileDevice;
+class QIODevice;
+
 #include <map>
+#include <string>
 
 namespace halvane {
 
@@ -26,22 +30,49 @@ struct TPdfPicture {
 // anything else (another colour type or depth, interlaced, cut short).
 TPdfPicture PdfPictureFromPng(const QByteArray& png);
 
+// What a finished document says about itself: its information dictionary
+// (title, subject, creator) and the language of its text.
+struct TPdfDocumentInfo {
+    QString Title;
+    QString Subject;
+    QString Creator;
+    QString Language;  // a language tag, "en", "de", "fr-CA"
+};
+
 // Hands out a one-pixel stand-in image for each print picture, the same for
-// the same picture (so that the document stores it once), and swaps them for
-// the pictures in the finished document.
+// the same picture (so that the document stores it once, however many pages
+// show it), and swaps them for the pictures in the finished document.
+//
+// The finished document also gets what QPdfWriter writes wrongly or not at
+// all: its information as proper PDF text strings (QPdfWriter writes UTF-16
+// into a literal string unescaped, so a byte 0x0D in a character reads back
+// as a line feed), the language of its text, and spaces for the blank
+// glyphs that Qt's character maps give as tabs.
 class TPdfPictureStandIns {
 public:
     // The stand-in for the print copy of the artwork at path (a screen
     // picture's resource path, as LoadPrintArtwork takes it).
     QImage For(const QString& path);
-    // The document with each stand-in's stream replaced by its picture,
-    // and subject as its subject (QPdfWriter sets no subject). Throws
-    // std::runtime_error when the document cannot be read or a stand-in is
-    // missing from it.
-    QByteArray Finish(const QByteArray& pdf, const QString& subject) const;
+    // The document with each stand-in's stream replaced by its picture and
+    // the rest finished as above. Throws std::runtime_error when the
+    // document cannot be read or a stand-in is missing from it.
+    QByteArray Finish(const QByteArray& pdf, const TPdfDocumentInfo& info) const;
+    // The same for a document in a file (read from its start, and left
+    // open), written to out as it is made; throws std::runtime_error as
+    // above, or when out takes less than it is given.
+    void Finish(QFileDevice& pdf, const TPdfDocumentInfo& info, QIODevice& out) const;
 
 private:
     std::map<QString, QImage> standIns_;
 };
+
+// Whether a glyph that a character map gives as code is one the sheet never
+// prints as such: a tab or another white-space control, which only a blank
+// glyph shared with the space can come from.
+bool PrintsAsSpace(unsigned code);
+
+// A ToUnicode character map with every destination that PrintsAsSpace
+// rewritten as U+0020; all else stays as it is.
+std::string SpacesInCharacterMap(const std::string& cmap);
 
 }  // namespace halvane

@@ -214,21 +214,22 @@ TEST_F(Hcstool, PdfThatCannotBeWrittenLeavesTheOldOne) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / ".n.pdf.saving"));
 }
 
-// A roster the disk cannot take stops the run at the page it struck, with
-// the store's reason; the characters written have their lines, and no part
-// of the roster stays behind.
+// A roster the disk cannot take fails with the store's reason; its pages
+// wait in a temporary file and its pictures go in as it is finished, so the
+// characters are written first, each with its line, and no part of the
+// roster stays behind.
 TEST_F(Hcstool, RandomStopsWhereTheRosterCannotBeWritten) {
     const std::filesystem::path cast = dir_ / "cast";
     const std::string roster = (dir_ / "roster.pdf").string();
-    // The limit binds hcstool's stderr file as well: room for the message
-    // and the characters, not for a page's pictures.
+    // The limit binds hcstool's stderr file as well: room for the message,
+    // the characters and the pages' text, not for the pictures.
     const TRun run = Run({"--prlimit", "--fsize=300000", "random", "--seed", "1", "--count", "3", "--roster", roster,
                           cast.string()});
     EXPECT_EQ(run.Status, 1) << run.Err;
     EXPECT_EQ(run.Err, "Cannot write PDF file \"" + roster + "\": cannot write the temporary file: File too large.\n");
     ASSERT_TRUE(run.Out.starts_with("seed 1: " + cast.string() + "/")) << run.Out;
-    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1) << run.Out;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cast), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 3) << run.Out;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cast), std::filesystem::directory_iterator()), 3);
     EXPECT_FALSE(std::filesystem::exists(roster));
     for (const auto& entry : std::filesystem::directory_iterator(dir_))
         EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();

@@ -203,7 +203,12 @@ TEST(SheetContent, PrintableText) {
         // Marks that would turn the text around, or close the sheet's own
         // isolation of it early, are left out; other text keeps its bytes.
         {"\xE2\x80\xAE" "evil\xE2\x80\xAC \xE2\x81\xA9out\xE2\x81\xA6", "evil out"},
-        {"\xD7\xA9\xD7\x9C \xE2\x80\x8F\xE6\x98\x9F \xC2\xA0\xC3\xA9", "\xD7\xA9\xD7\x9C \xE2\x80\x8F\xE6\x98\x9F \xC2\xA0\xC3\xA9"},
+        // So are the direction marks (left-to-right, right-to-left, Arabic
+        // letter mark), which would carry the numbers beside them along.
+        {"Ring\xE2\x80\x8F 1, 2", "Ring 1, 2"},
+        {"Agent\xE2\x80\x8F 007\xE2\x80\x8E Bond\xD8\x9C", "Agent 007 Bond"},
+        {"\xD7\xA9\xD7\x9C \xE2\x80\x8F\xE6\x98\x9F \xC2\xA0\xC3\xA9", "\xD7\xA9\xD7\x9C \xE6\x98\x9F \xC2\xA0\xC3\xA9"},
+        {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C", ""},
         {"   \t \n ", ""},
         {"", ""},
     };
