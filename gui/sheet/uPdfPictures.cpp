@@ -127,10 +127,10 @@ QByteArray TPdfPictureStandIns::Finish(const QByteArray& pdf, const QString& sub
     } catch (const std::runtime_error&) {
         throw;
     } catch (const std::exception& e) {
-        throw std::runtime_error(
-            QCoreApplication::translate("TPdfPictureStandIns", "Cannot make the PDF of the character sheet: %1")
-                .arg(QString::fromUtf8(e.what()))
-                .toStdString());
+        throw std::runtime_error(QCoreApplication::translate(
+                                     "TPdfPictureStandIns", "Cannot make the PDF of the character sheet: %1", "why not")
+                                     .arg(QString::fromUtf8(e.what()))
+                                     .toStdString());
     }
 }
 
