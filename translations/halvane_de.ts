@@ -4,89 +4,40 @@
 <context>
     <name>CharacterFiles</name>
     <message>
-        <source>character data</source>
-        <translation>Charakterdaten</translation>
-    </message>
-    <message>
-        <source>character file &quot;%1&quot;</source>
-        <translation>Charakterdatei „%1“</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the data could not be written.</source>
-        <translation>%1 kann nicht gespeichert werden: Die Daten konnten nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Cannot save a character file: no file was named; nothing was written.</source>
         <translation>Die Charakterdatei kann nicht gespeichert werden: Es wurde keine Datei angegeben; nichts wurde geschrieben.</translation>
-    </message>
-    <message>
-        <source>The %1 had another name (a hard link), which still holds the character as it was before this save: saving writes a new file under this name only.</source>
-        <translation>Die %1 hatte einen weiteren Namen (einen harten Link), der den Charakter noch so enthält, wie er vor diesem Speichern war: Beim Speichern wird nur unter diesem Namen eine neue Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>The %1 had %2 other names (hard links), which still hold the character as it was before this save: saving writes a new file under this name only.</source>
-        <translation>Die %1 hatte %2 weitere Namen (harte Links), die den Charakter noch so enthalten, wie er vor diesem Speichern war: Beim Speichern wird nur unter diesem Namen eine neue Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>Saved %1, but %2.</source>
-        <translation>%1 wurde gespeichert, aber %2.</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: %2.</source>
-        <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>Cannot load a character file: no file was named.</source>
         <translation>Die Charakterdatei kann nicht geladen werden: Es wurde keine Datei angegeben.</translation>
     </message>
     <message>
-        <source>Cannot load %1: %2.</source>
-        <translation>%1 kann nicht geladen werden: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot load %1: it is larger than %2 MiB, far beyond any character; it was not read.</source>
-        <translation>%1 kann nicht geladen werden: Sie ist größer als %2 MiB, weit mehr als jeder Charakter; sie wurde nicht gelesen.</translation>
-    </message>
-    <message>
-        <source>Cannot load %1: the data could not be read.</source>
-        <translation>%1 kann nicht geladen werden: Die Daten konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Cannot load %1: it is larger than %2 MiB, far beyond any character; it was not parsed.</source>
-        <translation>%1 kann nicht geladen werden: Sie ist größer als %2 MiB, weit mehr als jeder Charakter; sie wurde nicht ausgewertet.</translation>
-    </message>
-    <message>
-        <source>Cannot load %1, %2: %3.</source>
-        <comment>the file, where in it (line 3, column 7), what is wrong</comment>
-        <translation>%1 kann nicht geladen werden, %2: %3.</translation>
-    </message>
-    <message>
         <source>it declares the encoding &quot;%1&quot;, which this program does not know</source>
-        <translation>sie gibt die Kodierung „%1“ an, die dieses Programm nicht kennt</translation>
+        <translation>Sie gibt die Kodierung „%1“ an, die dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>the file is not well-formed XML: %1</source>
-        <translation>die Datei ist kein wohlgeformtes XML: %1</translation>
+        <translation>Die Datei ist kein wohlgeformtes XML: %1</translation>
     </message>
     <message>
         <source>the character reference %1 names no character</source>
-        <translation>der Zeichenverweis %1 bezeichnet kein Zeichen</translation>
+        <translation>Der Zeichenverweis %1 bezeichnet kein Zeichen</translation>
     </message>
     <message>
         <source>the character reference %1 stands for a NUL character, which XML does not allow</source>
-        <translation>der Zeichenverweis %1 steht für ein NUL-Zeichen, das XML nicht erlaubt</translation>
+        <translation>Der Zeichenverweis %1 steht für ein NUL-Zeichen, das XML nicht erlaubt</translation>
     </message>
     <message>
         <source>the entity %1 is not declared; a character file knows only &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; and character references</source>
-        <translation>die Entität %1 ist nicht deklariert; eine Charakterdatei kennt nur &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; und Zeichenverweise</translation>
+        <translation>Die Entität %1 ist nicht deklariert; eine Charakterdatei kennt nur &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; und Zeichenverweise</translation>
     </message>
     <message>
         <source>an &quot;&amp;&quot; starts no reference; the character itself is written &quot;&amp;amp;&quot;</source>
-        <translation>ein „&amp;“ beginnt keinen Verweis; das Zeichen selbst wird „&amp;amp;“ geschrieben</translation>
+        <translation>Ein „&amp;“ beginnt keinen Verweis; das Zeichen selbst wird „&amp;amp;“ geschrieben</translation>
     </message>
     <message>
         <source>a second element &lt;%1&gt; follows the root element</source>
-        <translation>auf das Wurzelelement folgt ein zweites Element &lt;%1&gt;</translation>
+        <translation>Auf das Wurzelelement folgt ein zweites Element &lt;%1&gt;</translation>
     </message>
     <message>
         <source>text stands outside the root element</source>
@@ -94,71 +45,71 @@
     </message>
     <message>
         <source>the XML declaration is not at the start</source>
-        <translation>die XML-Deklaration steht nicht am Anfang</translation>
+        <translation>Die XML-Deklaration steht nicht am Anfang</translation>
     </message>
     <message>
         <source>the file holds no XML element</source>
-        <translation>die Datei enthält kein XML-Element</translation>
+        <translation>Die Datei enthält kein XML-Element</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; has the attribute &quot;%2&quot; twice</source>
-        <translation>das Element &lt;%1&gt; hat das Attribut „%2“ zweimal</translation>
+        <translation>Das Element &lt;%1&gt; hat das Attribut „%2“ zweimal</translation>
     </message>
     <message>
         <source>a &quot;&lt;&quot; starts nothing XML knows</source>
-        <translation>ein „&lt;“ beginnt nichts, was XML kennt</translation>
+        <translation>Ein „&lt;“ beginnt nichts, was XML kennt</translation>
     </message>
     <message>
         <source>the XML declaration or a processing instruction is malformed or not closed</source>
-        <translation>die XML-Deklaration oder eine Verarbeitungsanweisung ist fehlerhaft oder nicht geschlossen</translation>
+        <translation>Die XML-Deklaration oder eine Verarbeitungsanweisung ist fehlerhaft oder nicht geschlossen</translation>
     </message>
     <message>
         <source>a comment is malformed or not closed</source>
-        <translation>ein Kommentar ist fehlerhaft oder nicht geschlossen</translation>
+        <translation>Ein Kommentar ist fehlerhaft oder nicht geschlossen</translation>
     </message>
     <message>
         <source>a CDATA section is malformed or not closed</source>
-        <translation>ein CDATA-Abschnitt ist fehlerhaft oder nicht geschlossen</translation>
+        <translation>Ein CDATA-Abschnitt ist fehlerhaft oder nicht geschlossen</translation>
     </message>
     <message>
         <source>the document type declaration is malformed or not closed</source>
-        <translation>die Dokumenttyp-Deklaration ist fehlerhaft oder nicht geschlossen</translation>
+        <translation>Die Dokumenttyp-Deklaration ist fehlerhaft oder nicht geschlossen</translation>
     </message>
     <message>
         <source>text between the tags is malformed</source>
-        <translation>der Text zwischen den Tags ist fehlerhaft</translation>
+        <translation>Der Text zwischen den Tags ist fehlerhaft</translation>
     </message>
     <message>
         <source>a start tag is cut off or malformed</source>
-        <translation>ein Start-Tag ist abgeschnitten oder fehlerhaft</translation>
+        <translation>Ein Start-Tag ist abgeschnitten oder fehlerhaft</translation>
     </message>
     <message>
         <source>an attribute is cut off or malformed</source>
-        <translation>ein Attribut ist abgeschnitten oder fehlerhaft</translation>
+        <translation>Ein Attribut ist abgeschnitten oder fehlerhaft</translation>
     </message>
     <message>
         <source>an end tag is cut off or malformed</source>
-        <translation>ein End-Tag ist abgeschnitten oder fehlerhaft</translation>
+        <translation>Ein End-Tag ist abgeschnitten oder fehlerhaft</translation>
     </message>
     <message>
         <source>the file ends before every element is closed; it may be cut off</source>
-        <translation>die Datei endet, bevor alle Elemente geschlossen sind; sie ist vielleicht abgeschnitten</translation>
+        <translation>Die Datei endet, bevor alle Elemente geschlossen sind; sie ist vielleicht abgeschnitten</translation>
     </message>
     <message>
         <source>an end tag does not match the element it closes</source>
-        <translation>ein End-Tag passt nicht zu dem Element, das es schließt</translation>
+        <translation>Ein End-Tag passt nicht zu dem Element, das es schließt</translation>
     </message>
     <message>
         <source>there is not enough memory to read it</source>
-        <translation>zum Lesen ist nicht genug Speicher vorhanden</translation>
+        <translation>Zum Lesen ist nicht genug Speicher vorhanden</translation>
     </message>
     <message>
         <source>it cannot be read as XML</source>
-        <translation>sie kann nicht als XML gelesen werden</translation>
+        <translation>Sie kann nicht als XML gelesen werden</translation>
     </message>
     <message>
         <source>it holds a NUL byte</source>
-        <translation>sie enthält ein NUL-Byte</translation>
+        <translation>Sie enthält ein NUL-Byte</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
@@ -196,41 +147,32 @@
         </translation>
     </message>
     <message>
-        <source>Cannot save %1: %2; nothing was written.</source>
-        <translation>%1 kann nicht gespeichert werden: %2; nichts wurde geschrieben.</translation>
-    </message>
-    <message>
         <source>the character has no concept yet</source>
-        <translation>der Charakter hat noch kein Konzept</translation>
+        <translation>Der Charakter hat noch kein Konzept</translation>
     </message>
     <message>
         <source>the character&apos;s concept is row %1, which is not a concept</source>
-        <translation>das Konzept des Charakters ist Zeile %1, die kein Konzept ist</translation>
+        <translation>Das Konzept des Charakters ist Zeile %1, die kein Konzept ist</translation>
     </message>
     <message>
         <source>a celestial character needs its celestial kind before it can be saved; choose one on the Concept step</source>
-        <translation>ein Celestial-Charakter braucht seine Celestial-Art, bevor er gespeichert werden kann; wählen Sie sie im Schritt „Konzept“</translation>
+        <translation>Ein Celestial-Charakter braucht seine Celestial-Art, bevor er gespeichert werden kann; wählen Sie sie im Schritt „Konzept“</translation>
     </message>
     <message>
         <source>a mortal character needs its vessel, and this one has none</source>
-        <translation>ein sterblicher Charakter braucht seine Hülle, und dieser hat keine</translation>
+        <translation>Ein sterblicher Charakter braucht seine Hülle, und dieser hat keine</translation>
     </message>
     <message>
         <source>the character&apos;s celestial kind is row %1, which is not a celestial kind</source>
-        <translation>die Celestial-Art des Charakters ist Zeile %1, die keine Celestial-Art ist</translation>
+        <translation>Die Celestial-Art des Charakters ist Zeile %1, die keine Celestial-Art ist</translation>
     </message>
     <message>
         <source>the servant &quot;%1&quot; has class row %2, which is not a servant class</source>
-        <translation>der Diener „%1“ hat die Klassenzeile %2, die keine Dienerklasse ist</translation>
+        <translation>Der Diener „%1“ hat die Klassenzeile %2, die keine Dienerklasse ist</translation>
     </message>
     <message>
         <source>the artifact &quot;%1&quot; has reliquary type %2, which is not 0, 1 or 2</source>
-        <translation>das Artefakt „%1“ hat den Reliquiartyp %2, der nicht 0, 1 oder 2 ist</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: its file would be %2, larger than the %3 MiB a character file may hold: %4; nothing was written.</source>
-        <comment>the file, its size, the largest size, what makes it large</comment>
-        <translation>%1 kann nicht gespeichert werden: Die Datei wäre %2 groß, größer als die %3 MiB, die eine Charakterdatei haben darf: %4; nichts wurde geschrieben.</translation>
+        <translation>Das Artefakt „%1“ hat den Reliquiartyp %2, der nicht 0, 1 oder 2 ist</translation>
     </message>
     <message>
         <source>element %1 (absent): %2</source>
@@ -260,7 +202,7 @@
     </message>
     <message>
         <source>the root element is &lt;%1&gt;, not &lt;%2&gt;</source>
-        <translation>das Wurzelelement ist &lt;%1&gt;, nicht &lt;%2&gt;</translation>
+        <translation>Das Wurzelelement ist &lt;%1&gt;, nicht &lt;%2&gt;</translation>
     </message>
     <message>
         <source>skill &quot;%1&quot;</source>
@@ -447,7 +389,7 @@
     </message>
     <message>
         <source>a mortal character needs a &lt;Vessel&gt;, and there is none</source>
-        <translation>ein sterblicher Charakter braucht ein &lt;Vessel&gt;-Element, und es gibt keines</translation>
+        <translation>Ein sterblicher Charakter braucht ein &lt;Vessel&gt;-Element, und es gibt keines</translation>
     </message>
     <message>
         <source>specification &quot;%1&quot; of skill &quot;%2&quot; (it takes none)</source>
@@ -660,10 +602,6 @@
         <translation>,</translation>
     </message>
     <message>
-        <source>The %1 had the extended attributes %2, which a save cannot carry over: the system gives the new file its own, or keeps them for administrators.</source>
-        <translation>Die %1 hatte die erweiterten Attribute %2, die ein Speichern nicht übernehmen kann: Das System gibt der neuen Datei eigene oder behält sie Administratoren vor.</translation>
-    </message>
-    <message>
         <source>word &quot;%1&quot; of superior &quot;%2&quot; (read as &quot;%3&quot;)</source>
         <comment>the word in the file, the superior, the word it is read as</comment>
         <translation>Wort „%1“ des Oberhaupts „%2“ (als „%3“ gelesen)</translation>
@@ -680,11 +618,114 @@
     </message>
     <message>
         <source>it is written in EBCDIC, and its XML declaration names no encoding, which an EBCDIC file must</source>
-        <translation>sie ist in EBCDIC geschrieben, und ihre XML-Deklaration gibt keine Kodierung an, was eine EBCDIC-Datei tun muss</translation>
+        <translation>Sie ist in EBCDIC geschrieben, und ihre XML-Deklaration gibt keine Kodierung an, was eine EBCDIC-Datei tun muss</translation>
     </message>
     <message>
         <source>it is written in EBCDIC, but its XML declaration names the encoding &quot;%1&quot;, which is not EBCDIC</source>
-        <translation>sie ist in EBCDIC geschrieben, aber ihre XML-Deklaration gibt die Kodierung „%1“ an, die kein EBCDIC ist</translation>
+        <translation>Sie ist in EBCDIC geschrieben, aber ihre XML-Deklaration gibt die Kodierung „%1“ an, die kein EBCDIC ist</translation>
+    </message>
+    <message>
+        <source>Cannot save character data: the data could not be written.</source>
+        <translation>Die Charakterdaten können nicht gespeichert werden: Die Daten konnten nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Saved character file &quot;%1&quot;, but %2.</source>
+        <comment>the file, what may not be safe yet</comment>
+        <translation>Die Charakterdatei „%1“ wurde gespeichert, aber %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save character file &quot;%1&quot;: %2.</source>
+        <comment>the file, what went wrong</comment>
+        <translation>Die Charakterdatei „%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load character file &quot;%1&quot;: %2.</source>
+        <comment>the file, what is wrong</comment>
+        <translation>Die Charakterdatei „%1“ kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load character data: the data could not be read.</source>
+        <translation>Die Charakterdaten können nicht geladen werden: Sie konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot load character data: %2.</source>
+        <comment>what is wrong</comment>
+        <translation>Die Charakterdaten können nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load character file &quot;%1&quot;, %2: %3.</source>
+        <comment>the file, where in it (line 3, column 7), what is wrong</comment>
+        <translation>Die Charakterdatei „%1“ kann nicht geladen werden, %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot load character data, %2: %3.</source>
+        <comment>where in it (line 3, column 7), what is wrong</comment>
+        <translation>Die Charakterdaten können nicht geladen werden, %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot save character file &quot;%1&quot;: %2; nothing was written.</source>
+        <comment>the file, why not</comment>
+        <translation>Die Charakterdatei „%1“ kann nicht gespeichert werden: %2; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save character data: %2; nothing was written.</source>
+        <comment>why not</comment>
+        <translation>Die Charakterdaten können nicht gespeichert werden: %2; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save character file &quot;%1&quot;: its file would be %2, larger than the %3 MiB a character file may hold: %4; nothing was written.</source>
+        <comment>the file, its size, the largest size, what makes it large</comment>
+        <translation>Die Charakterdatei „%1“ kann nicht gespeichert werden: Die Datei wäre %2 groß, größer als die %3 MiB, die eine Charakterdatei haben darf: %4; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save character data: its file would be %2, larger than the %3 MiB a character file may hold: %4; nothing was written.</source>
+        <comment>its size, the largest size, what makes it large</comment>
+        <translation>Die Charakterdaten können nicht gespeichert werden: Die Datei wäre %2 groß, größer als die %3 MiB, die eine Charakterdatei haben darf: %4; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save character file &quot;%1&quot;: the data could not be written.</source>
+        <comment>the file</comment>
+        <translation>Die Charakterdatei „%1“ kann nicht gespeichert werden: Die Daten konnten nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The character file &quot;%1&quot; had the extended attributes %2, which a save cannot carry over: the system gives the new file its own, or keeps them for administrators.</source>
+        <comment>the file, the attributes&apos; names</comment>
+        <translation>Die Charakterdatei „%1“ hatte die erweiterten Attribute %2, die ein Speichern nicht übernehmen kann: Das System gibt der neuen Datei eigene oder behält sie Administratoren vor.</translation>
+    </message>
+    <message>
+        <source>The character file &quot;%1&quot; had another name (a hard link), which still holds the character as it was before this save: saving writes a new file under this name only.</source>
+        <comment>the file</comment>
+        <translation>Die Charakterdatei „%1“ hatte einen weiteren Namen (einen harten Link), der den Charakter noch so enthält, wie er vor diesem Speichern war: Beim Speichern wird nur unter diesem Namen eine neue Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The character file &quot;%1&quot; had %2 other names (hard links), which still hold the character as it was before this save: saving writes a new file under this name only.</source>
+        <comment>the file, how many other names</comment>
+        <translation>Die Charakterdatei „%1“ hatte %2 weitere Namen (harte Links), die den Charakter noch so enthalten, wie er vor diesem Speichern war: Beim Speichern wird nur unter diesem Namen eine neue Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot load character file &quot;%1&quot;: it is larger than %2 MiB, far beyond any character; it was not read.</source>
+        <comment>the file, the largest size</comment>
+        <translation>Die Charakterdatei „%1“ kann nicht geladen werden: Sie ist größer als %2 MiB, weit mehr als jeder Charakter; sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Cannot load character data: it is larger than %2 MiB, far beyond any character; it was not read.</source>
+        <comment>the largest size</comment>
+        <translation>Die Charakterdaten können nicht geladen werden: Sie sind größer als %2 MiB, weit mehr als jeder Charakter; sie wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Cannot load character file &quot;%1&quot;: the data could not be read.</source>
+        <comment>the file</comment>
+        <translation>Die Charakterdatei „%1“ kann nicht geladen werden: Die Daten konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot load character file &quot;%1&quot;: it is larger than %2 MiB, far beyond any character; it was not parsed.</source>
+        <comment>the file, the largest size</comment>
+        <translation>Die Charakterdatei „%1“ kann nicht geladen werden: Sie ist größer als %2 MiB, weit mehr als jeder Charakter; sie wurde nicht ausgewertet.</translation>
+    </message>
+    <message>
+        <source>Cannot load character data: it is larger than %2 MiB, far beyond any character; it was not parsed.</source>
+        <comment>the largest size</comment>
+        <translation>Die Charakterdaten können nicht geladen werden: Sie sind größer als %2 MiB, weit mehr als jeder Charakter; sie wurden nicht ausgewertet.</translation>
     </message>
 </context>
 <context>
@@ -769,15 +810,15 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>it is the character file the sheet is made from</source>
-        <translation>es ist die Charakterdatei, aus der der Bogen erstellt wird</translation>
+        <translation>Es ist die Charakterdatei, aus der der Bogen erstellt wird</translation>
     </message>
     <message>
         <source>it could not be read to make sure it holds no character (%1)</source>
-        <translation>sie konnte nicht gelesen werden, um sicherzugehen, dass sie keinen Charakter enthält (%1)</translation>
+        <translation>Sie konnte nicht gelesen werden, um sicherzugehen, dass sie keinen Charakter enthält (%1)</translation>
     </message>
     <message>
         <source>it holds a character, and a PDF never replaces a character file</source>
-        <translation>sie enthält einen Charakter, und ein PDF ersetzt nie eine Charakterdatei</translation>
+        <translation>Sie enthält einen Charakter, und ein PDF ersetzt nie eine Charakterdatei</translation>
     </message>
     <message>
         <source>Wrote PDF file &quot;%1&quot;, but %2.</source>
@@ -792,11 +833,11 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <name>RecoveryFiles</name>
     <message>
         <source>the folder &quot;%1&quot; is a symbolic link; unsaved work is kept only in a real folder of your own</source>
-        <translation>der Ordner „%1“ ist eine symbolische Verknüpfung; ungespeicherte Arbeit wird nur in einem echten eigenen Ordner aufbewahrt</translation>
+        <translation>Der Ordner „%1“ ist eine symbolische Verknüpfung; ungespeicherte Arbeit wird nur in einem echten eigenen Ordner aufbewahrt</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; belongs to another user; unsaved work is kept only in a folder of your own</source>
-        <translation>der Ordner „%1“ gehört einem anderen Benutzer; ungespeicherte Arbeit wird nur in einem eigenen Ordner aufbewahrt</translation>
+        <translation>Der Ordner „%1“ gehört einem anderen Benutzer; ungespeicherte Arbeit wird nur in einem eigenen Ordner aufbewahrt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
@@ -804,31 +845,31 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>others may open the folder &quot;%1&quot;, and it cannot be closed to them: %2</source>
-        <translation>andere können den Ordner „%1“ öffnen, und er lässt sich ihnen nicht verschließen: %2</translation>
+        <translation>Andere können den Ordner „%1“ öffnen, und er lässt sich ihnen nicht verschließen: %2</translation>
     </message>
     <message>
         <source>cannot create the folder &quot;%1&quot;: %2</source>
-        <translation>der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>cannot open the folder &quot;%1&quot;: %2</source>
-        <translation>der Ordner „%1“ kann nicht geöffnet werden: %2</translation>
+        <translation>Der Ordner „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; was replaced while in use; unsaved work is kept only in the folder that was checked</source>
-        <translation>der Ordner „%1“ wurde während der Benutzung ersetzt; ungespeicherte Arbeit wird nur in dem Ordner aufbewahrt, der geprüft wurde</translation>
+        <translation>Der Ordner „%1“ wurde während der Benutzung ersetzt; ungespeicherte Arbeit wird nur in dem Ordner aufbewahrt, der geprüft wurde</translation>
     </message>
     <message>
         <source>cannot create a lock file in the folder &quot;%1&quot;: %2</source>
-        <translation>im Ordner „%1“ kann keine Sperrdatei angelegt werden: %2</translation>
+        <translation>Im Ordner „%1“ kann keine Sperrdatei angelegt werden: %2</translation>
     </message>
     <message>
         <source>cannot create a lock file in the folder &quot;%1&quot;: one of that name is already there</source>
-        <translation>im Ordner „%1“ kann keine Sperrdatei angelegt werden: Eine gleichnamige ist bereits vorhanden</translation>
+        <translation>Im Ordner „%1“ kann keine Sperrdatei angelegt werden: Eine gleichnamige ist bereits vorhanden</translation>
     </message>
     <message>
         <source>no state folder is known, so unsaved work has no place</source>
-        <translation>es ist kein Zustandsordner bekannt, daher hat ungespeicherte Arbeit keinen Platz</translation>
+        <translation>Es ist kein Zustandsordner bekannt, daher hat ungespeicherte Arbeit keinen Platz</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no name of a file inside the recovery folder</source>
@@ -859,47 +900,47 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>it is %1, not a regular file, so it was not replaced</source>
-        <translation>es ist %1, keine normale Datei, daher wurde es nicht ersetzt</translation>
+        <translation>Es ist %1, keine normale Datei, daher wurde es nicht ersetzt</translation>
     </message>
     <message>
         <source>cannot read the file&apos;s status</source>
-        <translation>der Status der Datei kann nicht gelesen werden</translation>
+        <translation>Der Status der Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>cannot read the symbolic link: %1</source>
-        <translation>der symbolische Link kann nicht gelesen werden: %1</translation>
+        <translation>Der symbolische Link kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>cannot follow the symbolic link</source>
-        <translation>dem symbolischen Link kann nicht gefolgt werden</translation>
+        <translation>Dem symbolischen Link kann nicht gefolgt werden</translation>
     </message>
     <message>
         <source>cannot lock the temporary file %1</source>
-        <translation>die temporäre Datei %1 kann nicht gesperrt werden</translation>
+        <translation>Die temporäre Datei %1 kann nicht gesperrt werden</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1</source>
-        <translation>in %1 kann keine temporäre Datei angelegt werden</translation>
+        <translation>In %1 kann keine temporäre Datei angelegt werden</translation>
     </message>
     <message>
         <source>another save of this file is running right now; try again</source>
-        <translation>diese Datei wird gerade anderweitig gespeichert; versuchen Sie es erneut</translation>
+        <translation>Diese Datei wird gerade anderweitig gespeichert; versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>cannot remove the temporary file %1 left by an earlier save</source>
-        <translation>die von einem früheren Speichern übrige temporäre Datei %1 kann nicht entfernt werden</translation>
+        <translation>Die von einem früheren Speichern übrige temporäre Datei %1 kann nicht entfernt werden</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1: other programs keep taking its name</source>
-        <translation>in %1 kann keine temporäre Datei angelegt werden: Andere Programme belegen immer wieder ihren Namen</translation>
+        <translation>In %1 kann keine temporäre Datei angelegt werden: Andere Programme belegen immer wieder ihren Namen</translation>
     </message>
     <message>
         <source>cannot list the extended attributes of the file</source>
-        <translation>die erweiterten Attribute der Datei können nicht aufgelistet werden</translation>
+        <translation>Die erweiterten Attribute der Datei können nicht aufgelistet werden</translation>
     </message>
     <message>
         <source>cannot read the extended attribute %1 of the file</source>
-        <translation>das erweiterte Attribut %1 der Datei kann nicht gelesen werden</translation>
+        <translation>Das erweiterte Attribut %1 der Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the access list (ACL)</source>
@@ -911,7 +952,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>cannot give the new file %1 of the old one (%2), so it was not replaced</source>
-        <translation>der neuen Datei kann %1 der alten nicht gegeben werden (%2), daher wurde sie nicht ersetzt</translation>
+        <translation>Der neuen Datei kann %1 der alten nicht gegeben werden (%2), daher wurde sie nicht ersetzt</translation>
     </message>
     <message>
         <source>cannot take %1 the folder gives new files off the new file (%2), so it was not replaced</source>
@@ -919,47 +960,47 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>cannot read the default access list of the folder</source>
-        <translation>die Standard-Zugriffsliste des Ordners kann nicht gelesen werden</translation>
+        <translation>Die Standard-Zugriffsliste des Ordners kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>cannot give the new file the permissions of the old one</source>
-        <translation>der neuen Datei können die Berechtigungen der alten nicht gegeben werden</translation>
+        <translation>Der neuen Datei können die Berechtigungen der alten nicht gegeben werden</translation>
     </message>
     <message>
         <source>cannot give the new file its permissions</source>
-        <translation>der neuen Datei können ihre Berechtigungen nicht gegeben werden</translation>
+        <translation>Der neuen Datei können ihre Berechtigungen nicht gegeben werden</translation>
     </message>
     <message>
         <source>no file was named</source>
-        <translation>es wurde keine Datei angegeben</translation>
+        <translation>Es wurde keine Datei angegeben</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation>es ist %1, keine normale Datei</translation>
+        <translation>Es ist %1, keine normale Datei</translation>
     </message>
     <message>
         <source>it is %1</source>
-        <translation>es ist %1</translation>
+        <translation>Es ist %1</translation>
     </message>
     <message>
         <source>cannot open the file</source>
-        <translation>die Datei kann nicht geöffnet werden</translation>
+        <translation>Die Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>cannot prepare the file for reading</source>
-        <translation>die Datei kann nicht zum Lesen vorbereitet werden</translation>
+        <translation>Die Datei kann nicht zum Lesen vorbereitet werden</translation>
     </message>
     <message>
         <source>the file is larger than %1 MiB, far beyond any character; it was not read</source>
-        <translation>die Datei ist größer als %1 MiB, weit mehr als jeder Charakter; sie wurde nicht gelesen</translation>
+        <translation>Die Datei ist größer als %1 MiB, weit mehr als jeder Charakter; sie wurde nicht gelesen</translation>
     </message>
     <message>
         <source>cannot read the file</source>
-        <translation>die Datei kann nicht gelesen werden</translation>
+        <translation>Die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the name ends in a slash, so it names a folder, not a file</source>
-        <translation>der Name endet mit einem Schrägstrich und bezeichnet daher einen Ordner, keine Datei</translation>
+        <translation>Der Name endet mit einem Schrägstrich und bezeichnet daher einen Ordner, keine Datei</translation>
     </message>
     <message>
         <source>you may not write to this file (%1), so it was not replaced</source>
@@ -967,19 +1008,19 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>cannot learn whether the file may be written</source>
-        <translation>es lässt sich nicht feststellen, ob die Datei geschrieben werden darf</translation>
+        <translation>Es lässt sich nicht feststellen, ob die Datei geschrieben werden darf</translation>
     </message>
     <message>
         <source>cannot flush the temporary file to disk</source>
-        <translation>die temporäre Datei kann nicht auf den Datenträger geschrieben werden</translation>
+        <translation>Die temporäre Datei kann nicht auf den Datenträger geschrieben werden</translation>
     </message>
     <message>
         <source>the file is mounted in place or in use by the system (%1), so it cannot be replaced; save under another name</source>
-        <translation>die Datei ist an ihrer Stelle eingehängt oder vom System belegt (%1) und kann daher nicht ersetzt werden; speichern Sie unter einem anderen Namen</translation>
+        <translation>Die Datei ist an ihrer Stelle eingehängt oder vom System belegt (%1) und kann daher nicht ersetzt werden; speichern Sie unter einem anderen Namen</translation>
     </message>
     <message>
         <source>cannot replace the file</source>
-        <translation>die Datei kann nicht ersetzt werden</translation>
+        <translation>Die Datei kann nicht ersetzt werden</translation>
     </message>
     <message>
         <source>its folder could not be flushed to disk (%1), so it may not be safe on disk yet</source>
@@ -987,11 +1028,11 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>cannot move the new file into place</source>
-        <translation>die neue Datei kann nicht an ihren Platz verschoben werden</translation>
+        <translation>Die neue Datei kann nicht an ihren Platz verschoben werden</translation>
     </message>
     <message>
         <source>it is a symbolic link, which is not followed here</source>
-        <translation>es ist eine symbolische Verknüpfung, der hier nicht gefolgt wird</translation>
+        <translation>Es ist eine symbolische Verknüpfung, der hier nicht gefolgt wird</translation>
     </message>
     <message>
         <source>a symbolic link</source>
@@ -999,15 +1040,15 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>a file of that name is already there, so nothing was written</source>
-        <translation>dort liegt bereits eine Datei dieses Namens, daher wurde nichts geschrieben</translation>
+        <translation>Dort liegt bereits eine Datei dieses Namens, daher wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>it is a symbolic link, which is not followed here, so nothing was written</source>
-        <translation>es ist eine symbolische Verknüpfung, der hier nicht gefolgt wird, daher wurde nichts geschrieben</translation>
+        <translation>Es ist eine symbolische Verknüpfung, der hier nicht gefolgt wird, daher wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>cannot read the folder&apos;s status</source>
-        <translation>der Status des Ordners kann nicht gelesen werden</translation>
+        <translation>Der Status des Ordners kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 is a symbolic link that user %2 made in the shared folder %3, where anyone may put one; following it could overwrite a file of yours, so nothing was written</source>
@@ -1019,31 +1060,31 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>cannot read the temporary file&apos;s status</source>
-        <translation>der Status der temporären Datei kann nicht gelesen werden</translation>
+        <translation>Der Status der temporären Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>cannot write to the file</source>
-        <translation>in die Datei kann nicht geschrieben werden</translation>
+        <translation>In die Datei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>cannot flush the file to disk</source>
-        <translation>die Datei kann nicht auf den Datenträger geschrieben werden</translation>
+        <translation>Die Datei kann nicht auf den Datenträger geschrieben werden</translation>
     </message>
     <message>
         <source>it belongs to user %1, and a new file in its place would belong to you; it cannot be rewritten in place either (%2), so it was not replaced</source>
-        <translation>sie gehört Benutzer %1, und eine neue Datei an ihrer Stelle gehörte Ihnen; sie kann auch nicht an Ort und Stelle neu geschrieben werden (%2), daher wurde sie nicht ersetzt</translation>
+        <translation>Sie gehört Benutzer %1, und eine neue Datei an ihrer Stelle gehörte Ihnen; sie kann auch nicht an Ort und Stelle neu geschrieben werden (%2), daher wurde sie nicht ersetzt</translation>
     </message>
     <message>
         <source>the file was replaced while it was saved, so it was not written</source>
-        <translation>die Datei wurde während des Speicherns ersetzt, daher wurde sie nicht geschrieben</translation>
+        <translation>Die Datei wurde während des Speicherns ersetzt, daher wurde sie nicht geschrieben</translation>
     </message>
     <message>
         <source>cannot read the file to keep its old contents</source>
-        <translation>die Datei kann nicht gelesen werden, um ihren alten Inhalt zu bewahren</translation>
+        <translation>Die Datei kann nicht gelesen werden, um ihren alten Inhalt zu bewahren</translation>
     </message>
     <message>
         <source>cannot read the temporary file back</source>
-        <translation>die temporäre Datei kann nicht zurückgelesen werden</translation>
+        <translation>Die temporäre Datei kann nicht zurückgelesen werden</translation>
     </message>
     <message>
         <source>%1; putting its old contents back failed too (%2): the new contents are in the temporary file beside it</source>
@@ -1115,6 +1156,16 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <message>
         <source> (%1 Song of %2)</source>
         <comment>a relic&apos;s song: its realm and name</comment>
+        <translation> (Lied %2, %1)</translation>
+    </message>
+    <message>
+        <source>%1 Song of %2</source>
+        <comment>a realm and a song whose name starts with a vowel, both the game&apos;s names</comment>
+        <translation>Lied %2 (%1)</translation>
+    </message>
+    <message>
+        <source> (%1 Song of %2)</source>
+        <comment>a relic&apos;s song: its realm and name, which starts with a vowel</comment>
         <translation> (Lied %2, %1)</translation>
     </message>
 </context>
@@ -1213,10 +1264,6 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <source>You didn&apos;t spend all your characteristics points. Do you want to proceed anyway?</source>
         <translation>Sie haben nicht alle Eigenschaftspunkte ausgegeben. Möchten Sie trotzdem fortfahren?</translation>
     </message>
-    <message>
-        <source>spend the characteristic points left: %1</source>
-        <translation>übrige Eigenschaftspunkte ausgeben: %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n force point(s) over budget: lower a force</source>
         <translation>
@@ -1248,6 +1295,11 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
             <numerusform>%n Ressourcenpunkt zu viel: etwas entfernen oder eine Dissonanz nehmen</numerusform>
             <numerusform>%n Ressourcenpunkte zu viel: etwas entfernen oder eine Dissonanz nehmen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>spend the characteristic points left: %1</source>
+        <comment>the realms with points left and how many, as &quot;corporeal 2, ethereal 1&quot;</comment>
+        <translation>übrige Eigenschaftspunkte ausgeben: %1</translation>
     </message>
 </context>
 <context>
@@ -1417,11 +1469,27 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <comment>an artifact: its name, realm and level</comment>
         <translation>%1 (%2-Artefakt) - St.: %3</translation>
     </message>
+    <message>
+        <source>%1 Song of %2</source>
+        <comment>a realm and a song whose name starts with a vowel, both the game&apos;s names</comment>
+        <translation>Lied %2 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>characteristics a skill may use: the first ones, the last one</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>characteristics a skill may use: the first ones, the next one</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TPdfPictureStandIns</name>
     <message>
         <source>Cannot make the PDF of the character sheet: %1</source>
+        <comment>why not</comment>
         <translation>Das PDF des Charakterbogens kann nicht erstellt werden: %1</translation>
     </message>
     <message>
@@ -1431,10 +1499,6 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
 </context>
 <context>
     <name>TRandomCharacter</name>
-    <message>
-        <source>there is no concept %1</source>
-        <translation>es gibt kein Konzept %1</translation>
-    </message>
     <message>
         <source>an %1</source>
         <comment>a concept whose name begins with a vowel: an Angel</comment>
@@ -1451,26 +1515,37 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>no character can have the kind %1 and the superior %2</source>
+        <comment>a celestial kind, a superior, both the game&apos;s names</comment>
         <translation>kein Charakter kann die Art %1 und das Oberhaupt %2 haben</translation>
     </message>
     <message>
+        <source>there is no concept %1</source>
+        <comment>the name given</comment>
+        <translation>es gibt kein Konzept %1</translation>
+    </message>
+    <message>
         <source>%1 has no celestial kind</source>
+        <comment>a concept with its article (an Angel)</comment>
         <translation>%1 hat keine Celestial-Art</translation>
     </message>
     <message>
         <source>%1 serves no superior</source>
+        <comment>a concept with its article (an Angel)</comment>
         <translation>%1 dient keinem Oberhaupt</translation>
     </message>
     <message>
         <source>%1 cannot have the superior %2</source>
+        <comment>a concept with its article (an Angel), a superior</comment>
         <translation>%1 kann nicht das Oberhaupt %2 haben</translation>
     </message>
     <message>
         <source>%1 cannot have the kind %2</source>
+        <comment>a concept with its article (an Angel), a celestial kind</comment>
         <translation>%1 kann nicht die Art %2 haben</translation>
     </message>
     <message>
         <source>%1 of the kind %2 cannot have the superior %3</source>
+        <comment>a concept with its article (an Angel), a celestial kind, a superior</comment>
         <translation>%1 der Art %2 kann nicht das Oberhaupt %3 haben</translation>
     </message>
 </context>
@@ -1550,6 +1625,11 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <comment>two numbers</comment>
         <translation>die Stufe des Körpers ist %1 statt der Corporeal-Kräfte, %2: Corporeal-Kräfte neu eingeben</translation>
     </message>
+    <message>
+        <source>It is an attunement of %1, whom your character does not serve.</source>
+        <comment>a superior&apos;s name, which starts with a vowel</comment>
+        <translation>Es ist eine Einstimmung von %1, dem Ihr Charakter nicht dient.</translation>
+    </message>
 </context>
 <context>
     <name>TStandardDialogs</name>
@@ -1568,12 +1648,6 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existiert bereits.
-Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Unsaved Character</source>
@@ -1633,24 +1707,58 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Beliebig</translation>
     </message>
     <message>
-        <source>Concept:</source>
-        <translation>Konzept:</translation>
-    </message>
-    <message>
-        <source>Seed:</source>
-        <translation>Startwert:</translation>
-    </message>
-    <message>
         <source>Character:</source>
         <translation>Charakter:</translation>
     </message>
     <message>
-        <source>Roll again</source>
-        <translation>Neu würfeln</translation>
-    </message>
-    <message>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3) of %4</source>
+        <comment>name, concept (kind) of superior, whose name starts with a vowel</comment>
+        <translation>%1, %2 (%3) von %4</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <comment>name, concept of superior, whose name starts with a vowel</comment>
+        <translation>%1, %2 von %3</translation>
+    </message>
+    <message>
+        <source>Co&amp;ncept:</source>
+        <translation>&amp;Konzept:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Startwert:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Roll again</source>
+        <translation>&amp;Neu würfeln</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to %1.</source>
+        <comment>the largest seed</comment>
+        <translation>Der Startwert ist eine ganze Zahl von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <comment>a file&apos;s name</comment>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1851,31 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>New Random Character</source>
         <translation>Neuer Zufallscharakter</translation>
     </message>
+    <message>
+        <source>Buy Servant %1</source>
+        <comment>the servant&apos;s description</comment>
+        <translation>Diener %1 kaufen</translation>
+    </message>
+    <message>
+        <source>Buy Vessel %1</source>
+        <comment>the vessel&apos;s description</comment>
+        <translation>Hülle %1 kaufen</translation>
+    </message>
+    <message>
+        <source>Alter Vessel %1</source>
+        <comment>a mortal&apos;s body, by its description</comment>
+        <translation>Hülle %1 ändern</translation>
+    </message>
+    <message>
+        <source>Remove Vessel %1</source>
+        <comment>the vessel&apos;s description</comment>
+        <translation>Hülle %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Servant %1</source>
+        <comment>the servant&apos;s description</comment>
+        <translation>Diener %1 entfernen</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TArtifactsPage</name>
@@ -1771,18 +1904,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ist &amp;Reliquiar</translation>
     </message>
     <message>
-        <source>Its essence
-can be &amp;drawned</source>
-        <translation>Essenz kann
-ab&amp;gezapft werden</translation>
-    </message>
-    <message>
         <source>&amp;Remove Artifact</source>
         <translation>Artefakt &amp;entfernen</translation>
     </message>
     <message>
         <source>&amp;Buy Artifact</source>
         <translation>Artefakt &amp;kaufen</translation>
+    </message>
+    <message>
+        <source>Its essence
+can be &amp;drawn</source>
+        <translation>Essenz ist
+&amp;abzapfbar</translation>
     </message>
 </context>
 <context>
@@ -1917,50 +2050,6 @@ ab&amp;gezapft werden</translation>
         <translation>Beim Speichern des Charakters bleibt dies nicht erhalten.</translation>
     </message>
     <message>
-        <source>Cannot load &quot;%1&quot;</source>
-        <translation>„%1“ kann nicht geladen werden</translation>
-    </message>
-    <message>
-        <source>Cannot save the character to &quot;%1&quot;</source>
-        <translation>Der Charakter kann nicht in „%1“ gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Cannot export the character sheet to &quot;%1&quot;</source>
-        <translation>Der Charakterbogen kann nicht nach „%1“ exportiert werden</translation>
-    </message>
-    <message>
-        <source>%1: it is %2, not a character file. Choose a character file (*.hcs).</source>
-        <translation>%1: Das ist %2, keine Charakterdatei. Wählen Sie eine Charakterdatei (*.hcs).</translation>
-    </message>
-    <message>
-        <source>%1: it is %2, not a file, and was left as it is. Choose another name.</source>
-        <translation>%1: Das ist %2, keine Datei, und wurde unverändert gelassen. Wählen Sie einen anderen Namen.</translation>
-    </message>
-    <message>
-        <source>%1: it is not a character file, or it was damaged. Choose another character file; if this one was edited by hand, mend it.
-
-What was found: %2.</source>
-        <translation>%1: Das ist keine Charakterdatei, oder sie wurde beschädigt. Wählen Sie eine andere Charakterdatei; wenn diese von Hand bearbeitet wurde, reparieren Sie sie.
-
-Gefunden wurde: %2.</translation>
-    </message>
-    <message>
-        <source>%1: it is not a character file, or it was damaged at %2. Choose another character file; if this one was edited by hand, mend it there.
-
-What was found: %3.</source>
-        <translation>%1: Das ist keine Charakterdatei, oder sie wurde an %2 beschädigt. Wählen Sie eine andere Charakterdatei; wenn diese von Hand bearbeitet wurde, reparieren Sie sie dort.
-
-Gefunden wurde: %3.</translation>
-    </message>
-    <message>
-        <source>%1: you may not create files in the folder &quot;%2&quot;, so nothing was written. Choose another folder, such as your home folder.</source>
-        <translation>%1: Sie dürfen im Ordner „%2“ keine Dateien anlegen, daher wurde nichts geschrieben. Wählen Sie einen anderen Ordner, etwa Ihren persönlichen Ordner.</translation>
-    </message>
-    <message>
-        <source>%1: the folder &quot;%2&quot; does not exist, so nothing was written. Choose a folder that exists.</source>
-        <translation>%1: Der Ordner „%2“ existiert nicht, daher wurde nichts geschrieben. Wählen Sie einen vorhandenen Ordner.</translation>
-    </message>
-    <message>
         <source>character</source>
         <comment>a file name for a character without a name</comment>
         <translation>Charakter</translation>
@@ -1982,23 +2071,79 @@ Gefunden wurde: %3.</translation>
         <translation>Datei erfolgreich geladen!</translation>
     </message>
     <message>
+        <source>File saved sucessfully!</source>
+        <translation>Datei erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;</source>
+        <comment>the file; a reason follows after a colon</comment>
+        <translation>„%1“ kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Cannot save the character to &quot;%1&quot;</source>
+        <comment>the file; a reason follows after a colon</comment>
+        <translation>Der Charakter kann nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Cannot export the character sheet to &quot;%1&quot;</source>
+        <comment>the file; a reason follows after a colon</comment>
+        <translation>Der Charakterbogen kann nicht nach „%1“ exportiert werden</translation>
+    </message>
+    <message>
+        <source>%1: it is %2, not a character file. Choose a character file (*.hcs).</source>
+        <comment>&quot;Cannot load ...&quot; with its file, what the file is (&quot;a folder&quot;, &quot;a named pipe&quot;)</comment>
+        <translation>%1: Das ist %2, keine Charakterdatei. Wählen Sie eine Charakterdatei (*.hcs).</translation>
+    </message>
+    <message>
+        <source>%1: it is %2, not a file, and was left as it is. Choose another name.</source>
+        <comment>&quot;Cannot save ...&quot; with its file, what is there (&quot;a folder&quot;, &quot;a named pipe&quot;)</comment>
+        <translation>%1: Das ist %2, keine Datei, und wurde unverändert gelassen. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1: it is not a character file, or it was damaged. Choose another character file; if this one was edited by hand, mend it.
+
+What was found: %2.</source>
+        <comment>&quot;Cannot load ...&quot; with its file, what was found</comment>
+        <translation>%1: Das ist keine Charakterdatei, oder sie wurde beschädigt. Wählen Sie eine andere Charakterdatei; wenn diese von Hand bearbeitet wurde, reparieren Sie sie.
+
+Gefunden wurde: %2.</translation>
+    </message>
+    <message>
+        <source>%1: it is not a character file, or it was damaged at %2. Choose another character file; if this one was edited by hand, mend it there.
+
+What was found: %3.</source>
+        <comment>&quot;Cannot load ...&quot; with its file, where (line 3, column 7), what was found</comment>
+        <translation>%1: Das ist keine Charakterdatei, oder sie wurde an %2 beschädigt. Wählen Sie eine andere Charakterdatei; wenn diese von Hand bearbeitet wurde, reparieren Sie sie dort.
+
+Gefunden wurde: %3.</translation>
+    </message>
+    <message>
+        <source>%1: you may not create files in the folder &quot;%2&quot;, so nothing was written. Choose another folder, such as your home folder.</source>
+        <comment>&quot;Cannot save ...&quot; with its file, the folder</comment>
+        <translation>%1: Sie dürfen im Ordner „%2“ keine Dateien anlegen, daher wurde nichts geschrieben. Wählen Sie einen anderen Ordner, etwa Ihren persönlichen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; does not exist, so nothing was written. Choose a folder that exists.</source>
+        <comment>&quot;Cannot save ...&quot; with its file, the folder</comment>
+        <translation>%1: Der Ordner „%2“ existiert nicht, daher wurde nichts geschrieben. Wählen Sie einen vorhandenen Ordner.</translation>
+    </message>
+    <message>
         <source>The character file &quot;%1&quot; no longer exists; it was removed from the recent characters.</source>
+        <comment>the file</comment>
         <translation>Die Charakterdatei „%1“ existiert nicht mehr; sie wurde aus den zuletzt geöffneten Charakteren entfernt.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has changed since the character was loaded or last saved, perhaps in another window or by another program. Saving will overwrite those changes.
 
 Overwrite it, or save the character under another name?</source>
+        <comment>the file</comment>
         <translation>Die Datei „%1“ wurde geändert, seit der Charakter geladen oder zuletzt gespeichert wurde, vielleicht in einem anderen Fenster oder von einem anderen Programm. Beim Speichern werden diese Änderungen überschrieben.
 
 Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</translation>
     </message>
     <message>
-        <source>File saved sucessfully!</source>
-        <translation>Datei erfolgreich gespeichert!</translation>
-    </message>
-    <message>
         <source>Character sheet exported to %1.</source>
+        <comment>the PDF file&apos;s name</comment>
         <translation>Charakterbogen nach %1 exportiert.</translation>
     </message>
 </context>
@@ -2019,31 +2164,33 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
     </message>
     <message>
         <source>Hits</source>
-        <translation>Treffer</translation>
+        <translation>Trefferpunkte</translation>
     </message>
     <message>
         <source>Base Body Hits</source>
-        <translation>Basis-Körpertreffer</translation>
+        <translation>Körper (Basis)</translation>
     </message>
     <message>
         <source>Mind Hits</source>
-        <translation>Geistestreffer</translation>
+        <translation>Geist</translation>
     </message>
     <message>
         <source>Soul Hits</source>
-        <translation>Seelentreffer</translation>
+        <translation>Seele</translation>
+    </message>
+    <message>
+        <source>Body Hits</source>
+        <translation>Körper</translation>
     </message>
     <message>
         <source>Forces: %1</source>
+        <comment>the force points left</comment>
         <translation>Kräfte: %1</translation>
     </message>
     <message>
         <source>Characteristics: %1</source>
+        <comment>the characteristic points left</comment>
         <translation>Eigenschaften: %1</translation>
-    </message>
-    <message>
-        <source>Body Hits</source>
-        <translation>Körpertreffer</translation>
     </message>
 </context>
 <context>
@@ -2051,10 +2198,6 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>New &amp;Random Character...</source>
-        <translation>Neuer &amp;Zufallscharakter...</translation>
     </message>
     <message>
         <source>&amp;Load</source>
@@ -2101,23 +2244,24 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <source>Clear Menu</source>
-        <translation>Menü leeren</translation>
+        <source>New Ran&amp;dom Character...</source>
+        <translation>Neuer &amp;Zufallscharakter...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>Menü &amp;leeren</translation>
     </message>
 </context>
 <context>
     <name>halvane::TRecoveryCopy</name>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
+        <comment>a file of the recovery copy, why not</comment>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>halvane::TRecoveryOffer</name>
-    <message>
-        <source>The recovery copy &quot;%1&quot; cannot be loaded: %2</source>
-        <translation>Die Wiederherstellungskopie „%1“ kann nicht geladen werden: %2</translation>
-    </message>
     <message>
         <source>A character without a name</source>
         <translation>Ein Charakter ohne Namen</translation>
@@ -2126,22 +2270,6 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>&quot;%1&quot;</source>
         <comment>a character&apos;s name in quotes</comment>
         <translation>„%1“</translation>
-    </message>
-    <message>
-        <source>%1, of unknown origin, as it was at %2.</source>
-        <translation>%1, Herkunft unbekannt, Stand %2.</translation>
-    </message>
-    <message>
-        <source>%1, never saved, as it was at %2.</source>
-        <translation>%1, nie gespeichert, Stand %2.</translation>
-    </message>
-    <message>
-        <source>%1, from &quot;%2&quot;, as it was at %3.</source>
-        <translation>%1, aus „%2“, Stand %3.</translation>
-    </message>
-    <message>
-        <source>The file is newer than this copy: it was saved at %1.</source>
-        <translation>Die Datei ist neuer als diese Kopie: Sie wurde am %1 gespeichert.</translation>
     </message>
     <message>
         <source>The file no longer exists.</source>
@@ -2178,9 +2306,35 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <translation>Wiederherstellen holt den ersten aufgeführten zurück und fragt dann nach den anderen.</translation>
     </message>
     <message>
+        <source>The recovery copy &quot;%1&quot; cannot be loaded: %2</source>
+        <comment>the copy&apos;s file, why not</comment>
+        <translation>Die Wiederherstellungskopie „%1“ kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1, of unknown origin, as it was at %2.</source>
+        <comment>the character&apos;s name, a date and time</comment>
+        <translation>%1, Herkunft unbekannt, Stand %2.</translation>
+    </message>
+    <message>
+        <source>%1, never saved, as it was at %2.</source>
+        <comment>the character&apos;s name, a date and time</comment>
+        <translation>%1, nie gespeichert, Stand %2.</translation>
+    </message>
+    <message>
+        <source>%1, from &quot;%2&quot;, as it was at %3.</source>
+        <comment>the character&apos;s name, its file, a date and time</comment>
+        <translation>%1, aus „%2“, Stand %3.</translation>
+    </message>
+    <message>
+        <source>The file is newer than this copy: it was saved at %1.</source>
+        <comment>a date and time</comment>
+        <translation>Die Datei ist neuer als diese Kopie: Sie wurde am %1 gespeichert.</translation>
+    </message>
+    <message>
         <source>These recovery copies cannot be loaded and were kept as they are, so that nothing is lost:
 
 %1</source>
+        <comment>the copies, one a line, each with why it cannot be loaded</comment>
         <translation>Diese Wiederherstellungskopien können nicht geladen werden und wurden unverändert aufbewahrt, damit nichts verloren geht:
 
 %1</translation>
@@ -2206,7 +2360,7 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
     </message>
     <message>
         <source>Attribute</source>
-        <translation>Attribut</translation>
+        <translation>Eigenschaft</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2270,17 +2424,19 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <translation>Der Charakter ist vollständig.</translation>
     </message>
     <message>
-        <source>Still to do (%1): %2</source>
-        <translation>Noch offen (%1): %2</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <comment>a step&apos;s name and what is still to do there</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Breaks a rule (%1): %2</source>
+        <comment>how many rules the character breaks, the first of them</comment>
         <translation>Verstößt gegen eine Regel (%1): %2</translation>
+    </message>
+    <message>
+        <source>Still to do (%1): %2</source>
+        <comment>how many things are still to do, the first of them</comment>
+        <translation>Noch offen (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -2403,16 +2559,8 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
 <context>
     <name>halvane::TfrmCharacterCreation</name>
     <message>
-        <source>Resources: %1</source>
-        <translation>Ressourcen: %1</translation>
-    </message>
-    <message>
         <source>Unsaved work has no recovery copy: save it.</source>
         <translation>Für ungespeicherte Arbeit gibt es keine Wiederherstellungskopie: Speichern Sie sie.</translation>
-    </message>
-    <message>
-        <source>The recovery copy cannot be written: %1</source>
-        <translation>Die Wiederherstellungskopie kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -2445,6 +2593,16 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
         <source>Halvane Character Generator (breaks a rule)[*]</source>
         <comment>[*] is where the mark of unsaved changes goes</comment>
         <translation>Halvane-Charaktergenerator (verstößt gegen eine Regel)[*]</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: %1</source>
+        <comment>why not</comment>
+        <translation>Die Wiederherstellungskopie kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Resources: %1</source>
+        <comment>the resource points left</comment>
+        <translation>Ressourcen: %1</translation>
     </message>
 </context>
 <context>
@@ -2552,16 +2710,16 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     </message>
     <message>
         <source>%1 takes a whole number, not &quot;%2&quot;</source>
-        <translation>%1 erwartet eine ganze Zahl, nicht &quot;%2&quot;</translation>
+        <translation>%1 erwartet eine ganze Zahl, nicht „%2“</translation>
     </message>
     <message>
         <source>unknown %1 &quot;%2&quot; (one of: %3)</source>
         <comment>an option&apos;s name without its dashes, the value given, the values known</comment>
-        <translation>unbekannter Wert für %1: &quot;%2&quot; (möglich: %3)</translation>
+        <translation>unbekannter Wert für %1: „%2“ (möglich: %3)</translation>
     </message>
     <message>
         <source>random takes one OUT, not &quot;%1&quot; too</source>
-        <translation>random erwartet ein einziges OUT, nicht zusätzlich &quot;%1&quot;</translation>
+        <translation>random erwartet ein einziges OUT, nicht zusätzlich „%1“</translation>
     </message>
     <message>
         <source>this hcstool was built without the sheet&apos;s painter: no --pdf</source>
@@ -2593,7 +2751,7 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     </message>
     <message>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation>Der Ordner &quot;%1&quot; kann nicht angelegt werden: %2</translation>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>a file of that name is in the way</source>

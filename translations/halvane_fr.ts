@@ -4,61 +4,12 @@
 <context>
     <name>CharacterFiles</name>
     <message>
-        <source>character data</source>
-        <translation>données du personnage</translation>
-    </message>
-    <message>
-        <source>character file &quot;%1&quot;</source>
-        <translation>fichier de personnage «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the data could not be written.</source>
-        <translation>Impossible d&apos;enregistrer %1&#xa0;: les données n&apos;ont pas pu être écrites.</translation>
-    </message>
-    <message>
         <source>Cannot save a character file: no file was named; nothing was written.</source>
         <translation>Impossible d&apos;enregistrer un fichier de personnage&#xa0;: aucun fichier n&apos;a été nommé&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <source>The %1 had another name (a hard link), which still holds the character as it was before this save: saving writes a new file under this name only.</source>
-        <translation>Le %1 avait un autre nom (un lien physique), qui contient toujours le personnage tel qu&apos;il était avant cet enregistrement&#xa0;: l&apos;enregistrement écrit un nouveau fichier sous ce nom seulement.</translation>
-    </message>
-    <message>
-        <source>The %1 had %2 other names (hard links), which still hold the character as it was before this save: saving writes a new file under this name only.</source>
-        <translation>Le %1 avait %2 autres noms (liens physiques), qui contiennent toujours le personnage tel qu&apos;il était avant cet enregistrement&#xa0;: l&apos;enregistrement écrit un nouveau fichier sous ce nom seulement.</translation>
-    </message>
-    <message>
-        <source>Saved %1, but %2.</source>
-        <translation>%1 enregistré, mais %2.</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: %2.</source>
-        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>Cannot load a character file: no file was named.</source>
         <translation>Impossible de charger un fichier de personnage&#xa0;: aucun fichier n&apos;a été nommé.</translation>
-    </message>
-    <message>
-        <source>Cannot load %1: %2.</source>
-        <translation>Impossible de charger %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot load %1: it is larger than %2 MiB, far beyond any character; it was not read.</source>
-        <translation>Impossible de charger %1&#xa0;: il dépasse %2 Mio, bien au-delà de tout personnage&#xa0;; il n&apos;a pas été lu.</translation>
-    </message>
-    <message>
-        <source>Cannot load %1: the data could not be read.</source>
-        <translation>Impossible de charger %1&#xa0;: les données n&apos;ont pas pu être lues.</translation>
-    </message>
-    <message>
-        <source>Cannot load %1: it is larger than %2 MiB, far beyond any character; it was not parsed.</source>
-        <translation>Impossible de charger %1&#xa0;: il dépasse %2 Mio, bien au-delà de tout personnage&#xa0;; il n&apos;a pas été analysé.</translation>
-    </message>
-    <message>
-        <source>Cannot load %1, %2: %3.</source>
-        <comment>the file, where in it (line 3, column 7), what is wrong</comment>
-        <translation>Impossible de charger %1, %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>it declares the encoding &quot;%1&quot;, which this program does not know</source>
@@ -196,10 +147,6 @@
         </translation>
     </message>
     <message>
-        <source>Cannot save %1: %2; nothing was written.</source>
-        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2&#xa0;; rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
         <source>the character has no concept yet</source>
         <translation>le personnage n&apos;a pas encore de concept</translation>
     </message>
@@ -226,11 +173,6 @@
     <message>
         <source>the artifact &quot;%1&quot; has reliquary type %2, which is not 0, 1 or 2</source>
         <translation>l&apos;artefact «&#xa0;%1&#xa0;» a le type de reliquaire %2, qui n&apos;est pas 0, 1 ou 2</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: its file would be %2, larger than the %3 MiB a character file may hold: %4; nothing was written.</source>
-        <comment>the file, its size, the largest size, what makes it large</comment>
-        <translation>Impossible d&apos;enregistrer %1&#xa0;: son fichier ferait %2, plus que les %3 Mio qu&apos;un fichier de personnage peut contenir&#xa0;: %4&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>element %1 (absent): %2</source>
@@ -660,10 +602,6 @@
         <translation>,</translation>
     </message>
     <message>
-        <source>The %1 had the extended attributes %2, which a save cannot carry over: the system gives the new file its own, or keeps them for administrators.</source>
-        <translation>Le %1 avait les attributs étendus %2, qu&apos;un enregistrement ne peut pas reprendre&#xa0;: le système donne les siens au nouveau fichier, ou les réserve aux administrateurs.</translation>
-    </message>
-    <message>
         <source>word &quot;%1&quot; of superior &quot;%2&quot; (read as &quot;%3&quot;)</source>
         <comment>the word in the file, the superior, the word it is read as</comment>
         <translation>le mot «&#xa0;%1&#xa0;» du supérieur «&#xa0;%2&#xa0;» (lu comme «&#xa0;%3&#xa0;»)</translation>
@@ -685,6 +623,109 @@
     <message>
         <source>it is written in EBCDIC, but its XML declaration names the encoding &quot;%1&quot;, which is not EBCDIC</source>
         <translation>il est écrit en EBCDIC, mais sa déclaration XML nomme l&apos;encodage «&#xa0;%1&#xa0;», qui n&apos;est pas de l&apos;EBCDIC</translation>
+    </message>
+    <message>
+        <source>Cannot save character data: the data could not be written.</source>
+        <translation>Impossible d&apos;enregistrer les données du personnage&#xa0;: elles n&apos;ont pas pu être écrites.</translation>
+    </message>
+    <message>
+        <source>Saved character file &quot;%1&quot;, but %2.</source>
+        <comment>the file, what may not be safe yet</comment>
+        <translation>Le fichier de personnage «&#xa0;%1&#xa0;» a été enregistré, mais %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save character file &quot;%1&quot;: %2.</source>
+        <comment>the file, what went wrong</comment>
+        <translation>Impossible d&apos;enregistrer le fichier de personnage «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load character file &quot;%1&quot;: %2.</source>
+        <comment>the file, what is wrong</comment>
+        <translation>Impossible de charger le fichier de personnage «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load character data: the data could not be read.</source>
+        <translation>Impossible de charger les données du personnage&#xa0;: elles n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>Cannot load character data: %2.</source>
+        <comment>what is wrong</comment>
+        <translation>Impossible de charger les données du personnage&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load character file &quot;%1&quot;, %2: %3.</source>
+        <comment>the file, where in it (line 3, column 7), what is wrong</comment>
+        <translation>Impossible de charger le fichier de personnage «&#xa0;%1&#xa0;», %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot load character data, %2: %3.</source>
+        <comment>where in it (line 3, column 7), what is wrong</comment>
+        <translation>Impossible de charger les données du personnage, %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot save character file &quot;%1&quot;: %2; nothing was written.</source>
+        <comment>the file, why not</comment>
+        <translation>Impossible d&apos;enregistrer le fichier de personnage «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save character data: %2; nothing was written.</source>
+        <comment>why not</comment>
+        <translation>Impossible d&apos;enregistrer les données du personnage&#xa0;: %2&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save character file &quot;%1&quot;: its file would be %2, larger than the %3 MiB a character file may hold: %4; nothing was written.</source>
+        <comment>the file, its size, the largest size, what makes it large</comment>
+        <translation>Impossible d&apos;enregistrer le fichier de personnage «&#xa0;%1&#xa0;»&#xa0;: il ferait %2, plus que les %3 Mio qu&apos;un fichier de personnage peut contenir&#xa0;: %4&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save character data: its file would be %2, larger than the %3 MiB a character file may hold: %4; nothing was written.</source>
+        <comment>its size, the largest size, what makes it large</comment>
+        <translation>Impossible d&apos;enregistrer les données du personnage&#xa0;: leur fichier ferait %2, plus que les %3 Mio qu&apos;un fichier de personnage peut contenir&#xa0;: %4&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save character file &quot;%1&quot;: the data could not be written.</source>
+        <comment>the file</comment>
+        <translation>Impossible d&apos;enregistrer le fichier de personnage «&#xa0;%1&#xa0;»&#xa0;: les données n&apos;ont pas pu être écrites.</translation>
+    </message>
+    <message>
+        <source>The character file &quot;%1&quot; had the extended attributes %2, which a save cannot carry over: the system gives the new file its own, or keeps them for administrators.</source>
+        <comment>the file, the attributes&apos; names</comment>
+        <translation>Le fichier de personnage «&#xa0;%1&#xa0;» avait les attributs étendus %2, qu&apos;un enregistrement ne peut pas reprendre&#xa0;: le système donne les siens au nouveau fichier, ou les réserve aux administrateurs.</translation>
+    </message>
+    <message>
+        <source>The character file &quot;%1&quot; had another name (a hard link), which still holds the character as it was before this save: saving writes a new file under this name only.</source>
+        <comment>the file</comment>
+        <translation>Le fichier de personnage «&#xa0;%1&#xa0;» avait un autre nom (un lien physique), qui contient toujours le personnage tel qu&apos;il était avant cet enregistrement&#xa0;: l&apos;enregistrement écrit un nouveau fichier sous ce nom seulement.</translation>
+    </message>
+    <message>
+        <source>The character file &quot;%1&quot; had %2 other names (hard links), which still hold the character as it was before this save: saving writes a new file under this name only.</source>
+        <comment>the file, how many other names</comment>
+        <translation>Le fichier de personnage «&#xa0;%1&#xa0;» avait %2 autres noms (liens physiques), qui contiennent toujours le personnage tel qu&apos;il était avant cet enregistrement&#xa0;: l&apos;enregistrement écrit un nouveau fichier sous ce nom seulement.</translation>
+    </message>
+    <message>
+        <source>Cannot load character file &quot;%1&quot;: it is larger than %2 MiB, far beyond any character; it was not read.</source>
+        <comment>the file, the largest size</comment>
+        <translation>Impossible de charger le fichier de personnage «&#xa0;%1&#xa0;»&#xa0;: il dépasse %2 Mio, bien au-delà de tout personnage&#xa0;; il n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <source>Cannot load character data: it is larger than %2 MiB, far beyond any character; it was not read.</source>
+        <comment>the largest size</comment>
+        <translation>Impossible de charger les données du personnage&#xa0;: elles dépassent %2 Mio, bien au-delà de tout personnage&#xa0;; elles n&apos;ont pas été lues.</translation>
+    </message>
+    <message>
+        <source>Cannot load character file &quot;%1&quot;: the data could not be read.</source>
+        <comment>the file</comment>
+        <translation>Impossible de charger le fichier de personnage «&#xa0;%1&#xa0;»&#xa0;: les données n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>Cannot load character file &quot;%1&quot;: it is larger than %2 MiB, far beyond any character; it was not parsed.</source>
+        <comment>the file, the largest size</comment>
+        <translation>Impossible de charger le fichier de personnage «&#xa0;%1&#xa0;»&#xa0;: il dépasse %2 Mio, bien au-delà de tout personnage&#xa0;; il n&apos;a pas été analysé.</translation>
+    </message>
+    <message>
+        <source>Cannot load character data: it is larger than %2 MiB, far beyond any character; it was not parsed.</source>
+        <comment>the largest size</comment>
+        <translation>Impossible de charger les données du personnage&#xa0;: elles dépassent %2 Mio, bien au-delà de tout personnage&#xa0;; elles n&apos;ont pas été analysées.</translation>
     </message>
 </context>
 <context>
@@ -726,35 +767,35 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <name>ConceptDescriptions</name>
     <message>
         <source>Soldiers in the war are supernaturally-enhanced humans. They may look and act like ordinary mortals, but they&apos;ve been deeply touched by the Symphony and are aware of realities beyond the world they knew before.</source>
-        <translation>Les soldats de la guerre sont des humains aux pouvoirs surnaturels. Ils peuvent ressembler à des mortels ordinaires et agir comme eux, mais la Symphonie les a profondément touchés et ils ont conscience de réalités au-delà du monde qu&apos;ils connaissaient.</translation>
+        <translation>Les soldats de la guerre (Soldier of God, Soldier of Hell) sont des humains aux pouvoirs surnaturels. Ils peuvent ressembler à des mortels ordinaires et agir comme eux, mais la Symphonie les a profondément touchés et ils ont conscience de réalités au-delà du monde qu&apos;ils connaissaient.</translation>
     </message>
     <message>
         <source>Angels are the celestial beings that work on the side of good.</source>
-        <translation>Les anges sont les êtres célestes qui œuvrent du côté du bien.</translation>
+        <translation>Les anges (Angel) sont les êtres célestes qui œuvrent du côté du bien.</translation>
     </message>
     <message>
         <source>Demons are the celestial beings that work on the side of evil.</source>
-        <translation>Les démons sont les êtres célestes qui œuvrent du côté du mal.</translation>
+        <translation>Les démons (Demon) sont les êtres célestes qui œuvrent du côté du mal.</translation>
     </message>
     <message>
         <source>Outcasts are angels who have lost the favor of their Archangel after too many failed missions. They are not truly Fallen; they have not become demons. But their light no longer shines as brightly as once it did.</source>
-        <translation>Les Outcasts (parias) sont des anges qui ont perdu la faveur de leur Archange après trop de missions manquées. Ils ne sont pas vraiment Déchus&#xa0;; ils ne sont pas devenus des démons. Mais leur lumière ne brille plus aussi fort qu&apos;autrefois.</translation>
+        <translation>Les parias (Outcast) sont des anges qui ont perdu la faveur de leur Archange après trop de missions manquées. Ils ne sont pas vraiment Déchus&#xa0;; ils ne sont pas devenus des démons. Mais leur lumière ne brille plus aussi fort qu&apos;autrefois.</translation>
     </message>
     <message>
         <source>A renegades are demons that have rebelled themselves against their Superiors. They all go to earth as fugitives of the hellish hordes, staying there doing whatever their sick minds pleases.</source>
-        <translation>Les Renegades (renégats) sont des démons qui se sont rebellés contre leurs Supérieurs. Ils viennent tous sur Terre en fugitifs des hordes infernales et y restent, faisant tout ce qui plaît à leur esprit malade.</translation>
+        <translation>Les renégats (Renegade) sont des démons qui se sont rebellés contre leurs Supérieurs. Ils viennent tous sur Terre en fugitifs des hordes infernales et y restent, faisant tout ce qui plaît à leur esprit malade.</translation>
     </message>
     <message>
         <source>Remnants are what survives of angels and demons whose Celestial Forces are lost in battle. A being who had a physical vessel will manifest on Earth to live out the rest of his mundane life, cut off from the brillance of Heaven or the comforting darkness of Hell.</source>
-        <translation>Les Remnants (vestiges) sont ce qui survit des anges et des démons dont les Forces célestes ont été perdues au combat. Un être qui avait un réceptacle physique se manifeste sur Terre pour y finir sa vie ordinaire, coupé de l&apos;éclat du Paradis ou des ténèbres réconfortantes de l&apos;Enfer.</translation>
+        <translation>Les vestiges (Remnant) sont ce qui survit des anges et des démons dont les Forces célestes ont été perdues au combat. Un être qui avait un réceptacle physique se manifeste sur Terre pour y finir sa vie ordinaire, coupé de l&apos;éclat du Paradis ou des ténèbres réconfortantes de l&apos;Enfer.</translation>
     </message>
     <message>
         <source>Undeads are humans that sold their souls to evil, the illusion of immortality ranks high on the list of things they want in return. Many Soldiers Of Hell, sooner or later ask to become unaging, powerful undead. The demons are happy to comply. There&apos;s a catch, of course.</source>
-        <translation>Les Undeads (morts-vivants) sont des humains qui ont vendu leur âme au mal&#xa0;; l&apos;illusion de l&apos;immortalité figure en bonne place parmi ce qu&apos;ils veulent en retour. Bien des soldats de l&apos;Enfer demandent tôt ou tard à devenir des morts-vivants puissants qui ne vieillissent pas. Les démons s&apos;y prêtent volontiers. Il y a un piège, bien sûr.</translation>
+        <translation>Les morts-vivants (Undead) sont des humains qui ont vendu leur âme au mal&#xa0;; l&apos;illusion de l&apos;immortalité figure en bonne place parmi ce qu&apos;ils veulent en retour. Bien des soldats de l&apos;Enfer demandent tôt ou tard à devenir des morts-vivants puissants qui ne vieillissent pas. Les démons s&apos;y prêtent volontiers. Il y a un piège, bien sûr.</translation>
     </message>
     <message>
         <source>Mundane is the term used by celestials and their servants when refering to the unenlightened mass of humanity - good, evil or confused.</source>
-        <translation>Mundane (profane) est le terme qu&apos;emploient les célestes et leurs serviteurs pour désigner la masse non éclairée de l&apos;humanité, qu&apos;elle soit bonne, mauvaise ou perdue.</translation>
+        <translation>«&#xa0;Profanes&#xa0;» (Mundane) est le terme qu&apos;emploient les célestes et leurs serviteurs pour désigner la masse non éclairée de l&apos;humanité, qu&apos;elle soit bonne, mauvaise ou perdue.</translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1158,16 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <comment>a relic&apos;s song: its realm and name</comment>
         <translation> (Chant de %2, %1)</translation>
     </message>
+    <message>
+        <source>%1 Song of %2</source>
+        <comment>a realm and a song whose name starts with a vowel, both the game&apos;s names</comment>
+        <translation>Chant d&apos;%2 (%1)</translation>
+    </message>
+    <message>
+        <source> (%1 Song of %2)</source>
+        <comment>a relic&apos;s song: its realm and name, which starts with a vowel</comment>
+        <translation> (Chant d&apos;%2, %1)</translation>
+    </message>
 </context>
 <context>
     <name>Steps</name>
@@ -1213,22 +1264,18 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <source>You didn&apos;t spend all your characteristics points. Do you want to proceed anyway?</source>
         <translation>Vous n&apos;avez pas dépensé tous vos points de caractéristiques. Voulez-vous continuer quand même&#xa0;?</translation>
     </message>
-    <message>
-        <source>spend the characteristic points left: %1</source>
-        <translation>dépenser les points de caractéristiques restants&#xa0;: %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n force point(s) over budget: lower a force</source>
         <translation>
-            <numerusform>%n point de force en trop&#xa0;: baissez une force</numerusform>
-            <numerusform>%n points de force en trop&#xa0;: baissez une force</numerusform>
+            <numerusform>%n point de force en trop&#xa0;: baisser une force</numerusform>
+            <numerusform>%n points de force en trop&#xa0;: baisser une force</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n characteristic point(s) over budget in %1: lower a characteristic</source>
         <translation>
-            <numerusform>%n point de caractéristiques en trop en %1&#xa0;: baissez une caractéristique</numerusform>
-            <numerusform>%n points de caractéristiques en trop en %1&#xa0;: baissez une caractéristique</numerusform>
+            <numerusform>%n point de caractéristiques en trop en %1&#xa0;: baisser une caractéristique</numerusform>
+            <numerusform>%n points de caractéristiques en trop en %1&#xa0;: baisser une caractéristique</numerusform>
         </translation>
     </message>
     <message>
@@ -1245,9 +1292,14 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <message numerus="yes">
         <source>%n resource point(s) over budget: remove something or take a discord</source>
         <translation>
-            <numerusform>%n point de ressources en trop&#xa0;: retirez quelque chose ou prenez une discorde</numerusform>
-            <numerusform>%n points de ressources en trop&#xa0;: retirez quelque chose ou prenez une discorde</numerusform>
+            <numerusform>%n point de ressources en trop&#xa0;: retirer quelque chose ou prendre une discorde</numerusform>
+            <numerusform>%n points de ressources en trop&#xa0;: retirer quelque chose ou prendre une discorde</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>spend the characteristic points left: %1</source>
+        <comment>the realms with points left and how many, as &quot;corporeal 2, ethereal 1&quot;</comment>
+        <translation>dépenser les points de caractéristiques restants&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1417,11 +1469,27 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <comment>an artifact: its name, realm and level</comment>
         <translation>%1 (artefact %2) - Niv.&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>%1 Song of %2</source>
+        <comment>a realm and a song whose name starts with a vowel, both the game&apos;s names</comment>
+        <translation>Chant d&apos;%2 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>characteristics a skill may use: the first ones, the last one</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>characteristics a skill may use: the first ones, the next one</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TPdfPictureStandIns</name>
     <message>
         <source>Cannot make the PDF of the character sheet: %1</source>
+        <comment>why not</comment>
         <translation>Impossible de créer le PDF de la feuille de personnage&#xa0;: %1</translation>
     </message>
     <message>
@@ -1431,10 +1499,6 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
 </context>
 <context>
     <name>TRandomCharacter</name>
-    <message>
-        <source>there is no concept %1</source>
-        <translation>il n&apos;existe pas de concept %1</translation>
-    </message>
     <message>
         <source>an %1</source>
         <comment>a concept whose name begins with a vowel: an Angel</comment>
@@ -1451,26 +1515,37 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>no character can have the kind %1 and the superior %2</source>
+        <comment>a celestial kind, a superior, both the game&apos;s names</comment>
         <translation>aucun personnage ne peut avoir le type %1 et le supérieur %2</translation>
     </message>
     <message>
+        <source>there is no concept %1</source>
+        <comment>the name given</comment>
+        <translation>il n&apos;existe pas de concept %1</translation>
+    </message>
+    <message>
         <source>%1 has no celestial kind</source>
+        <comment>a concept with its article (an Angel)</comment>
         <translation>%1 n&apos;a pas de type céleste</translation>
     </message>
     <message>
         <source>%1 serves no superior</source>
+        <comment>a concept with its article (an Angel)</comment>
         <translation>%1 ne sert aucun supérieur</translation>
     </message>
     <message>
         <source>%1 cannot have the superior %2</source>
+        <comment>a concept with its article (an Angel), a superior</comment>
         <translation>%1 ne peut pas avoir le supérieur %2</translation>
     </message>
     <message>
         <source>%1 cannot have the kind %2</source>
+        <comment>a concept with its article (an Angel), a celestial kind</comment>
         <translation>%1 ne peut pas avoir le type %2</translation>
     </message>
     <message>
         <source>%1 of the kind %2 cannot have the superior %3</source>
+        <comment>a concept with its article (an Angel), a celestial kind, a superior</comment>
         <translation>%1 de type %2 ne peut pas avoir le supérieur %3</translation>
     </message>
 </context>
@@ -1550,6 +1625,11 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <comment>two numbers</comment>
         <translation>le niveau du corps est %1 et non les forces Corporeal, %2&#xa0;: saisir à nouveau les forces Corporeal</translation>
     </message>
+    <message>
+        <source>It is an attunement of %1, whom your character does not serve.</source>
+        <comment>a superior&apos;s name, which starts with a vowel</comment>
+        <translation>C&apos;est un accord d&apos;%1, que votre personnage ne sert pas.</translation>
+    </message>
 </context>
 <context>
     <name>TStandardDialogs</name>
@@ -1568,12 +1648,6 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <message>
         <source>Confirm</source>
         <translation>Confirmer</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existe déjà.
-Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Unsaved Character</source>
@@ -1630,106 +1704,140 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Any</source>
         <comment>any concept</comment>
-        <translation>Tous</translation>
-    </message>
-    <message>
-        <source>Concept:</source>
-        <translation>Concept&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Seed:</source>
-        <translation>Graine&#xa0;:</translation>
+        <translation>Au choix</translation>
     </message>
     <message>
         <source>Character:</source>
         <translation>Personnage&#xa0;:</translation>
     </message>
     <message>
-        <source>Roll again</source>
-        <translation>Relancer</translation>
-    </message>
-    <message>
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s&apos;est produite.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3) of %4</source>
+        <comment>name, concept (kind) of superior, whose name starts with a vowel</comment>
+        <translation>%1, %2 (%3) d&apos;%4</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <comment>name, concept of superior, whose name starts with a vowel</comment>
+        <translation>%1, %2 d&apos;%3</translation>
+    </message>
+    <message>
+        <source>Co&amp;ncept:</source>
+        <translation>&amp;Concept&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Graine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Roll again</source>
+        <translation>&amp;Relancer</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to %1.</source>
+        <comment>the largest seed</comment>
+        <translation>La graine est un nombre entier de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <comment>a file&apos;s name</comment>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>TUndoStep</name>
     <message>
         <source>Remove Artifact</source>
-        <translation>Retirer un artefact</translation>
+        <translation>Retrait d&apos;un artefact</translation>
     </message>
     <message>
         <source>Buy Artifact</source>
-        <translation>Acheter un artefact</translation>
+        <translation>Achat d&apos;un artefact</translation>
     </message>
     <message>
         <source>Add Choir Attunement</source>
-        <translation>Ajouter un accord de chœur</translation>
+        <translation>Ajout d&apos;un accord de chœur</translation>
     </message>
     <message>
         <source>Add Servitor Attunement</source>
-        <translation>Ajouter un accord de servant</translation>
+        <translation>Ajout d&apos;un accord de servant</translation>
     </message>
     <message>
         <source>Remove Attunement</source>
-        <translation>Retirer un accord</translation>
+        <translation>Retrait d&apos;un accord</translation>
     </message>
     <message>
         <source>Choose Concept</source>
-        <translation>Choisir le concept</translation>
+        <translation>Choix du concept</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation>Modifier le nom</translation>
+        <translation>Modification du nom</translation>
     </message>
     <message>
         <source>Choose Kind</source>
-        <translation>Choisir le type</translation>
+        <translation>Choix du type</translation>
     </message>
     <message>
         <source>Edit Word</source>
-        <translation>Modifier le mot</translation>
+        <translation>Modification du mot</translation>
     </message>
     <message>
         <source>Choose Superior</source>
-        <translation>Choisir le supérieur</translation>
+        <translation>Choix du supérieur</translation>
     </message>
     <message>
         <source>Edit Superior</source>
-        <translation>Modifier le supérieur</translation>
+        <translation>Modification du supérieur</translation>
     </message>
     <message>
         <source>Buy Discord</source>
-        <translation>Acheter une discorde</translation>
+        <translation>Achat d&apos;une discorde</translation>
     </message>
     <message>
         <source>Remove Discord</source>
-        <translation>Retirer une discorde</translation>
+        <translation>Retrait d&apos;une discorde</translation>
     </message>
     <message>
         <source>Edit Forces</source>
-        <translation>Modifier les forces</translation>
+        <translation>Modification des forces</translation>
     </message>
     <message>
         <source>Edit Characteristics</source>
-        <translation>Modifier les caractéristiques</translation>
+        <translation>Modification des caractéristiques</translation>
     </message>
     <message>
         <source>Buy Skill</source>
-        <translation>Acheter une compétence</translation>
+        <translation>Achat d&apos;une compétence</translation>
     </message>
     <message>
         <source>Remove Skill</source>
-        <translation>Retirer une compétence</translation>
+        <translation>Retrait d&apos;une compétence</translation>
     </message>
     <message>
         <source>Buy Song</source>
-        <translation>Acheter un chant</translation>
+        <translation>Achat d&apos;un chant</translation>
     </message>
     <message>
         <source>Remove Song</source>
-        <translation>Retirer un chant</translation>
+        <translation>Retrait d&apos;un chant</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1737,11 +1845,36 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Settle Resource Points</source>
-        <translation>Fixer les points de ressources</translation>
+        <translation>Calcul des points de ressources</translation>
     </message>
     <message>
         <source>New Random Character</source>
         <translation>Nouveau personnage aléatoire</translation>
+    </message>
+    <message>
+        <source>Buy Servant %1</source>
+        <comment>the servant&apos;s description</comment>
+        <translation>Achat du serviteur %1</translation>
+    </message>
+    <message>
+        <source>Buy Vessel %1</source>
+        <comment>the vessel&apos;s description</comment>
+        <translation>Achat du réceptacle %1</translation>
+    </message>
+    <message>
+        <source>Alter Vessel %1</source>
+        <comment>a mortal&apos;s body, by its description</comment>
+        <translation>Modification du réceptacle %1</translation>
+    </message>
+    <message>
+        <source>Remove Vessel %1</source>
+        <comment>the vessel&apos;s description</comment>
+        <translation>Retrait du réceptacle %1</translation>
+    </message>
+    <message>
+        <source>Remove Servant %1</source>
+        <comment>the servant&apos;s description</comment>
+        <translation>Retrait du serviteur %1</translation>
     </message>
 </context>
 <context>
@@ -1768,13 +1901,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Is reliquary</source>
-        <translation>&amp;Reliquaire</translation>
-    </message>
-    <message>
-        <source>Its essence
-can be &amp;drawned</source>
-        <translation>Son essence
-peut être &amp;puisée</translation>
+        <translation>Reli&amp;quaire</translation>
     </message>
     <message>
         <source>&amp;Remove Artifact</source>
@@ -1783,6 +1910,12 @@ peut être &amp;puisée</translation>
     <message>
         <source>&amp;Buy Artifact</source>
         <translation>A&amp;cheter</translation>
+    </message>
+    <message>
+        <source>Its essence
+can be &amp;drawn</source>
+        <translation>Son essence
+est p&amp;uisable</translation>
     </message>
 </context>
 <context>
@@ -1917,50 +2050,6 @@ peut être &amp;puisée</translation>
         <translation>L&apos;enregistrement du personnage ne les conservera pas.</translation>
     </message>
     <message>
-        <source>Cannot load &quot;%1&quot;</source>
-        <translation>Impossible de charger «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Cannot save the character to &quot;%1&quot;</source>
-        <translation>Impossible d&apos;enregistrer le personnage dans «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Cannot export the character sheet to &quot;%1&quot;</source>
-        <translation>Impossible d&apos;exporter la feuille de personnage vers «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>%1: it is %2, not a character file. Choose a character file (*.hcs).</source>
-        <translation>%1&#xa0;: c&apos;est %2, pas un fichier de personnage. Choisissez un fichier de personnage (*.hcs).</translation>
-    </message>
-    <message>
-        <source>%1: it is %2, not a file, and was left as it is. Choose another name.</source>
-        <translation>%1&#xa0;: c&apos;est %2, pas un fichier, et il a été laissé tel quel. Choisissez un autre nom.</translation>
-    </message>
-    <message>
-        <source>%1: it is not a character file, or it was damaged. Choose another character file; if this one was edited by hand, mend it.
-
-What was found: %2.</source>
-        <translation>%1&#xa0;: ce n&apos;est pas un fichier de personnage, ou il a été endommagé. Choisissez un autre fichier de personnage&#xa0;; si celui-ci a été modifié à la main, corrigez-le.
-
-Ce qui a été trouvé&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>%1: it is not a character file, or it was damaged at %2. Choose another character file; if this one was edited by hand, mend it there.
-
-What was found: %3.</source>
-        <translation>%1&#xa0;: ce n&apos;est pas un fichier de personnage, ou il a été endommagé à %2. Choisissez un autre fichier de personnage&#xa0;; si celui-ci a été modifié à la main, corrigez-le à cet endroit.
-
-Ce qui a été trouvé&#xa0;: %3.</translation>
-    </message>
-    <message>
-        <source>%1: you may not create files in the folder &quot;%2&quot;, so nothing was written. Choose another folder, such as your home folder.</source>
-        <translation>%1&#xa0;: vous n&apos;avez pas le droit de créer des fichiers dans le dossier «&#xa0;%2&#xa0;», rien n&apos;a donc été écrit. Choisissez un autre dossier, par exemple votre dossier personnel.</translation>
-    </message>
-    <message>
-        <source>%1: the folder &quot;%2&quot; does not exist, so nothing was written. Choose a folder that exists.</source>
-        <translation>%1&#xa0;: le dossier «&#xa0;%2&#xa0;» n&apos;existe pas, rien n&apos;a donc été écrit. Choisissez un dossier existant.</translation>
-    </message>
-    <message>
         <source>character</source>
         <comment>a file name for a character without a name</comment>
         <translation>personnage</translation>
@@ -1982,23 +2071,79 @@ Ce qui a été trouvé&#xa0;: %3.</translation>
         <translation>Fichier chargé avec succès&#xa0;!</translation>
     </message>
     <message>
+        <source>File saved sucessfully!</source>
+        <translation>Fichier enregistré avec succès&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;</source>
+        <comment>the file; a reason follows after a colon</comment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Cannot save the character to &quot;%1&quot;</source>
+        <comment>the file; a reason follows after a colon</comment>
+        <translation>Impossible d&apos;enregistrer le personnage dans «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Cannot export the character sheet to &quot;%1&quot;</source>
+        <comment>the file; a reason follows after a colon</comment>
+        <translation>Impossible d&apos;exporter la feuille de personnage vers «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: it is %2, not a character file. Choose a character file (*.hcs).</source>
+        <comment>&quot;Cannot load ...&quot; with its file, what the file is (&quot;a folder&quot;, &quot;a named pipe&quot;)</comment>
+        <translation>%1&#xa0;: c&apos;est %2, pas un fichier de personnage. Choisissez un fichier de personnage (*.hcs).</translation>
+    </message>
+    <message>
+        <source>%1: it is %2, not a file, and was left as it is. Choose another name.</source>
+        <comment>&quot;Cannot save ...&quot; with its file, what is there (&quot;a folder&quot;, &quot;a named pipe&quot;)</comment>
+        <translation>%1&#xa0;: c&apos;est %2, pas un fichier, et il a été laissé tel quel. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1: it is not a character file, or it was damaged. Choose another character file; if this one was edited by hand, mend it.
+
+What was found: %2.</source>
+        <comment>&quot;Cannot load ...&quot; with its file, what was found</comment>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier de personnage, ou il a été endommagé. Choisissez un autre fichier de personnage&#xa0;; si celui-ci a été modifié à la main, corrigez-le.
+
+Ce qui a été trouvé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1: it is not a character file, or it was damaged at %2. Choose another character file; if this one was edited by hand, mend it there.
+
+What was found: %3.</source>
+        <comment>&quot;Cannot load ...&quot; with its file, where (line 3, column 7), what was found</comment>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier de personnage, ou il a été endommagé à %2. Choisissez un autre fichier de personnage&#xa0;; si celui-ci a été modifié à la main, corrigez-le à cet endroit.
+
+Ce qui a été trouvé&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1: you may not create files in the folder &quot;%2&quot;, so nothing was written. Choose another folder, such as your home folder.</source>
+        <comment>&quot;Cannot save ...&quot; with its file, the folder</comment>
+        <translation>%1&#xa0;: vous n&apos;avez pas le droit de créer des fichiers dans le dossier «&#xa0;%2&#xa0;», rien n&apos;a donc été écrit. Choisissez un autre dossier, par exemple votre dossier personnel.</translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; does not exist, so nothing was written. Choose a folder that exists.</source>
+        <comment>&quot;Cannot save ...&quot; with its file, the folder</comment>
+        <translation>%1&#xa0;: le dossier «&#xa0;%2&#xa0;» n&apos;existe pas, rien n&apos;a donc été écrit. Choisissez un dossier existant.</translation>
+    </message>
+    <message>
         <source>The character file &quot;%1&quot; no longer exists; it was removed from the recent characters.</source>
+        <comment>the file</comment>
         <translation>Le fichier de personnage «&#xa0;%1&#xa0;» n&apos;existe plus&#xa0;; il a été retiré des personnages récents.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has changed since the character was loaded or last saved, perhaps in another window or by another program. Saving will overwrite those changes.
 
 Overwrite it, or save the character under another name?</source>
+        <comment>the file</comment>
         <translation>Le fichier «&#xa0;%1&#xa0;» a changé depuis que le personnage a été chargé ou enregistré, peut-être dans une autre fenêtre ou par un autre programme. L&apos;enregistrement écrasera ces modifications.
 
 L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translation>
     </message>
     <message>
-        <source>File saved sucessfully!</source>
-        <translation>Fichier enregistré avec succès&#xa0;!</translation>
-    </message>
-    <message>
         <source>Character sheet exported to %1.</source>
+        <comment>the PDF file&apos;s name</comment>
         <translation>Feuille de personnage exportée vers %1.</translation>
     </message>
 </context>
@@ -2034,16 +2179,18 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <translation>Âme</translation>
     </message>
     <message>
+        <source>Body Hits</source>
+        <translation>Corps</translation>
+    </message>
+    <message>
         <source>Forces: %1</source>
+        <comment>the force points left</comment>
         <translation>Forces&#xa0;: %1</translation>
     </message>
     <message>
         <source>Characteristics: %1</source>
+        <comment>the characteristic points left</comment>
         <translation>Caractéristiques&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Body Hits</source>
-        <translation>Corps</translation>
     </message>
 </context>
 <context>
@@ -2051,10 +2198,6 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>New &amp;Random Character...</source>
-        <translation>Nouveau personnage &amp;aléatoire...</translation>
     </message>
     <message>
         <source>&amp;Load</source>
@@ -2101,23 +2244,24 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>Clear Menu</source>
-        <translation>Vider le menu</translation>
+        <source>New Ran&amp;dom Character...</source>
+        <translation>Nouveau personnage &amp;aléatoire...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Vider le menu</translation>
     </message>
 </context>
 <context>
     <name>halvane::TRecoveryCopy</name>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
+        <comment>a file of the recovery copy, why not</comment>
         <translation>impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>halvane::TRecoveryOffer</name>
-    <message>
-        <source>The recovery copy &quot;%1&quot; cannot be loaded: %2</source>
-        <translation>La copie de secours «&#xa0;%1&#xa0;» ne peut pas être chargée&#xa0;: %2</translation>
-    </message>
     <message>
         <source>A character without a name</source>
         <translation>Un personnage sans nom</translation>
@@ -2126,22 +2270,6 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>&quot;%1&quot;</source>
         <comment>a character&apos;s name in quotes</comment>
         <translation>«&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>%1, of unknown origin, as it was at %2.</source>
-        <translation>%1, d&apos;origine inconnue, tel qu&apos;il était le %2.</translation>
-    </message>
-    <message>
-        <source>%1, never saved, as it was at %2.</source>
-        <translation>%1, jamais enregistré, tel qu&apos;il était le %2.</translation>
-    </message>
-    <message>
-        <source>%1, from &quot;%2&quot;, as it was at %3.</source>
-        <translation>%1, de «&#xa0;%2&#xa0;», tel qu&apos;il était le %3.</translation>
-    </message>
-    <message>
-        <source>The file is newer than this copy: it was saved at %1.</source>
-        <translation>Le fichier est plus récent que cette copie&#xa0;: il a été enregistré le %1.</translation>
     </message>
     <message>
         <source>The file no longer exists.</source>
@@ -2178,9 +2306,35 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <translation>Restaurer rétablit le premier de la liste, puis demande ce qu&apos;il faut faire des autres.</translation>
     </message>
     <message>
+        <source>The recovery copy &quot;%1&quot; cannot be loaded: %2</source>
+        <comment>the copy&apos;s file, why not</comment>
+        <translation>La copie de secours «&#xa0;%1&#xa0;» ne peut pas être chargée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, of unknown origin, as it was at %2.</source>
+        <comment>the character&apos;s name, a date and time</comment>
+        <translation>%1, d&apos;origine inconnue, tel qu&apos;il était le %2.</translation>
+    </message>
+    <message>
+        <source>%1, never saved, as it was at %2.</source>
+        <comment>the character&apos;s name, a date and time</comment>
+        <translation>%1, jamais enregistré, tel qu&apos;il était le %2.</translation>
+    </message>
+    <message>
+        <source>%1, from &quot;%2&quot;, as it was at %3.</source>
+        <comment>the character&apos;s name, its file, a date and time</comment>
+        <translation>%1, de «&#xa0;%2&#xa0;», tel qu&apos;il était le %3.</translation>
+    </message>
+    <message>
+        <source>The file is newer than this copy: it was saved at %1.</source>
+        <comment>a date and time</comment>
+        <translation>Le fichier est plus récent que cette copie&#xa0;: il a été enregistré le %1.</translation>
+    </message>
+    <message>
         <source>These recovery copies cannot be loaded and were kept as they are, so that nothing is lost:
 
 %1</source>
+        <comment>the copies, one a line, each with why it cannot be loaded</comment>
         <translation>Ces copies de secours ne peuvent pas être chargées et ont été gardées telles quelles, pour que rien ne soit perdu&#xa0;:
 
 %1</translation>
@@ -2206,7 +2360,7 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
     </message>
     <message>
         <source>Attribute</source>
-        <translation>Attribut</translation>
+        <translation>Caractéristique</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2270,17 +2424,19 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <translation>Le personnage est complet.</translation>
     </message>
     <message>
-        <source>Still to do (%1): %2</source>
-        <translation>Reste à faire (%1)&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <comment>a step&apos;s name and what is still to do there</comment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Breaks a rule (%1): %2</source>
+        <comment>how many rules the character breaks, the first of them</comment>
         <translation>Enfreint une règle (%1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Still to do (%1): %2</source>
+        <comment>how many things are still to do, the first of them</comment>
+        <translation>Reste à faire (%1)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2403,16 +2559,8 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
 <context>
     <name>halvane::TfrmCharacterCreation</name>
     <message>
-        <source>Resources: %1</source>
-        <translation>Ressources&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Unsaved work has no recovery copy: save it.</source>
         <translation>Le travail non enregistré n&apos;a pas de copie de secours&#xa0;: enregistrez-le.</translation>
-    </message>
-    <message>
-        <source>The recovery copy cannot be written: %1</source>
-        <translation>La copie de secours ne peut pas être écrite&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -2421,7 +2569,7 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     <message>
         <source>&amp;Undo %1</source>
         <comment>%1 names the step, such as Buy Skill</comment>
-        <translation>&amp;Annuler %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -2430,7 +2578,7 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     <message>
         <source>&amp;Redo %1</source>
         <comment>%1 names the step, such as Buy Skill</comment>
-        <translation>&amp;Rétablir %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Halvane Character Generator[*]</source>
@@ -2445,6 +2593,16 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
         <source>Halvane Character Generator (breaks a rule)[*]</source>
         <comment>[*] is where the mark of unsaved changes goes</comment>
         <translation>Générateur de personnages Halvane (enfreint une règle)[*]</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: %1</source>
+        <comment>why not</comment>
+        <translation>La copie de secours ne peut pas être écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Resources: %1</source>
+        <comment>the resource points left</comment>
+        <translation>Ressources&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -60,9 +60,12 @@ std::vector<TStepProblem> TCharacterNeeds::StepProblems(std::int32_t step) const
                               Arg(Tr("TCharacterNeeds", "%1 %2", "points left and their realm: 3 Corporeal"),
                                   {std::to_string(left), RealmName(static_cast<std::uint8_t>(g))});
         if (!groupsLeft.empty())
-            problems.push_back(
-                {Tr("TCharacterNeeds", "You didn't spend all your characteristics points. Do you want to proceed anyway?"),
-                 true, Arg(Tr("TCharacterNeeds", "spend the characteristic points left: %1"), {groupsLeft})});
+            problems.push_back({Tr("TCharacterNeeds",
+                                   "You didn't spend all your characteristics points. Do you want to proceed anyway?"),
+                                true,
+                                Arg(Tr("TCharacterNeeds", "spend the characteristic points left: %1",
+                                       "the realms with points left and how many, as \"corporeal 2, ethereal 1\""),
+                                    {groupsLeft})});
         return problems;
     }
     default:

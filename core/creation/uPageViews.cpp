@@ -1,5 +1,6 @@
 #include "core/creation/uPageViews.h"
 
+#include "core/text/uNameSounds.h"
 #include "core/text/uTranslation.h"
 
 #include <stdexcept>
@@ -17,8 +18,13 @@ std::string RealmName(std::uint8_t realm) {
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
 // "Corporeal Song of Healing": the realm and the song keep the game's names.
+// A language that elides before a vowel ("Chant d'Attraction") gets the
+// pattern for such a name apart.
 std::string SongOf(std::uint8_t realm, const std::string& name) {
-    return Arg(Tr("TPageViews", "%1 Song of %2", "a realm and a song, both the game's names"), {RealmName(realm), name});
+    return Arg(StartsWithVowel(name) ? Tr("TPageViews", "%1 Song of %2",
+                                          "a realm and a song whose name starts with a vowel, both the game's names")
+                                     : Tr("TPageViews", "%1 Song of %2", "a realm and a song, both the game's names"),
+               {RealmName(realm), name});
 }
 
 // A held skill's or discord's line: the detail in brackets shows only where one is required.
@@ -120,7 +126,19 @@ std::vector<std::string> TPageViews::SkillChoices() const {
 }
 
 std::string TPageViews::AttributeText(const TSkill& skill) {
-    return JoinAttributeNames(skill.Attributes, AttributeNames, " or ");
+    std::vector<std::string_view> names;
+    for (std::size_t row = 0; row < AttributeNames.size(); ++row)
+        if ((skill.Attributes & (1u << row)) != 0) names.push_back(AttributeNames[row]);
+    if (names.empty()) return {};
+    // The characteristics keep the game's names; the words between them are
+    // the language's, as a whole pattern ("%1 oder %2").
+    std::string text(names.front());
+    for (std::size_t i = 1; i < names.size(); ++i)
+        text = Arg(i + 1 == names.size()
+                       ? Tr("TPageViews", "%1 or %2", "characteristics a skill may use: the first ones, the last one")
+                       : Tr("TPageViews", "%1, %2", "characteristics a skill may use: the first ones, the next one"),
+                   {text, names[i]});
+    return text;
 }
 
 TSkillDetails TPageViews::SkillDetails(std::int32_t position) const {

@@ -757,26 +757,37 @@ std::string RandomRequestProblem(const TRandomCharacterRequest& request) {
     if (!request.Concept) {
         for (std::uint8_t row = 0; row < Concepts.size(); ++row)
             if (ConceptFits(row, request)) return {};
-        return Arg(Tr("TRandomCharacter", "no character can have the kind %1 and the superior %2"),
+        return Arg(Tr("TRandomCharacter", "no character can have the kind %1 and the superior %2",
+                      "a celestial kind, a superior, both the game's names"),
                    {kindName(), superiorName()});
     }
     const std::uint8_t concept_ = *request.Concept;
     if (concept_ >= Concepts.size())
-        return Arg(Tr("TRandomCharacter", "there is no concept %1"), {std::to_string(concept_)});
+        return Arg(Tr("TRandomCharacter", "there is no concept %1", "the name given"), {std::to_string(concept_)});
     if (ConceptFits(concept_, request)) return {};
     if (!IsCelestialConcept(concept_)) {
-        if (request.Kind) return Arg(Tr("TRandomCharacter", "%1 has no celestial kind"), {WithArticle(concept_)});
+        if (request.Kind)
+            return Arg(Tr("TRandomCharacter", "%1 has no celestial kind", "a concept with its article (an Angel)"),
+                       {WithArticle(concept_)});
         if (SuperiorRowsOf(SideOf(concept_, std::nullopt)).empty())
-            return Arg(Tr("TRandomCharacter", "%1 serves no superior"), {WithArticle(concept_)});
-        return Arg(Tr("TRandomCharacter", "%1 cannot have the superior %2"), {WithArticle(concept_), superiorName()});
+            return Arg(Tr("TRandomCharacter", "%1 serves no superior", "a concept with its article (an Angel)"),
+                       {WithArticle(concept_)});
+        return Arg(Tr("TRandomCharacter", "%1 cannot have the superior %2",
+                      "a concept with its article (an Angel), a superior"),
+                   {WithArticle(concept_), superiorName()});
     }
     const std::vector<std::uint8_t> kinds = KindRowsOf(concept_);
     if (request.Kind && std::find(kinds.begin(), kinds.end(), *request.Kind) == kinds.end())
-        return Arg(Tr("TRandomCharacter", "%1 cannot have the kind %2"), {WithArticle(concept_), kindName()});
+        return Arg(Tr("TRandomCharacter", "%1 cannot have the kind %2",
+                      "a concept with its article (an Angel), a celestial kind"),
+                   {WithArticle(concept_), kindName()});
     if (request.Kind)
-        return Arg(Tr("TRandomCharacter", "%1 of the kind %2 cannot have the superior %3"),
+        return Arg(Tr("TRandomCharacter", "%1 of the kind %2 cannot have the superior %3",
+                      "a concept with its article (an Angel), a celestial kind, a superior"),
                    {WithArticle(concept_), kindName(), superiorName()});
-    return Arg(Tr("TRandomCharacter", "%1 cannot have the superior %2"), {WithArticle(concept_), superiorName()});
+    return Arg(
+        Tr("TRandomCharacter", "%1 cannot have the superior %2", "a concept with its article (an Angel), a superior"),
+        {WithArticle(concept_), superiorName()});
 }
 
 std::optional<std::uint8_t> ConceptRowByName(std::string_view name) { return RowByName(name, Concepts); }

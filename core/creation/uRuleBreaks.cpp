@@ -1,6 +1,7 @@
 #include "core/creation/uRuleBreaks.h"
 
 #include "core/creation/uCreationLimits.h"
+#include "core/text/uNameSounds.h"
 #include "core/text/uTranslation.h"
 
 #include <algorithm>
@@ -95,8 +96,11 @@ public:
         // A superior's choir attunements are for those who serve it.
         if (attunement.Superior != superior && attunement.Superior != nullptr)
             Add(StepAttunements, thing,
-                Arg(Tr("TRuleBreaks", "It is an attunement of %1, whom your character does not serve.",
-                       "a superior's name"),
+                Arg(StartsWithVowel(attunement.Superior->Name)
+                        ? Tr("TRuleBreaks", "It is an attunement of %1, whom your character does not serve.",
+                             "a superior's name, which starts with a vowel")
+                        : Tr("TRuleBreaks", "It is an attunement of %1, whom your character does not serve.",
+                             "a superior's name"),
                     {attunement.Superior->Name}));
     }
 

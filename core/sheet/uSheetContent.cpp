@@ -1,5 +1,6 @@
 #include "core/sheet/uSheetContent.h"
 
+#include "core/text/uNameSounds.h"
 #include "core/text/uTranslation.h"
 #include "core/text/uUtf8.h"
 
@@ -78,8 +79,13 @@ public:
             s_.CelestialTraits.push_back(entry);
     }
     void Visit(const TSong& song) override {
-        TSheetEntry entry{Compose(Tr("SheetContent", "%1 Song of %2", "a realm and a song, both the game's names"),
-                                  {Sheet(RealmName(song.Realm)), Name(song.Name)})};
+        // French elides before a vowel ("Chant d'Attraction"): a pattern of its own.
+        TSheetEntry entry{
+            Compose(StartsWithVowel(song.Name)
+                        ? Tr("SheetContent", "%1 Song of %2",
+                             "a realm and a song whose name starts with a vowel, both the game's names")
+                        : Tr("SheetContent", "%1 Song of %2", "a realm and a song, both the game's names"),
+                    {Sheet(RealmName(song.Realm)), Name(song.Name)})};
         entry.Runs.push_back(Level(song.Level));
         (song.Realm == 0 ? s_.CorporealTraits : song.Realm == 1 ? s_.EtherealTraits : s_.CelestialTraits)
             .push_back(entry);
@@ -114,7 +120,10 @@ public:
             TSheetEntry entry{Compose(Tr("SheetContent", "Relic: %1"), {Name(artifact.Name)})};
             if (artifact.Song && !PrintableText(artifact.Song->Name).empty()) {
                 const std::vector<TSheetRun> song =
-                    Compose(Tr("SheetContent", " (%1 Song of %2)", "a relic's song: its realm and name"),
+                    Compose(StartsWithVowel(artifact.Song->Name)
+                                ? Tr("SheetContent", " (%1 Song of %2)",
+                                     "a relic's song: its realm and name, which starts with a vowel")
+                                : Tr("SheetContent", " (%1 Song of %2)", "a relic's song: its realm and name"),
                             {Sheet(RealmName(artifact.Song->Realm)), Kept(artifact.Song->Name)});
                 entry.Runs.insert(entry.Runs.end(), song.begin(), song.end());
             }

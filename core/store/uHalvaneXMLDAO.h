@@ -12,6 +12,7 @@
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneDAO.h"
 #include "core/store/uHalvaneFiles.h"
+#include "core/store/uMessageSubject.h"
 
 #include <cstddef>
 #include <iosfwd>
@@ -73,7 +74,7 @@ public:
     const std::vector<std::string>& SaveWarnings() const noexcept;
 
 private:
-    std::string Subject() const;
+    TMessageSubject Subject() const;
 
     mutable std::vector<std::string> skipped_;
     std::vector<std::string> saveWarnings_;

@@ -426,16 +426,21 @@ private:
     bool grantedGiven_ = false;
 };
 
+std::string CannotLoad(const TMessageSubject& subject) {
+    return subject.Pick(Tr("CharacterFiles", "Cannot load character file \"%1\": %2.", "the file, what is wrong"),
+                        Tr("CharacterFiles", "Cannot load character data: %2.", "what is wrong"));
+}
+
 } // namespace
 
-TReadResult ReadCharacterXml(std::string_view data, const std::string& subject) {
+TReadResult ReadCharacterXml(std::string_view data, const TMessageSubject& subject) {
     // Messages count lines and columns in the UTF-8 text, whatever the
     // file's own encoding.
     TXmlText decoded;
     try {
         decoded = DecodeXml(data);
     } catch (const EXmlEncodingError& e) {
-        throw ECharacterFileError(Arg(Tr("CharacterFiles", "Cannot load %1: %2."), {subject, e.what()}),
+        throw ECharacterFileError(Arg(CannotLoad(subject), {subject.File, e.what()}),
                                   {TFileProblem::NotACharacterFile, {}, e.what()});
     }
     const std::string_view text = decoded.Converted ? std::string_view(*decoded.Converted) : data;
@@ -480,10 +485,12 @@ TReadResult ReadCharacterXml(std::string_view data, const std::string& subject) 
         return result;
     } catch (const EXMLNodeError& e) {
         const std::string where = Location(text, e.Offset());
-        throw ECharacterFileError(where.empty() ? Arg(Tr("CharacterFiles", "Cannot load %1: %2."), {subject, e.what()})
-                                                : Arg(Tr("CharacterFiles", "Cannot load %1, %2: %3.",
-                                                         "the file, where in it (line 3, column 7), what is wrong"),
-                                                      {subject, where, e.what()}),
+        const std::string there = subject.Pick(Tr("CharacterFiles", "Cannot load character file \"%1\", %2: %3.",
+                                                  "the file, where in it (line 3, column 7), what is wrong"),
+                                               Tr("CharacterFiles", "Cannot load character data, %2: %3.",
+                                                  "where in it (line 3, column 7), what is wrong"));
+        throw ECharacterFileError(where.empty() ? Arg(CannotLoad(subject), {subject.File, e.what()})
+                                                : Arg(there, {subject.File, where, e.what()}),
                                   {TFileProblem::NotACharacterFile, where, e.what()});
     }
 }

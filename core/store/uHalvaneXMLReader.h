@@ -5,6 +5,7 @@
 // hold decides what the character gets.
 
 #include "core/model/uHalvaneCharacter.h"
+#include "core/store/uMessageSubject.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +24,6 @@ struct TReadResult {
 // The file may be in any encoding the C library converts. Failures raise
 // ECharacterFileError, whose text names subject, says what is wrong and,
 // where it can, the line and column.
-TReadResult ReadCharacterXml(std::string_view data, const std::string& subject);
+TReadResult ReadCharacterXml(std::string_view data, const TMessageSubject& subject);
 
 } // namespace halvane::xmlstore

@@ -19,9 +19,13 @@ namespace {
 
 // Checks that keep Save from writing a file that Load would refuse or that
 // would make a reader index past a table.
-void CheckSavable(const THalvaneCharacter& c, const std::string& subject) {
+void CheckSavable(const THalvaneCharacter& c, const TMessageSubject& subject) {
     const auto refuse = [&subject](const std::string& why) {
-        throw ECharacterFileError(Arg(Tr("CharacterFiles", "Cannot save %1: %2; nothing was written."), {subject, why}));
+        throw ECharacterFileError(
+            Arg(subject.Pick(Tr("CharacterFiles", "Cannot save character file \"%1\": %2; nothing was written.",
+                                "the file, why not"),
+                             Tr("CharacterFiles", "Cannot save character data: %2; nothing was written.", "why not")),
+                {subject.File, why}));
     };
     if (!c.Concept) refuse(Tr("CharacterFiles", "the character has no concept yet"));
     if (*c.Concept >= Concepts.size())
@@ -386,7 +390,7 @@ std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t siz
 
 } // namespace
 
-std::string WriteCharacterXml(const THalvaneCharacter& character, const std::string& subject, std::size_t maxSize) {
+std::string WriteCharacterXml(const THalvaneCharacter& character, const TMessageSubject& subject, std::size_t maxSize) {
     CheckSavable(character, subject);
     pugi::xml_document document;
     BuildDocument(character, document);
@@ -395,10 +399,15 @@ std::string WriteCharacterXml(const THalvaneCharacter& character, const std::str
     // A file Load would refuse for its size would be a character lost.
     if (writer.Text.size() > maxSize)
         throw ECharacterFileTooLarge(
-            Arg(Tr("CharacterFiles", "Cannot save %1: its file would be %2, larger than the %3 MiB a character file may "
-                                     "hold: %4; nothing was written.",
-                   "the file, its size, the largest size, what makes it large"),
-                {subject, Mebibytes(writer.Text.size()), std::to_string(maxSize / (1024 * 1024)),
+            Arg(subject.Pick(Tr("CharacterFiles",
+                                "Cannot save character file \"%1\": its file would be %2, larger than the %3 MiB a "
+                                "character file may hold: %4; nothing was written.",
+                                "the file, its size, the largest size, what makes it large"),
+                             Tr("CharacterFiles",
+                                "Cannot save character data: its file would be %2, larger than the %3 MiB a character "
+                                "file may hold: %4; nothing was written.",
+                                "its size, the largest size, what makes it large")),
+                {subject.File, Mebibytes(writer.Text.size()), std::to_string(maxSize / (1024 * 1024)),
                  WhatMakesItLarge(document, writer.Text.size())}));
     return std::move(writer.Text);
 }

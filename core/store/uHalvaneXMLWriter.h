@@ -2,6 +2,7 @@
 // Writes a character as a "*.hcs" document through the typed nodes.
 
 #include "core/model/uHalvaneCharacter.h"
+#include "core/store/uMessageSubject.h"
 
 #include <cstddef>
 #include <string>
@@ -13,6 +14,6 @@ namespace halvane::xmlstore {
 // or that would make a reader index past a table, and
 // ECharacterFileTooLarge, saying what makes it large, when the text would be
 // longer than maxSize.
-std::string WriteCharacterXml(const THalvaneCharacter& character, const std::string& subject, std::size_t maxSize);
+std::string WriteCharacterXml(const THalvaneCharacter& character, const TMessageSubject& subject, std::size_t maxSize);
 
 } // namespace halvane::xmlstore

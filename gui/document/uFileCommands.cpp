@@ -68,39 +68,51 @@ QString FileErrorText(const std::exception& error, TFileCommand command, const Q
     const TFileProblemInfo info = ProblemOf(error);
     const QString file = Q(PathForMessage(QFile::encodeName(fileName).toStdString()));
     // The lead is a whole clause ("Cannot load ..."); each reason follows it as %1.
-    const QString lead = command == TFileCommand::Load ? TFileCommands::tr("Cannot load \"%1\"").arg(file)
-                         : command == TFileCommand::Save
-                             ? TFileCommands::tr("Cannot save the character to \"%1\"").arg(file)
-                             : TFileCommands::tr("Cannot export the character sheet to \"%1\"").arg(file);
+    const QString lead =
+        command == TFileCommand::Load
+            ? TFileCommands::tr("Cannot load \"%1\"", "the file; a reason follows after a colon").arg(file)
+        : command == TFileCommand::Save
+            ? TFileCommands::tr("Cannot save the character to \"%1\"", "the file; a reason follows after a colon")
+                  .arg(file)
+            : TFileCommands::tr("Cannot export the character sheet to \"%1\"",
+                                "the file; a reason follows after a colon")
+                  .arg(file);
     const QString detail = Q(info.Detail);
     switch (info.Problem) {
     case TFileProblem::NotARegularFile:
         if (command == TFileCommand::Load)
-            return TFileCommands::tr("%1: it is %2, not a character file. Choose a character file (*.hcs).")
+            return TFileCommands::tr(
+                       "%1: it is %2, not a character file. Choose a character file (*.hcs).",
+                       "\"Cannot load ...\" with its file, what the file is (\"a folder\", \"a named pipe\")")
                 .arg(lead, detail);
-        return TFileCommands::tr("%1: it is %2, not a file, and was left as it is. Choose another name.")
+        return TFileCommands::tr("%1: it is %2, not a file, and was left as it is. Choose another name.",
+                                 "\"Cannot save ...\" with its file, what is there (\"a folder\", \"a named pipe\")")
             .arg(lead, detail);
     case TFileProblem::NotACharacterFile:
         if (info.Where.empty())
             return TFileCommands::tr(
                        "%1: it is not a character file, or it was damaged. Choose another "
                        "character file; if this one was edited by hand, mend it.\n\nWhat was "
-                       "found: %2.")
+                       "found: %2.",
+                       "\"Cannot load ...\" with its file, what was found")
                 .arg(lead, detail);
         return TFileCommands::tr(
                    "%1: it is not a character file, or it was damaged at %2. Choose another "
                    "character file; if this one was edited by hand, mend it there.\n\nWhat "
-                   "was found: %3.")
+                   "was found: %3.",
+                   "\"Cannot load ...\" with its file, where (line 3, column 7), what was found")
             .arg(lead, Q(info.Where), detail);
     case TFileProblem::FolderNotWritable:
         return TFileCommands::tr(
                    "%1: you may not create files in the folder \"%2\", so nothing was written. "
-                   "Choose another folder, such as your home folder.")
+                   "Choose another folder, such as your home folder.",
+                   "\"Cannot save ...\" with its file, the folder")
             .arg(lead, detail);
     case TFileProblem::FolderMissing:
         return TFileCommands::tr(
                    "%1: the folder \"%2\" does not exist, so nothing was written. Choose a "
-                   "folder that exists.")
+                   "folder that exists.",
+                   "\"Cannot save ...\" with its file, the folder")
             .arg(lead, detail);
     case TFileProblem::AlreadyExists:  // the window always replaces; only made files refuse
     case TFileProblem::Other: break;
@@ -172,8 +184,11 @@ void TFileCommands::LoadFile(const QString& fileName, bool announce) {
         throw std::runtime_error(S(FileErrorText(e, TFileCommand::Load, fileName)));
     }
     if (recent_) recent_->Add(fileName);
-    if (announce) dialogs_.ShowInformation(window_, tr("File loaded sucessfully!"));
-    if (!skipped.empty()) dialogs_.ShowWarning(window_, SkippedText(skipped));
+    // One box: the warning about what was left out says the load happened.
+    if (!skipped.empty())
+        dialogs_.ShowWarning(window_, SkippedText(skipped));
+    else if (announce)
+        dialogs_.ShowInformation(window_, tr("File loaded sucessfully!"));
 }
 
 bool TFileCommands::Load() {
@@ -191,7 +206,8 @@ bool TFileCommands::OpenRecent(const QString& fileName) {
     if (!QFileInfo(fileName).exists()) {
         if (recent_) recent_->Remove(fileName);
         dialogs_.ShowError(window_, tr("The character file \"%1\" no longer exists; it was removed from the recent "
-                                       "characters.")
+                                       "characters.",
+                                       "the file")
                                         .arg(ForMessage(fileName)));
         return false;
     }
@@ -231,7 +247,8 @@ bool TFileCommands::Save() {
         const TFileChangedAnswer answer = dialogs_.AskFileChanged(
             window_, tr("The file \"%1\" has changed since the character was loaded or last saved, perhaps in "
                         "another window or by another program. Saving will overwrite those changes.\n\nOverwrite "
-                        "it, or save the character under another name?")
+                        "it, or save the character under another name?",
+                        "the file")
                          .arg(ForMessage(file)));
         if (answer == TFileChangedAnswer::Overwrite) break;
         if (answer == TFileChangedAnswer::Cancel) return false;
@@ -269,7 +286,7 @@ void TFileCommands::ExportPdf() {
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(S(FileErrorText(e, TFileCommand::Export, file)));
     }
-    dialogs_.ShowInformation(window_, tr("Character sheet exported to %1.")
+    dialogs_.ShowInformation(window_, tr("Character sheet exported to %1.", "the PDF file's name")
                                           .arg(Q(PathForMessage(Native(QFileInfo(file).fileName())))));
 }
 

@@ -189,8 +189,9 @@ void TRecoveryCopy::Write(const THalvaneCharacter& character, TRecoveryInfo info
             ReplaceFileSafely(infoFile, FormatRecoveryInfo(info), TReplaceOptions{.FollowLinks = false});
         } catch (const EReplacedNotFlushed&) {
         } catch (const std::exception& error) {
-            throw std::runtime_error(
-                tr("cannot write \"%1\": %2").arg(FromNative(PathForMessage(infoFile)), QString::fromUtf8(error.what())).toStdString());
+            throw std::runtime_error(tr("cannot write \"%1\": %2", "a file of the recovery copy, why not")
+                                         .arg(FromNative(PathForMessage(infoFile)), QString::fromUtf8(error.what()))
+                                         .toStdString());
         }
     } catch (const std::exception& error) {
         problem = QString::fromUtf8(folder_ ? folder_->ForMessage(error.what()) : std::string(error.what()));

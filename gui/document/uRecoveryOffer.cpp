@@ -60,22 +60,29 @@ QString Fitted(const QString& text, qsizetype longestRun = 72, qsizetype longest
 QString OfferText(const TOffer& offer) {
     const QString copyFile = ForMessage(offer.Copy.CopyFile());
     if (!offer.Character)
-        return Fitted(TRecoveryOffer::tr("The recovery copy \"%1\" cannot be loaded: %2").arg(copyFile, offer.Error));
+        return Fitted(TRecoveryOffer::tr("The recovery copy \"%1\" cannot be loaded: %2", "the copy's file, why not")
+                          .arg(copyFile, offer.Error));
     const QString name =
         offer.Character->Name.empty()
             ? TRecoveryOffer::tr("A character without a name")
             : TRecoveryOffer::tr("\"%1\"", "a character's name in quotes").arg(Q(offer.Character->Name));
     const QString when = WhenText(offer.Copy.Written);
-    if (!offer.Copy.Info) return Fitted(TRecoveryOffer::tr("%1, of unknown origin, as it was at %2.").arg(name, when));
+    if (!offer.Copy.Info)
+        return Fitted(
+            TRecoveryOffer::tr("%1, of unknown origin, as it was at %2.", "the character's name, a date and time")
+                .arg(name, when));
     if (offer.Copy.Info->SourceFile.empty())
-        return Fitted(TRecoveryOffer::tr("%1, never saved, as it was at %2.").arg(name, when));
+        return Fitted(TRecoveryOffer::tr("%1, never saved, as it was at %2.", "the character's name, a date and time")
+                          .arg(name, when));
     const TRecoveryInfo& info = *offer.Copy.Info;
-    QString text = TRecoveryOffer::tr("%1, from \"%2\", as it was at %3.")
-                       .arg(name, Q(PathForMessage(info.SourceFile)), when);
+    QString text =
+        TRecoveryOffer::tr("%1, from \"%2\", as it was at %3.", "the character's name, its file, a date and time")
+            .arg(name, Q(PathForMessage(info.SourceFile)), when);
     const TFileFingerprint now = FingerprintOf(info.SourceFile);
     if (SourceNewerThanCopy(info, now))
-        text += QLatin1Char(' ') + TRecoveryOffer::tr("The file is newer than this copy: it was saved at %1.")
-                                       .arg(WhenText(QDateTime::fromMSecsSinceEpoch(now.ModifiedNs / 1'000'000)));
+        text += QLatin1Char(' ') +
+                TRecoveryOffer::tr("The file is newer than this copy: it was saved at %1.", "a date and time")
+                    .arg(WhenText(QDateTime::fromMSecsSinceEpoch(now.ModifiedNs / 1'000'000)));
     else if (!now.Exists)
         text += QLatin1Char(' ') + TRecoveryOffer::tr("The file no longer exists.");
     return Fitted(text);
@@ -143,7 +150,8 @@ void TRecoveryOffer::Ask(IDialogs& dialogs, QWidget* window, const QString& stat
     if (offers.size() > ListedCopies)
         kept << tr("and %n more", "recovery copies not listed", static_cast<int>(offers.size() - ListedCopies));
     dialogs.ShowError(window, tr("These recovery copies cannot be loaded and were kept as they are, so that "
-                                 "nothing is lost:\n\n%1")
+                                 "nothing is lost:\n\n%1",
+                                 "the copies, one a line, each with why it cannot be loaded")
                                   .arg(kept.join(QLatin1Char('\n'))));
 }
 

@@ -11,15 +11,16 @@ TUndoStep TUndoStep::Typing(const char* name, const QObject& field) {
     return step;
 }
 
-TUndoStep TUndoStep::CaptionOf(const QAbstractButton& button) {
+TUndoStep TUndoStep::NamedBy(std::function<std::string()> name) {
     TUndoStep step(QT_TRANSLATE_NOOP("TUndoStep", "Change"));
-    step.caption_ = &button;
+    step.namedBy_ = std::move(name);
     return step;
 }
 
 std::string TUndoStep::Name() const {
-    if (caption_ == nullptr) return QCoreApplication::translate("TUndoStep", name_.c_str()).toStdString();
-    return caption_->text().remove(QLatin1Char('&')).toStdString();
+    if (namedBy_)
+        if (std::string said = namedBy_(); !said.empty()) return said;
+    return QCoreApplication::translate("TUndoStep", name_.c_str()).toStdString();
 }
 
 TCommandGuard::TCommandGuard(IDialogs& dialogs, QWidget* parent, std::function<void(const TUndoStep&)> finished)

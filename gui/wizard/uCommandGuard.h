@@ -32,12 +32,13 @@ public:
     // Typing into field: the changes made to one field in a row, however
     // many keys they take, are one step.
     static TUndoStep Typing(const char* name, const QObject& field);
-    // Named after the button's caption as it reads when the command ends, for
-    // a button whose caption follows a choice on its page.
-    static TUndoStep CaptionOf(const QAbstractButton& button);
+    // Named when the command ends, by what it did ("Buy Vessel Night Nurse"),
+    // for a command whose deed follows a choice on its page: name gives the
+    // step's name in the user's language, or an empty text for "Change".
+    static TUndoStep NamedBy(std::function<std::string()> name);
 
-    // The name in the user's language: a button's caption as it reads, or
-    // the name given, translated.
+    // The name in the user's language: what NamedBy's function says, or the
+    // name given, translated.
     std::string Name() const;
     // Steps with the same key that follow each other merge; empty never merges.
     const std::string& MergeKey() const noexcept { return mergeKey_; }
@@ -45,7 +46,7 @@ public:
 private:
     std::string name_;
     std::string mergeKey_;
-    const QAbstractButton* caption_ = nullptr;
+    std::function<std::string()> namedBy_;
 };
 
 class TCommandGuard {

@@ -1,5 +1,7 @@
 #include "gui/wizard/uDialogs.h"
 
+#include "core/text/uNameSounds.h"
+
 #include "gui/sheet/uFrmAbout.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
 
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -21,6 +24,10 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 namespace halvane {
 
@@ -130,6 +137,15 @@ void TStandardDialogs::ShowWarning(QWidget* parent, const QString& text) {
 TSaveChangesAnswer TStandardDialogs::AskSaveChanges(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("TStandardDialogs", "Confirm"), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    // Our own words: a platform theme's ("Close without Saving" under GTK)
+    // speak of closing where the question is about loading or rolling a
+    // character, and some themes give the answers no Alt letters.
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("TStandardDialogs", "&Save"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("TStandardDialogs", "&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("TStandardDialogs", "&Cancel"));
+    box.button(QMessageBox::Save)->setObjectName(QStringLiteral("btSave"));
+    box.button(QMessageBox::Discard)->setObjectName(QStringLiteral("btDiscard"));
+    box.button(QMessageBox::Cancel)->setObjectName(QStringLiteral("btCancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -142,7 +158,8 @@ TSaveChangesAnswer TStandardDialogs::AskSaveChanges(QWidget* parent, const QStri
 bool TStandardDialogs::AskReplaceFile(QWidget* parent, const QString& fileName) {
     // The words and the safe default of the file dialog's own question.
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("TStandardDialogs", "Confirm"),
-                    QCoreApplication::translate("TStandardDialogs", "%1 already exists.\nDo you want to replace it?")
+                    QCoreApplication::translate("TStandardDialogs", "%1 already exists.\nDo you want to replace it?",
+                                                "a file's name")
                         .arg(QFileInfo(fileName).fileName()),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
@@ -180,6 +197,7 @@ TFileChangedAnswer TStandardDialogs::AskFileChanged(QWidget* parent, const QStri
     QPushButton* saveAs =
         box.addButton(QCoreApplication::translate("TStandardDialogs", "Save &As..."), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setText(QCoreApplication::translate("TStandardDialogs", "&Cancel"));
     overwrite->setObjectName(QStringLiteral("btOverwrite"));
     saveAs->setObjectName(QStringLiteral("btSaveAs"));
     // The safe answer is the default: nothing is replaced by a stray Return.
@@ -261,17 +279,36 @@ QString RandomCharacterSummary(const TRandomCharacterRequest& request) {
     const bool hasKind = c->CelestialKind.has_value(), hasSuperior = c->Superior() != nullptr;
     const QString kind = hasKind ? QString::fromUtf8(CelestialKinds[*c->CelestialKind].data()) : QString();
     const QString superior = hasSuperior ? QString::fromStdString(c->Superior()->Name) : QString();
-    // The game's names as they are, in a line the user's language frames.
+    // The game's names as they are, in a line the user's language frames;
+    // a language that elides before a vowel ("Ange d'Eli") has a pattern
+    // for such a superior apart.
+    const bool vowel = hasSuperior && StartsWithVowel(c->Superior()->Name);
     if (hasKind && hasSuperior)
-        return QCoreApplication::translate("TStandardDialogs", "%1, %2 (%3) of %4", "name, concept (kind) of superior")
+        return (vowel ? QCoreApplication::translate("TStandardDialogs", "%1, %2 (%3) of %4",
+                                                    "name, concept (kind) of superior, whose name starts with a vowel")
+                      : QCoreApplication::translate("TStandardDialogs", "%1, %2 (%3) of %4",
+                                                    "name, concept (kind) of superior"))
             .arg(name, concept_, kind, superior);
     if (hasKind)
         return QCoreApplication::translate("TStandardDialogs", "%1, %2 (%3)", "name, concept (kind)")
             .arg(name, concept_, kind);
     if (hasSuperior)
-        return QCoreApplication::translate("TStandardDialogs", "%1, %2 of %3", "name, concept of superior")
+        return (vowel ? QCoreApplication::translate("TStandardDialogs", "%1, %2 of %3",
+                                                    "name, concept of superior, whose name starts with a vowel")
+                      : QCoreApplication::translate("TStandardDialogs", "%1, %2 of %3", "name, concept of superior"))
             .arg(name, concept_, superior);
     return QCoreApplication::translate("TStandardDialogs", "%1, %2", "name, concept").arg(name, concept_);
+}
+
+// A seed as hcstool random --seed reads one: decimal digits alone, from 0 to
+// the largest 64-bit number (spaces around a pasted one aside); none for
+// anything else, never a number wrapped round.
+std::optional<std::uint64_t> SeedOf(const QString& text) {
+    const std::string digits = text.trimmed().toStdString();
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 10);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -285,32 +322,43 @@ std::optional<TRandomCharacterRequest> TStandardDialogs::AskRandomCharacter(QWid
     concept_->setObjectName(QStringLiteral("cbRandomConcept"));
     concept_->addItem(QCoreApplication::translate("TStandardDialogs", "Any", "any concept"));
     for (const std::string_view name : Concepts) concept_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    auto* seed = new QLabel(&dialog);
-    seed->setObjectName(QStringLiteral("lbRandomSeed"));
-    seed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A seed typed here makes the character hcstool random --seed makes.
+    auto* seed = new QLineEdit(&dialog);
+    seed->setObjectName(QStringLiteral("edRandomSeed"));
     auto* summary = new QLabel(&dialog);
     summary->setObjectName(QStringLiteral("lbRandomCharacter"));
-    form->addRow(QCoreApplication::translate("TStandardDialogs", "Concept:"), concept_);
-    form->addRow(QCoreApplication::translate("TStandardDialogs", "Seed:"), seed);
+    form->addRow(QCoreApplication::translate("TStandardDialogs", "Co&ncept:"), concept_);
+    form->addRow(QCoreApplication::translate("TStandardDialogs", "&Seed:"), seed);
     form->addRow(QCoreApplication::translate("TStandardDialogs", "Character:"), summary);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QPushButton* again =
-        buttons->addButton(QCoreApplication::translate("TStandardDialogs", "Roll again"), QDialogButtonBox::ActionRole);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QCoreApplication::translate("TStandardDialogs", "&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("TStandardDialogs", "&Cancel"));
+    QPushButton* again = buttons->addButton(QCoreApplication::translate("TStandardDialogs", "&Roll again"),
+                                            QDialogButtonBox::ActionRole);
     again->setObjectName(QStringLiteral("btRollAgain"));
+    // Roll again is pressed many times in a row; Return still takes the character.
+    again->setAutoDefault(false);
     form->addRow(buttons);
 
     TRandomCharacterRequest request;
     const auto show = [&] {
         const int row = concept_->currentIndex();
         request.Concept = row <= 0 ? std::nullopt : std::optional<std::uint8_t>(static_cast<std::uint8_t>(row - 1));
-        seed->setText(QString::number(request.Seed));
+        const std::optional<std::uint64_t> typed = SeedOf(seed->text());
+        ok->setEnabled(typed.has_value());
+        if (!typed) {
+            summary->setText(QCoreApplication::translate("TStandardDialogs", "The seed is a whole number from 0 to %1.",
+                                                         "the largest seed")
+                                 .arg(std::numeric_limits<std::uint64_t>::max()));
+            return;
+        }
+        request.Seed = *typed;
         summary->setText(RandomCharacterSummary(request));
     };
-    const auto roll = [&] {
-        request.Seed = QRandomGenerator::system()->generate64();
-        show();
-    };
+    const auto roll = [&] { seed->setText(QString::number(QRandomGenerator::system()->generate64())); };
     QObject::connect(again, &QPushButton::clicked, &dialog, roll);
+    QObject::connect(seed, &QLineEdit::textChanged, &dialog, show);
     QObject::connect(concept_, &QComboBox::currentIndexChanged, &dialog, show);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

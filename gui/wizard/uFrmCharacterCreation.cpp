@@ -62,7 +62,7 @@ TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent,
     // Said once, where it interrupts nothing; the player may go on and save.
     connect(recovery_.get(), &TRecoveryCopy::Failed, this, [this](const QString& message) {
         stStillToDo->SetNotice(tr("Unsaved work has no recovery copy: save it."),
-                               tr("The recovery copy cannot be written: %1").arg(message));
+                               tr("The recovery copy cannot be written: %1", "why not").arg(message));
     });
     connect(recovery_.get(), &TRecoveryCopy::Mended, this, [this] { stStillToDo->SetNotice(QString()); });
 }
@@ -386,7 +386,8 @@ void TfrmCharacterCreation::miPrintClick() {
 
 void TfrmCharacterCreation::RefreshResourcePoints() {
     // Made when shown, so that it reads in the language the program loaded.
-    const QString caption = tr("Resources: %1").arg(document_.Rules().RemainingResourcePoints());
+    const QString caption =
+        tr("Resources: %1", "the resource points left").arg(document_.Rules().RemainingResourcePoints());
     for (TWizardPage* page : Pages())
         if (QGroupBox* box = page->ResourcesBox()) box->setTitle(caption);
 }

@@ -24,7 +24,7 @@ TMainMenu::TMainMenu(QMainWindow& window) : QObject(&window), window_(window) {
         window_.addAction(action);  // shortcuts work while the menu is closed
         return action;
     };
-    miNewRandom = item("miNewRandom", tr("New &Random Character..."), QKeySequence(), "");
+    miNewRandom = item("miNewRandom", tr("New Ran&dom Character..."), QKeySequence(), "");
     miLoad = item("miLoad", tr("&Load"), QKeySequence(Qt::SHIFT | Qt::Key_F1), artwork::MenuLoad);
     miOpenRecent = miFile->addMenu(tr("Open &Recent"));
     miOpenRecent->setObjectName(QStringLiteral("miOpenRecent"));
@@ -85,7 +85,7 @@ void TMainMenu::FillRecentEntries(const TRecentFiles* recent) {
         entry->setToolTip(files[i]);
     }
     if (!files.isEmpty()) miOpenRecent->addSeparator();
-    QAction* clear = miOpenRecent->addAction(tr("Clear Menu"));
+    QAction* clear = miOpenRecent->addAction(tr("&Clear Menu"));
     clear->setObjectName(QStringLiteral("miClearRecent"));
     clear->setEnabled(!files.isEmpty());
 }

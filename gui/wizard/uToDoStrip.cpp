@@ -40,9 +40,13 @@ QString TToDoStrip::Summary(const std::vector<TToDoItem>& items) {
     if (items.front().Kind == TToDoKind::BreaksRule) {
         const auto breaks = std::count_if(items.begin(), items.end(),
                                           [](const TToDoItem& item) { return item.Kind == TToDoKind::BreaksRule; });
-        return tr("Breaks a rule (%1): %2").arg(breaks).arg(Q(items.front().Text));
+        return tr("Breaks a rule (%1): %2", "how many rules the character breaks, the first of them")
+            .arg(breaks)
+            .arg(Q(items.front().Text));
     }
-    return tr("Still to do (%1): %2").arg(items.size()).arg(Q(items.front().Text));
+    return tr("Still to do (%1): %2", "how many things are still to do, the first of them")
+        .arg(items.size())
+        .arg(Q(items.front().Text));
 }
 
 void TToDoStrip::SetItems(std::vector<TToDoItem> items) {
@@ -60,10 +64,9 @@ void TToDoStrip::ShowSummary() {
     const QString list = Summary(items_);
     const QString summary = notice_.isEmpty() ? list : notice_ + QLatin1Char(' ') + list;
     setIcon(notice_.isEmpty() ? IconFor(style(), items_) : style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    // A long first item is shortened on the strip; the tooltip and the list
-    // hold it whole.
-    const int room = width() - iconSize().width() - 24;
-    setText(room > 0 ? fontMetrics().elidedText(summary, Qt::ElideRight, room) : summary);
+    // A name in an item may hold "&", which a button would take for an Alt letter.
+    setText(Fitted(summary, items_.empty() ? QString() : Q(items_.front().Text))
+                .replace(QLatin1Char('&'), QStringLiteral("&&")));
     QString tip = list;
     if (!noticeDetail_.isEmpty()) tip.prepend(noticeDetail_ + QLatin1Char('\n'));
     if (!notice_.isEmpty()) tip.prepend(notice_ + QLatin1Char('\n'));
@@ -74,6 +77,66 @@ void TToDoStrip::ShowSummary() {
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
     emit Announced(summary);
+}
+
+// The strip has two lines. The first item is what the player came for, so
+// it is never cut: where the whole text does not fit, it wraps onto the
+// second line, and where even that is not enough, what stands before the
+// item (a notice, the count) is shortened. The tooltip and the list hold
+// everything.
+QString TToDoStrip::Fitted(const QString& summary, const QString& firstItem) const {
+    const int room = width() - iconSize().width() - 24;
+    const QFontMetrics metrics = fontMetrics();
+    if (room <= 0) return summary;
+    // The lines text takes when wrapped at its spaces to the strip's width.
+    const auto wrap = [&](const QString& text) {
+        QStringList lines;
+        QString line;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        if (!line.isEmpty()) lines << line;
+        return lines;
+    };
+    const auto fits = [&](const QStringList& lines) {
+        if (lines.size() > Lines) return false;
+        for (const QString& line : lines)
+            if (metrics.horizontalAdvance(line) > room) return false;
+        return true;
+    };
+    if (const QStringList lines = wrap(summary); fits(lines)) return lines.join(QLatin1Char('\n'));
+    const qsizetype at = firstItem.isEmpty() ? -1 : summary.lastIndexOf(firstItem);
+    const QString item = at < 0 ? summary : summary.mid(at);
+    const QString head = at < 0 ? QString() : summary.left(at).trimmed();
+    // The head shortened, less and less of it, until the item fits whole.
+    for (int headRoom = room; headRoom > 0 && !head.isEmpty(); headRoom -= metrics.averageCharWidth()) {
+        const QString shortened = metrics.elidedText(head, Qt::ElideRight, headRoom);
+        if (shortened.isEmpty()) break;
+        if (const QStringList lines = wrap(shortened + QLatin1Char(' ') + item); fits(lines))
+            return lines.join(QLatin1Char('\n'));
+    }
+    // An item longer than the strip itself: its start, and the tooltip.
+    QStringList lines = wrap(item);
+    while (lines.size() > Lines) lines.removeLast();
+    if (!lines.isEmpty()) lines.last() = metrics.elidedText(lines.last() + QStringLiteral(" \u2026"), Qt::ElideRight, room);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QSize TToDoStrip::sizeHint() const {
+    // Room for a second line, so that a long first item wraps whole.
+    const QSize one = QPushButton::sizeHint();
+    return {one.width(), one.height() + (Lines - 1) * fontMetrics().lineSpacing()};
+}
+
+void TToDoStrip::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    ShowSummary();
 }
 
 void TToDoStrip::FillList() {

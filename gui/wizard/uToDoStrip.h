@@ -38,6 +38,13 @@ public:
     // when the list begins with what breaks a rule, "Breaks a rule (1): ...".
     static QString Summary(const std::vector<TToDoItem>& items);
 
+    // Tall enough for two lines of text: a long first item wraps.
+    QSize sizeHint() const override;
+
+protected:
+    // The text is fitted to the strip's width again.
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     void StepChosen(int step);
     // The text changed, and a screen reader was told (with the accessible
@@ -48,6 +55,9 @@ signals:
 private:
     void FillList();
     void ShowSummary();
+    QString Fitted(const QString& summary, const QString& firstItem) const;
+
+    static constexpr int Lines = 2;
 
     std::vector<TToDoItem> items_;
     QString summary_;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
@@ -46,12 +47,56 @@ void DrawFocusLine(QPainter* painter, const QStyleOption* option, const QRect& r
     QColor colour = palette.color(QPalette::Highlight);
     for (const QPalette::ColorRole ground : {QPalette::Window, QPalette::Base, QPalette::Button})
         colour = AwayFrom(colour, palette.color(ground), VisibleContrast + 0.5);
+    // A drop-down's face is shaded lighter than its button colour towards
+    // the top, and the line stands on it.
+    colour = AwayFrom(colour, palette.color(QPalette::Button).lighter(130), VisibleContrast + 0.5);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     const qreal half = width / 2.0;
     painter->drawRect(QRectF(rect).adjusted(half, half, -half, -half));
+    painter->restore();
+}
+
+// The line round a field, a drop-down, a check box or a radio button: the
+// platform's is a shade of the window's colour, next to invisible under a
+// dark palette (1.2 to the window), faint under a light one. This one moves
+// from the window's colour towards its text's until it stands out by the
+// ratio a control's boundary needs, from the window and from the field
+// inside it, with a margin for the shaded ground of a group.
+QColor BoundaryColour(const QPalette& palette, double ratio) {
+    const QColor window = palette.color(QPalette::Window), text = palette.color(QPalette::WindowText);
+    const auto seen = [&](const QColor& colour) {
+        for (const QPalette::ColorRole ground : {QPalette::Window, QPalette::Base, QPalette::Button})
+            if (ContrastRatio(colour, palette.color(ground)) < ratio) return false;
+        return true;
+    };
+    QColor colour = window;
+    for (int step = 1; step <= 20 && !seen(colour); ++step) {
+        const double t = step / 20.0;
+        colour = QColor::fromRgbF(static_cast<float>(window.redF() + (text.redF() - window.redF()) * t),
+                                  static_cast<float>(window.greenF() + (text.greenF() - window.greenF()) * t),
+                                  static_cast<float>(window.blueF() + (text.blueF() - window.blueF()) * t));
+    }
+    return colour;
+}
+
+enum class TBoundary { Box, Round };
+
+void DrawBoundary(QPainter* painter, const QStyleOption* option, const QRect& rect, TBoundary shape) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setBrush(Qt::NoBrush);
+    // A circle's line is drawn smooth, and its blended edge reads lighter
+    // than its colour: it gets more of a margin.
+    const double ratio = VisibleContrast + (shape == TBoundary::Round ? 1.5 : 0.6);
+    painter->setPen(QPen(BoundaryColour(option->palette, ratio), 1));
+    const QRectF line = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (shape == TBoundary::Round)
+        painter->drawEllipse(line);
+    else
+        painter->drawRoundedRect(line, 2.0, 2.0);
     painter->restore();
 }
 
@@ -98,8 +143,12 @@ void TWizardStyle::drawComplexControl(ComplexControl control, const QStyleOption
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || box == nullptr) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ComboBox || control == CC_SpinBox)
+            DrawBoundary(painter, option, option->rect, TBoundary::Box);
+        // Inside the boundary, which stays: the face there differs from the
+        // line, where the boundary's own grey would not.
         if ((control == CC_ComboBox || control == CC_SpinBox) && KeyboardFocus(option))
-            DrawFocusLine(painter, option, option->rect, 2);
+            DrawFocusLine(painter, option, option->rect.adjusted(1, 1, -1, -1), 2);
         return;
     }
     if (box->subControls & SC_GroupBoxFrame) {
@@ -131,6 +180,14 @@ void TWizardStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // A field's frame is part of its panel only where the field has one.
+    const auto* field = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element == PE_PanelLineEdit && field != nullptr && field->lineWidth > 0)
+        DrawBoundary(painter, option, option->rect, TBoundary::Box);
+    else if (element == PE_IndicatorRadioButton)
+        DrawBoundary(painter, option, option->rect, TBoundary::Round);
+    else if (element == PE_IndicatorCheckBox)
+        DrawBoundary(painter, option, option->rect, TBoundary::Box);
     if (element == PE_PanelLineEdit && KeyboardFocus(option)) DrawFocusLine(painter, option, option->rect, 2);
 }
 

@@ -92,7 +92,7 @@ bool HasWords(QString text) {
 const std::set<QString>& AllowedSame(const QString& language) {
     static const std::set<QString> common = {QStringLiteral("Halvane"), QStringLiteral("Halvane Character Sheet"),
                                              QStringLiteral("HalvaneCharacterSheet"), QStringLiteral("hcstool"),
-                                             QStringLiteral("OK"), QStringLiteral("PDF")};
+                                             QStringLiteral("OK"), QStringLiteral("&OK"), QStringLiteral("PDF")};
     static const std::set<QString> german = [] {
         std::set<QString> s = common;
         s.insert({QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("Level"), QStringLiteral("Status"),

@@ -85,7 +85,7 @@ TArtifactsPage::TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* 
     cbCelestialArtifactCanBeDrawned->setGeometry(98, 104, 18, 20);
     cbCelestialArtifactCanBeDrawned->setEnabled(false);
     // The check box's caption is this label, and so is its mnemonic.
-    Label(realmPages[2], "lbCelestialArtifactCanBeDrawned", tr("Its essence\ncan be &drawned"), 118, 100)
+    Label(realmPages[2], "lbCelestialArtifactCanBeDrawned", tr("Its essence\ncan be &drawn"), 118, 100)
         ->setBuddy(cbCelestialArtifactCanBeDrawned);
     ConnectCommand(pcArtifactRealm, &QTabWidget::currentChanged, TUndoStep::Unnamed(),
                    &TArtifactsPage::pcArtifactRealmChange);

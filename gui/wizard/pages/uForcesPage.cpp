@@ -65,7 +65,7 @@ void TForcesPage::Fill() { tsForcesAndCharacteristicsShow(); }
 int TForcesPage::SelectedForcesGroup() const { return std::max(0, rgForces->ItemIndex()); }
 
 void TForcesPage::RefreshForces() {
-    gbForces->setTitle(tr("Forces: %1").arg(rules_.RemainingForces()));
+    gbForces->setTitle(tr("Forces: %1", "the force points left").arg(rules_.RemainingForces()));
     const int selected = SelectedForcesGroup();
     for (int g = 0; g < 3; ++g) {
         const bool editable = g == selected;
@@ -80,7 +80,8 @@ void TForcesPage::RefreshForces() {
 
 void TForcesPage::RefreshCharacteristics() {
     const int group = SelectedForcesGroup();
-    gbCharacteristics->setTitle(tr("Characteristics: %1").arg(rules_.RemainingCharacteristicPoints(group)));
+    gbCharacteristics->setTitle(
+        tr("Characteristics: %1", "the characteristic points left").arg(rules_.RemainingCharacteristicPoints(group)));
     lbAttribute1->setText(Q(AttributeNames[static_cast<std::size_t>(group)]));
     lbAttribute1->adjustSize();
     lbAttribute2->setText(Q(AttributeNames[static_cast<std::size_t>(group + 3)]));

@@ -3,6 +3,10 @@
 #include "gui/wizard/pages/uPageKit.h"
 #include "gui/wizard/uChoiceBox.h"
 
+#include <QCoreApplication>
+
+#include <utility>
+
 namespace halvane {
 
 using namespace wizard_kit;
@@ -48,10 +52,11 @@ TVesselsPage::TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     const QString removeCaption = WithMnemonic(tr("Remove Vessel/Servant"));
     btVesselOrServantBuy = Button(editor, "btVesselOrServantBuy",
                                   WithMnemonic(tr("Buy Vessel/Servant"), MnemonicOf(removeCaption)), 8, 184, 89, 25);
-    ConnectCommand(btVesselOrServantBuy, &QPushButton::clicked, TUndoStep::CaptionOf(*btVesselOrServantBuy),
+    // The steps say what was bought or removed, not the button's caption.
+    ConnectCommand(btVesselOrServantBuy, &QPushButton::clicked, TUndoStep::NamedBy([this] { return TakeDeed(); }),
                    &TVesselsPage::btVesselOrServantBuyClick);
     btVesselOrServantRemove = Button(editor, "btVesselOrServantRemove", removeCaption, 104, 184, 89, 25);
-    ConnectCommand(btVesselOrServantRemove, &QPushButton::clicked, TUndoStep::CaptionOf(*btVesselOrServantRemove),
+    ConnectCommand(btVesselOrServantRemove, &QPushButton::clicked, TUndoStep::NamedBy([this] { return TakeDeed(); }),
                    &TVesselsPage::btVesselOrServantRemoveClick);
 }
 
@@ -99,19 +104,26 @@ void TVesselsPage::rgVesselOrServantClick() {
     btVesselOrServantRemove->setVisible(layout->RemoveShown);
 }
 
+std::string TVesselsPage::TakeDeed() { return std::exchange(deed_, {}); }
+
 void TVesselsPage::btVesselOrServantBuyClick() {
     const THalvaneCharacter& c = rules_.Character();
     if (!c.Concept) return;
     const int mode = rgVesselOrServant->ItemIndex();
+    const QString name = edVesselOrServantDescription->text();
     std::string error;
     if (mode == 1) {
+        deed_ = S(QCoreApplication::translate("TUndoStep", "Buy Servant %1", "the servant's description").arg(name));
         error = rules_.BuyServant(Chosen(cbServantClass), S(edVesselOrServantDescription->text()),
                                   S(edVesselOrServantLevel->text()));
     } else if (mode == 0 && IsCelestialConcept(*c.Concept)) {
+        deed_ = S(QCoreApplication::translate("TUndoStep", "Buy Vessel %1", "the vessel's description").arg(name));
         error = rules_.BuyVessel(S(edVesselOrServantDescription->text()), S(edVesselOrServantLevel->text()),
                                  S(edVesselCharismaLevel->text()), S(edVesselRoleLevel->text()),
                                  S(edVesselStatus->text()));
     } else if (mode == 0) {
+        deed_ = S(QCoreApplication::translate("TUndoStep", "Alter Vessel %1", "a mortal's body, by its description")
+                      .arg(name));
         error = rules_.AlterMortalVessel(S(edVesselCharismaLevel->text()), S(edVesselStatus->text()));
     } else {
         return;
@@ -124,7 +136,13 @@ void TVesselsPage::btVesselOrServantBuyClick() {
 void TVesselsPage::btVesselOrServantRemoveClick() {
     const int mode = rgVesselOrServant->ItemIndex();
     if (mode < 0) return;
-    if (RemoveSelectedResource(mode == 0 ? lbVessels : lbServants)) FillVesselLists();
+    QListWidget* list = mode == 0 ? lbVessels : lbServants;
+    if (const TResource* chosen = Selected<TResource>(list, rules_.Character()))
+        deed_ = S(mode == 0 ? QCoreApplication::translate("TUndoStep", "Remove Vessel %1", "the vessel's description")
+                                  .arg(Q(chosen->Name))
+                            : QCoreApplication::translate("TUndoStep", "Remove Servant %1", "the servant's description")
+                                  .arg(Q(chosen->Name)));
+    if (RemoveSelectedResource(list)) FillVesselLists();
 }
 
 void TVesselsPage::lbVesselsDblClick() {

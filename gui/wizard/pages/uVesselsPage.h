@@ -3,6 +3,8 @@
 
 #include "gui/wizard/pages/uWizardPage.h"
 
+#include <string>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +31,11 @@ private:
     void lbServantsDblClick();
 
     void FillVesselLists();
+    // The Edit menu's name of the step the last Buy or Remove made, taken
+    // when the command ends.
+    std::string TakeDeed();
 
+    std::string deed_;
     QListWidget* lbVessels = nullptr;
     QListWidget* lbServants = nullptr;
     TRadioGroup* rgVesselOrServant = nullptr;

@@ -165,16 +165,17 @@ private slots:
         QVERIFY(dialogs->errors.isEmpty());
     }
 
-    void aButtonsCaptionNamesItsStepWhenTheCommandRuns() {
+    // A step named by what its command did is named when the command ends;
+    // one that says nothing is a "Change".
+    void aStepNamedByItsDeedIsNamedWhenTheCommandEnds() {
         QPushButton button(QStringLiteral("Buy Vessel/Servant"));
         TReceiver receiver;
-        guard->Connect(&button, &QPushButton::clicked, &receiver, TUndoStep::CaptionOf(button), &TReceiver::Clicked);
-        // The page changes the caption with its choice; the step follows it.
-        button.setText(QStringLiteral("&Buy Servant"));
+        std::string deed;
+        guard->Connect(&button, &QPushButton::clicked, &receiver, TUndoStep::NamedBy([&] { return deed; }),
+                       [&] { deed = receiver.calls++ == 0 ? "Buy Servant Igor" : ""; });
         button.click();
-        button.setText(QStringLiteral("Alter &Vessel"));
         button.click();
-        QCOMPARE(finished, (std::vector<TFinished>{{"Buy Servant", ""}, {"Alter Vessel", ""}}));
+        QCOMPARE(finished, (std::vector<TFinished>{{"Buy Servant Igor", ""}, {"Change", ""}}));
     }
 
     void theConnectionEndsWithTheReceiver() {

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,9 +29,11 @@
 #include <QPrintPreviewDialog>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,6 +41,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace halvane;
@@ -314,6 +318,53 @@ TFocusChange CompareFocus(const QImage& unfocused, const QImage& focused, const 
     return out;
 }
 
+// Where a control's boundary is drawn, in its own coordinates, and whether
+// all of that place is boundary (an indicator) or only its edge (a field).
+struct TBoundaryPlace {
+    QRect Rect;
+    bool EdgeOnly = true;
+};
+
+std::optional<TBoundaryPlace> BoundaryPlace(QWidget* w) {
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        if (radio->isChecked()) return std::nullopt; // the unselected ones are the faint ones
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        return TBoundaryPlace{radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio), false};
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        return TBoundaryPlace{check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check), false};
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (!edit->hasFrame() || qobject_cast<QComboBox*>(edit->parentWidget()) != nullptr) return std::nullopt;
+        return TBoundaryPlace{edit->rect(), true};
+    }
+    if (qobject_cast<QComboBox*>(w) != nullptr) return TBoundaryPlace{w->rect(), true};
+    return std::nullopt;
+}
+
+// How well a control's boundary stands out, measured as a text is: a
+// picture of its place with the control against one without it, the
+// strongest tenth of the pixels that differ. For a field only a band along
+// its edge counts, as its inside holds text.
+TTextContrast MeasureBoundary(QWidget* window, QWidget* control, const TBoundaryPlace& place) {
+    const QRect rect(control->mapTo(window, place.Rect.topLeft()), place.Rect.size());
+    QImage with = window->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+    control->hide();
+    QCoreApplication::processEvents();
+    const QImage without = window->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+    control->show();
+    QCoreApplication::processEvents();
+    if (place.EdgeOnly) {
+        const int band = qRound(2 * with.devicePixelRatio());
+        for (int y = band; y < with.height() - band; ++y)
+            for (int x = band; x < with.width() - band; ++x) with.setPixel(x, y, without.pixel(x, y));
+    }
+    return MeasureTextContrast(with, without);
+}
+
 } // namespace
 
 class TestLook : public QObject {
@@ -487,6 +538,54 @@ private slots:
             }
         }
         qInfo().noquote() << "focus:\n  " + table.join(QStringLiteral("\n  "));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void controlsShowTheirBounds_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+    // Where a player types or chooses must be seen: the boundary of every
+    // field, drop-down, check box and unselected radio button stands out from
+    // what is around it by a ratio of 3 (the guidelines' non-text contrast).
+    void controlsShowTheirBounds() {
+        QFETCH(bool, dark);
+        TPaletteScope palette(dark ? DesktopDarkPalette() : QApplication::style()->standardPalette());
+        OpenSample();
+        QStringList faults, table;
+        QSet<QString> kinds;
+        const auto measure = [&](int step) {
+            if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+            for (QWidget* control : window->PageControl()->Page(step)->findChildren<QWidget*>()) {
+                if (!control->isVisible() || !control->isEnabled() || control->visibleRegion().isEmpty()) continue;
+                const std::optional<TBoundaryPlace> place = BoundaryPlace(control);
+                if (!place) continue;
+                const TTextContrast c = MeasureBoundary(window.get(), control, *place);
+                kinds << QString::fromLatin1(control->metaObject()->className());
+                const QString row = QStringLiteral("%1 %2: %3 on %4, ratio %5")
+                                        .arg(step + 1)
+                                        .arg(Describe(control), c.Text.name(), c.Background.name())
+                                        .arg(c.Ratio, 0, 'f', 2);
+                table << row;
+                if (c.TextPixels == 0 || c.Ratio < 3.0) faults << row;
+            }
+        };
+        for (int step = 0; step < window->PageControl()->Count(); ++step) {
+            ShowStep(step);
+            measure(step);
+            // The artifacts' realms each show their own controls.
+            for (QTabWidget* tabs : window->PageControl()->Page(step)->findChildren<QTabWidget*>())
+                for (int tab = 1; tab < tabs->count(); ++tab) {
+                    tabs->setCurrentIndex(tab);
+                    QCoreApplication::processEvents();
+                    measure(step);
+                }
+        }
+        qInfo().noquote() << (dark ? "dark" : "light") << "palette:\n  " + table.join(QStringLiteral("\n  "));
+        // Every kind was there to be measured.
+        for (const char* kind : {"QLineEdit", "QComboBox", "QRadioButton", "QCheckBox"})
+            QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

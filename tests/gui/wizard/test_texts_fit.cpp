@@ -8,25 +8,36 @@
 #include "core/creation/uRandomCharacter.h"
 #include "core/rules/uHalvaneSystem.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
+#include "gui/wizard/uToDoStrip.h"
 #include "gui/wizard/uWidgets.h"
 
 #include "ScriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,11 +70,21 @@ QString ButtonCut(const QAbstractButton* button) {
     const QStyle::SubElement contents = push ? QStyle::SE_PushButtonContents
                                         : qobject_cast<const QCheckBox*>(button) != nullptr ? QStyle::SE_CheckBoxContents
                                                                                             : QStyle::SE_RadioButtonContents;
-    const int room = button->style()->subElementRect(contents, &option, button).width();
-    int needs = QFontMetrics(button->font()).horizontalAdvance(Plain(button->text()));
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    const QFontMetrics metrics(button->font());
+    // A caption of several lines needs its widest line and all their height.
+    const QStringList lines = Plain(button->text()).split(QLatin1Char('\n'));
+    int needs = 0;
+    for (const QString& line : lines) needs = std::max(needs, metrics.horizontalAdvance(line));
     if (!button->icon().isNull()) needs += button->iconSize().width() + 4;
-    if (needs <= room) return {};
-    return QStringLiteral("\"%1\" needs %2 wide, has %3").arg(Plain(button->text())).arg(needs).arg(room);
+    const int height = static_cast<int>(lines.size()) * metrics.lineSpacing();
+    if (needs <= room.width() && (lines.size() == 1 || height <= room.height())) return {};
+    return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+        .arg(Plain(button->text()))
+        .arg(needs)
+        .arg(height)
+        .arg(room.width())
+        .arg(room.height());
 }
 
 // What in widget does not fit: its own text, its place in its parent, or
@@ -121,24 +142,81 @@ QStringList Overlaps(const QWidget* parent, const QString& where) {
     return faults;
 }
 
-// Alt and a letter must reach one control: the menu bar's and every button
+// Who takes which Alt letter in one window or menu.
+class TMnemonics {
+public:
+    void Take(const QString& caption, const QString& holder) {
+        const QChar letter = Letter(caption);
+        if (!letter.isNull()) holders_[letter] << holder;
+    }
+    void Take(const QString& caption) { Take(caption, QStringLiteral("\"%1\"").arg(caption)); }
+    // Every control shown in root whose caption carries a letter: buttons,
+    // labels that lead to a field, tabs.
+    void TakeShown(const QWidget* root) {
+        for (const QAbstractButton* button : root->findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                Take(button->text(), Describe(button) + QStringLiteral(" \"") + button->text() + u'"');
+        for (const QLabel* label : root->findChildren<QLabel*>())
+            if (label->isVisible() && label->buddy() != nullptr)
+                Take(label->text(), Describe(label) + QStringLiteral(" \"") + label->text() + u'"');
+        for (const QTabBar* tabs : root->findChildren<QTabBar*>())
+            if (tabs->isVisible())
+                for (int i = 0; i < tabs->count(); ++i) Take(tabs->tabText(i));
+    }
+    QStringList Clashes(const QString& where) const {
+        QStringList faults;
+        for (auto it = holders_.cbegin(); it != holders_.cend(); ++it)
+            if (it.value().size() > 1)
+                faults << QStringLiteral("%1 Alt+%2 is taken by %3")
+                              .arg(where, it.key(), it.value().join(QStringLiteral(", ")));
+        return faults;
+    }
+
+    static QChar Letter(const QString& caption) {
+        for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size();
+             at = caption.indexOf(u'&', at + 2))
+            if (caption[at + 1] != u'&') return caption[at + 1].toUpper();
+        return {};
+    }
+
+private:
+    QMap<QChar, QStringList> holders_;
+};
+
+// Alt and a letter must reach one control: the menu bar's and every control
 // shown on the page take different letters, in every language.
 QStringList MnemonicClashes(const QWidget* page, const QString& where) {
-    QMap<QChar, QStringList> holders;
-    const auto take = [&](const QString& caption, const QString& holder) {
-        for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size(); at = caption.indexOf(u'&', at + 2))
-            if (caption[at + 1] != u'&') {
-                holders[caption[at + 1].toUpper()] << holder;
-                return;
-            }
-    };
-    for (const QAction* action : page->window()->findChild<QMenuBar*>()->actions()) take(action->text(), action->text());
-    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
-        if (button->isVisible()) take(button->text(), Describe(button) + QStringLiteral(" \"") + button->text() + u'"');
+    TMnemonics letters;
+    for (const QAction* action : page->window()->findChild<QMenuBar*>()->actions()) letters.Take(action->text());
+    letters.TakeShown(page);
+    return letters.Clashes(where);
+}
+
+// Inside an open menu its letters choose its entries: each one its own, and
+// every entry one (the recent files' numbers count as theirs).
+QStringList MenuClashes(const QMenu* menu, const QString& where) {
+    TMnemonics letters;
     QStringList faults;
-    for (auto it = holders.cbegin(); it != holders.cend(); ++it)
-        if (it.value().size() > 1)
-            faults << QStringLiteral("%1 Alt+%2 is taken by %3").arg(where, it.key(), it.value().join(QStringLiteral(", ")));
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        letters.Take(action->text());
+        if (TMnemonics::Letter(action->text()).isNull())
+            faults << QStringLiteral("%1 \"%2\" has no Alt letter").arg(where, action->text());
+        if (action->menu() != nullptr)
+            faults << MenuClashes(action->menu(), where + QStringLiteral(" > ") + action->text());
+    }
+    return faults << letters.Clashes(where);
+}
+
+// A dialog's letters: none twice, and every button one, so each answer is a
+// key away.
+QStringList DialogClashes(const QWidget* dialog, const QString& where) {
+    TMnemonics letters;
+    letters.TakeShown(dialog);
+    QStringList faults = letters.Clashes(where);
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (button->isVisible() && TMnemonics::Letter(button->text()).isNull())
+            faults << QStringLiteral("%1 \"%2\" has no Alt letter").arg(where, button->text());
     return faults;
 }
 
@@ -160,16 +238,59 @@ class TestTextsFit : public QObject {
             QCoreApplication::processEvents();
             QWidget* page = pages->Page(step);
             const QString where = QStringLiteral("%1, step %2:").arg(character).arg(step + 1);
-            faults << Overlaps(page, where);
-            faults << MnemonicClashes(page, where);
-            for (QWidget* widget : page->findChildren<QWidget*>()) {
-                faults << Misfits(widget, where);
-                if (widget->isVisible()) faults << Overlaps(widget, where);
+            faults << CheckShown(page, where);
+            // A tab a page holds (the artifacts' realms) shows its controls
+            // only while it is the current one.
+            for (QTabWidget* tabs : page->findChildren<QTabWidget*>()) {
+                const int current = tabs->currentIndex();
+                for (int tab = 0; tab < tabs->count(); ++tab) {
+                    if (tab == current) continue;
+                    tabs->setCurrentIndex(tab);
+                    QCoreApplication::processEvents();
+                    faults << CheckShown(page, where + QStringLiteral(" tab \"%1\":").arg(tabs->tabText(tab)));
+                }
+                tabs->setCurrentIndex(current);
             }
         }
         // The window's own controls below and beside the pages.
         for (QWidget* widget : window->findChildren<QWidget*>())
             if (!OnPages(widget)) faults << Misfits(widget, character + QStringLiteral(", window:"));
+        for (QAction* action : window->menuBar()->actions())
+            if (action->menu() != nullptr)
+                faults << MenuClashes(action->menu(), QStringLiteral("menu %1:").arg(action->text()));
+        return faults;
+    }
+
+    static QStringList CheckShown(QWidget* page, const QString& where) {
+        QStringList faults = Overlaps(page, where);
+        faults << MnemonicClashes(page, where);
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            faults << Misfits(widget, where);
+            if (widget->isVisible()) faults << Overlaps(widget, where);
+        }
+        return faults;
+    }
+
+    // The strip shows the first item of the list whole, however long the
+    // rest: the count and a notice before it give way first.
+    QStringList CheckStrip(const QString& character) {
+        QStringList faults;
+        auto* strip = window->findChild<TToDoStrip*>();
+        const auto check = [&](const QString& what) {
+            if (strip->Items().empty()) return;
+            const QString first = QString::fromStdString(strip->Items().front().Text);
+            const QString shown = Plain(strip->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (!shown.contains(first))
+                faults << QStringLiteral("%1%2: the strip \"%3\" does not show \"%4\" whole")
+                              .arg(character, what, strip->text(), first);
+            if (const QString cut = ButtonCut(strip); !cut.isEmpty())
+                faults << QStringLiteral("%1%2: the strip %3").arg(character, what, cut);
+        };
+        check(QString());
+        strip->SetNotice(QCoreApplication::translate("halvane::TfrmCharacterCreation",
+                                                     "Unsaved work has no recovery copy: save it."));
+        check(QStringLiteral(" with a notice"));
+        strip->SetNotice(QString());
         return faults;
     }
 
@@ -225,6 +346,84 @@ private slots:
         faults.removeDuplicates();
         for (const QString& fault : faults) qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit (listed above)").arg(faults.size())));
+    }
+
+    void theStripShowsTheFirstItemWhole_data() { everyTextFitsItsPlace_data(); }
+
+    // One character for each rule the list checks, each with its own first
+    // item, and a new character: the strip shows the item whole in each.
+    void theStripShowsTheFirstItemWhole() {
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            QCOMPARE(LoadTranslations({language.toStdString()}, {QStringLiteral(HALVANE_TRANSLATIONS_DIR)}), language);
+        dialogs = std::make_unique<TScriptedDialogs>();
+        window = std::make_unique<TfrmCharacterCreation>(*dialogs);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QStringList faults = CheckStrip(QStringLiteral("a new character"));
+        const QDir rules(QStringLiteral(HALVANE_TEST_DATA_DIR "/rules"));
+        const QStringList files = rules.entryList({QStringLiteral("*.hcs")}, QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        int listed = 0;
+        for (const QString& file : files) {
+            window->OpenCharacterFile(rules.filePath(file));
+            dialogs->TakeWarnings();
+            QVERIFY2(dialogs->TakeErrors().isEmpty(), qPrintable(file));
+            if (!window->findChild<TToDoStrip*>()->Items().empty()) ++listed;
+            faults << CheckStrip(file);
+        }
+        // The fixtures are there to break rules: nearly all list something.
+        QVERIFY(listed > files.size() / 2);
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 strips cut their item (listed above)").arg(faults.size())));
+    }
+
+    void answersAndDialogsHaveLettersOfTheirOwn_data() { everyTextFitsItsPlace_data(); }
+
+    // The program's own questions and its random character dialog, as the
+    // player meets them: every answer has an Alt letter, none twice. The
+    // unsaved-changes question speaks in our words, not a platform theme's
+    // ("Close without Saving" where a character is loaded).
+    void answersAndDialogsHaveLettersOfTheirOwn() {
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            QCOMPARE(LoadTranslations({language.toStdString()}, {QStringLiteral(HALVANE_TRANSLATIONS_DIR)}), language);
+        TStandardDialogs standard;
+        QWidget parent;
+        QStringList faults;
+        QStringList seen;
+        const auto inspect = [&](const QString& what, const std::function<void(QDialog*)>& answer) {
+            QTimer::singleShot(0, [&, what, answer] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr) return;
+                seen << what;
+                faults << DialogClashes(dialog, what + u':');
+                answer(dialog);
+            });
+        };
+        const auto reject = [](QDialog* dialog) { dialog->reject(); };
+        QString discard;
+        inspect(QStringLiteral("the unsaved-changes question"), [&](QDialog* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) discard = box->button(QMessageBox::Discard)->text();
+            dialog->reject();
+        });
+        QCOMPARE(standard.AskSaveChanges(&parent, QStringLiteral("Save?")), TSaveChangesAnswer::Cancel);
+        QCOMPARE(discard, QCoreApplication::translate("TStandardDialogs", "&Discard"));
+        inspect(QStringLiteral("the restore question"), reject);
+        QCOMPARE(standard.AskRestore(&parent, QStringLiteral("Restore?"), QString()), TRestoreAnswer::NotNow);
+        inspect(QStringLiteral("the file-changed question"), reject);
+        QCOMPARE(standard.AskFileChanged(&parent, QStringLiteral("Changed?")), TFileChangedAnswer::Cancel);
+        inspect(QStringLiteral("the replace question"), reject);
+        QVERIFY(!standard.AskReplaceFile(&parent, QStringLiteral("/tmp/x.pdf")));
+        inspect(QStringLiteral("a yes-or-no question"), reject);
+        QVERIFY(!standard.AskYesNo(&parent, QStringLiteral("Yes?")));
+        inspect(QStringLiteral("the random character dialog"), reject);
+        QVERIFY(!standard.AskRandomCharacter(&parent).has_value());
+        QCOMPARE(seen.size(), 6);
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 letters clash or lack (listed above)").arg(faults.size())));
     }
 };
 

@@ -2,6 +2,7 @@
 // errors, the unsaved-changes question, export to PDF, print, a random
 // character, quit and the about window.
 
+#include "app/uLanguageFiles.h"
 #include "core/creation/uCharacterHistory.h"
 #include "core/creation/uRandomCharacter.h"
 #include "core/store/uHalvaneFileCalls.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -257,7 +259,8 @@ private slots:
 
         dialogs->openFiles = {file};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
-        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        // One box, not a success and then a warning in a row.
+        QVERIFY(dialogs->TakeInformations().isEmpty());
         const QStringList warnings = dialogs->TakeWarnings();
         QCOMPARE(warnings.size(), 1);
         const QString warning = warnings.first();
@@ -280,7 +283,7 @@ private slots:
     void loadTellsWhatItReplacedAndNamesFilesEscaped() {
         dialogs->openFiles = {QStringLiteral(HALVANE_TEST_DATA_DIR "/store/match/windows-1252.hcs")};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
-        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        QVERIFY(dialogs->TakeInformations().isEmpty());
         const QStringList warnings = dialogs->TakeWarnings();
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(QStringLiteral(
@@ -644,7 +647,7 @@ private slots:
     // step of the history, on the Concept step, unsaved and of no file.
     void newRandomCharacterAsksLikeLoadAndIsOneStep() {
         auto* random = Find<QAction>("miNewRandom");
-        QCOMPARE(random->text(), QStringLiteral("New &Random Character..."));
+        QCOMPARE(random->text(), QStringLiteral("New Ran&dom Character..."));
         TRandomCharacterRequest request;
         request.Seed = 7;
         request.Concept = ConceptRow::Demon;
@@ -711,7 +714,7 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
-            auto* seed = dialog->findChild<QLabel*>(QStringLiteral("lbRandomSeed"));
+            auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("edRandomSeed"));
             firstSeed = seed->text();
             dialog->findChild<QPushButton*>(QStringLiteral("btRollAgain"))->click();
             secondSeed = seed->text();
@@ -731,6 +734,125 @@ private slots:
         QCOMPARE(request->Concept, std::optional<std::uint8_t>(ConceptRow::Undead));
         QVERIFY2(summary.contains(QStringLiteral("Undead")), qPrintable(summary));
         QVERIFY2(summary.startsWith(QString::fromStdString(MakeRandomCharacter(*request)->Name)), qPrintable(summary));
+    }
+
+    void standardRandomDialogTakesATypedSeed_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<quint64>("seed");
+        QTest::newRow("a seed") << QStringLiteral("2024") << true << quint64{2024};
+        QTest::newRow("zero") << QStringLiteral("0") << true << quint64{0};
+        QTest::newRow("the last seed") << QStringLiteral("18446744073709551615") << true
+                                       << quint64{18446744073709551615ULL};
+        QTest::newRow("pasted with spaces") << QStringLiteral(" 77 ") << true << quint64{77};
+        QTest::newRow("past the last seed") << QStringLiteral("18446744073709551616") << false << quint64{0};
+        QTest::newRow("negative") << QStringLiteral("-1") << false << quint64{0};
+        QTest::newRow("a sign") << QStringLiteral("+5") << false << quint64{0};
+        QTest::newRow("hexadecimal") << QStringLiteral("0x10") << false << quint64{0};
+        QTest::newRow("a word") << QStringLiteral("seven") << false << quint64{0};
+        QTest::newRow("empty") << QString() << false << quint64{0};
+    }
+    // A typed seed makes the character hcstool random --seed makes; what is
+    // not a seed takes nothing and says why, as the command line refuses it.
+    void standardRandomDialogTakesATypedSeed() {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QFETCH(quint64, seed);
+        TStandardDialogs standard;
+        bool okEnabled = false;
+        QString summary;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("edRandomSeed"));
+            field->clear();
+            QTest::keyClicks(field, typed);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+            summary = dialog->findChild<QLabel*>(QStringLiteral("lbRandomCharacter"))->text();
+            if (okEnabled)
+                QTest::keyClick(field, Qt::Key_Return);
+            else
+                dialog->reject();
+        });
+        const auto request = standard.AskRandomCharacter(window.get());
+        QCOMPARE(okEnabled, taken);
+        QCOMPARE(request.has_value(), taken);
+        if (!taken) {
+            QCOMPARE(summary, QStringLiteral("The seed is a whole number from 0 to 18446744073709551615."));
+            return;
+        }
+        QCOMPARE(request->Seed, seed);
+        TRandomCharacterRequest same;
+        same.Seed = seed;
+        QVERIFY2(summary.startsWith(QString::fromStdString(MakeRandomCharacter(same)->Name)), qPrintable(summary));
+    }
+
+    void aPlayerReadsTheLanguageWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fileError");
+        QTest::addColumn<QString>("undoStep");
+        QTest::addColumn<QString>("vowelSong");
+        QTest::addColumn<QString>("otherSong");
+        const QChar nb(0x00A0);
+        QTest::newRow("French") << QStringLiteral("fr")
+                                << QStringLiteral("Impossible de charger le fichier de personnage «%1FILE%1»%1: ").arg(nb)
+                                << QStringLiteral("&Annuler%1: Achat du réceptacle Car Thief").arg(nb)
+                                << QStringLiteral("Chant d'Attraction") << QStringLiteral("Chant de Dreams");
+        QTest::newRow("German") << QStringLiteral("de")
+                                << QStringLiteral("Die Charakterdatei „FILE“ kann nicht geladen werden: ")
+                                << QStringLiteral("&Rückgängig: Hülle Car Thief kaufen")
+                                << QStringLiteral("Lied Attraction") << QStringLiteral("Lied Dreams");
+    }
+    // What a player reads where the program puts words round a name: a file
+    // the store cannot load (the file named with its article), an undo step
+    // (what was done, not a button's caption), a song (French elides before
+    // a vowel, and only there).
+    void aPlayerReadsTheLanguageWhole() {
+        QFETCH(QString, language);
+        QFETCH(QString, fileError);
+        QFETCH(QString, undoStep);
+        QFETCH(QString, vowelSong);
+        QFETCH(QString, otherSong);
+        // The window takes its texts when it is made: a new one, in the language.
+        window.reset();
+        QCOMPARE(LoadTranslations({language.toStdString()}, {QStringLiteral(HALVANE_TRANSLATIONS_DIR)}), language);
+        window = std::make_unique<TfrmCharacterCreation>(*dialogs);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        const QString missing = folder->filePath(QStringLiteral("missing.hcs"));
+        window->OpenCharacterFile(missing);
+        const QStringList errors = dialogs->TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith(QString(fileError).replace(QStringLiteral("FILE"), missing)),
+                 qPrintable(errors.first()));
+
+        // Songs whose names start with a vowel and with a consonant.
+        QFile sample(QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        const QString songs = folder->filePath(QStringLiteral("songs.hcs"));
+        QFile out(songs);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(sample.readAll().replace("description=\"Healing\"", "description=\"Attraction\""));
+        out.close();
+        window->OpenCharacterFile(songs);
+        QVERIFY(dialogs->TakeErrors().isEmpty());
+        ClickTab(StepSongs);
+        const QString lines = Lines("lbSongs").join(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(vowelSong) && lines.contains(otherSong), qPrintable(lines));
+
+        window->OpenCharacterFile(QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs"));
+        dialogs->TakeWarnings();
+        ClickTab(StepVesselsAndServants);
+        Type("edVesselOrServantDescription", QStringLiteral("Car Thief"));
+        Type("edVesselOrServantLevel", QStringLiteral("1"));
+        Type("edVesselCharismaLevel", QStringLiteral("0"));
+        Type("edVesselRoleLevel", QStringLiteral("0"));
+        Type("edVesselStatus", QStringLiteral("0"));
+        Click("btVesselOrServantBuy");
+        QVERIFY(dialogs->TakeErrors().isEmpty());
+        QCOMPARE(Find<QAction>("miUndo")->text(), undoStep);
     }
 
     void aboutGoesThroughTheSeam() {

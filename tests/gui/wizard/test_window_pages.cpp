@@ -303,6 +303,8 @@ private slots:
         Click("btVesselOrServantBuy");
         QCOMPARE(Lines("lbVessels"), QStringList{QStringLiteral("Car Thief - Lvl: 2 / Cha: 1 / Role: 3 / Status: 1")});
         QCOMPARE(Find<QGroupBox>("gbVesselsAndServants")->title(), QStringLiteral("Resources: -10"));
+        // The Edit menu says what was done, not which button did it.
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Buy Vessel Car Thief"));
 
         Find<TRadioGroup>("rgVesselOrServant")->SetItemIndex(1);
         QCOMPARE(Find<QPushButton>("btVesselOrServantBuy")->text(), QStringLiteral("&Buy Servant"));
@@ -313,6 +315,7 @@ private slots:
         Choose("cbServantClass", 2);
         Click("btVesselOrServantBuy");
         QCOMPARE(Lines("lbServants"), QStringList{QStringLiteral("Igor - Lvl: 3 / Cls: 3")});
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Buy Servant Igor"));
 
         Find<TRadioGroup>("rgVesselOrServant")->SetItemIndex(0);
         DoubleClickLine("lbServants", 0);
@@ -325,6 +328,9 @@ private slots:
         SelectLine("lbVessels", 0);
         Click("btVesselOrServantRemove");
         QVERIFY(Lines("lbVessels").isEmpty());
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Remove Vessel Car Thief"));
+        Find<QAction>("miUndo")->trigger();
+        QCOMPARE(Find<QAction>("miRedo")->text(), QStringLiteral("&Redo Remove Vessel Car Thief"));
     }
 
     void mortalVesselIsAlteredNotBought() {
@@ -350,7 +356,7 @@ private slots:
         Type("edVesselStatus", QStringLiteral("1"));
         Click("btVesselOrServantBuy");
         QCOMPARE(Lines("lbVessels"), QStringList{QStringLiteral("Human - Lvl: 1 / Cha: 3 / Role: 1 / Status: 1")});
-        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Alter Vessel"));
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Alter Vessel Human"));
         QVERIFY(dialogs->errors.isEmpty());
     }
 
