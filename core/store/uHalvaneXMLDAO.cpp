@@ -22,7 +22,7 @@ std::string THalvaneXMLDAO::Subject() const {
 }
 
 std::string THalvaneXMLDAO::SaveToString(const THalvaneCharacter& character) const {
-    return xmlstore::WriteCharacterXml(character, Subject(), MaxFileSize);
+    return xmlstore::WriteCharacterXml(character, Subject(), MaxFileSize, Written);
 }
 
 void THalvaneXMLDAO::SaveToStream(const THalvaneCharacter& character, std::ostream& out) const {
@@ -105,7 +105,7 @@ std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::LoadFromBuffer(std::string_vi
         throw ECharacterFileError(
             Arg(Tr("CharacterFiles", "Cannot load %1: it is larger than %2 MiB, far beyond any character; it was not parsed."),
                 {Subject(), std::to_string(MaxFileSize / (1024 * 1024))}));
-    xmlstore::TReadResult read = xmlstore::ReadCharacterXml(data, Subject());
+    xmlstore::TReadResult read = xmlstore::ReadCharacterXml(data, Subject(), Written);
     skipped_ = std::move(read.Skipped);
     return std::move(read.Character);
 }

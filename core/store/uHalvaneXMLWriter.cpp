@@ -19,20 +19,21 @@ namespace {
 
 // Checks that keep Save from writing a file that Load would refuse or that
 // would make a reader index past a table.
-void CheckSavable(const THalvaneCharacter& c, const std::string& subject) {
+void CheckSavable(const THalvaneCharacter& c, const std::string& subject, TWrittenCharacter written) {
     const auto refuse = [&subject](const std::string& why) {
         throw ECharacterFileError(Arg(Tr("CharacterFiles", "Cannot save %1: %2; nothing was written."), {subject, why}));
     };
-    if (!c.Concept) refuse(Tr("CharacterFiles", "the character has no concept yet"));
-    if (*c.Concept >= Concepts.size())
+    const bool unfinished = written == TWrittenCharacter::MayBeUnfinished;
+    if (!c.Concept && !unfinished) refuse(Tr("CharacterFiles", "the character has no concept yet"));
+    if (c.Concept && *c.Concept >= Concepts.size())
         refuse(Arg(Tr("CharacterFiles", "the character's concept is row %1, which is not a concept"),
                    {std::to_string(*c.Concept)}));
     // Such files would be refused on loading: the character would be lost
     // although the save looked successful.
-    if (IsCelestialConcept(*c.Concept) && !c.CelestialKind)
+    if (c.Concept && IsCelestialConcept(*c.Concept) && !c.CelestialKind && !unfinished)
         refuse(Tr("CharacterFiles", "a celestial character needs its celestial kind before it can be saved; choose "
                                     "one on the Concept step"));
-    if (IsMortalConcept(*c.Concept)) {
+    if (c.Concept && IsMortalConcept(*c.Concept)) {
         bool hasVessel = false;
         for (const TResource* r : c.Resources) hasVessel = hasVessel || dynamic_cast<const TVessel*>(r) != nullptr;
         if (!hasVessel) refuse(Tr("CharacterFiles", "a mortal character needs its vessel, and this one has none"));
@@ -196,7 +197,8 @@ void WriteResources(const TXMLResourcesType& node, const THalvaneCharacter& c) {
 // them; a superior and distinctions only when it has them.
 void WriteCharacter(const TXMLCharacterType& root, const THalvaneCharacter& c) {
     root.Set_Name(c.Name);
-    root.Set_Concept(*c.Concept);
+    // Only an unfinished character (a recovery copy) has none to write.
+    if (c.Concept) root.Set_Concept(*c.Concept);
     if (c.CelestialKind) root.Set_CelestialKind(*c.CelestialKind);
     root.Set_Word(c.Word);
     WriteForces(root.Get_Forces(), c);
@@ -386,8 +388,9 @@ std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t siz
 
 } // namespace
 
-std::string WriteCharacterXml(const THalvaneCharacter& character, const std::string& subject, std::size_t maxSize) {
-    CheckSavable(character, subject);
+std::string WriteCharacterXml(const THalvaneCharacter& character, const std::string& subject, std::size_t maxSize,
+                              TWrittenCharacter written) {
+    CheckSavable(character, subject, written);
     pugi::xml_document document;
     BuildDocument(character, document);
     TStringWriter writer;
