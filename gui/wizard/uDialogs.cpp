@@ -1,5 +1,7 @@
 #include "gui/wizard/uDialogs.h"
 
+#include "gui/wizard/uFieldKeys.h"
+
 #include "gui/sheet/uFrmAbout.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
 
@@ -288,6 +290,7 @@ std::optional<TRandomCharacterRequest> TStandardDialogs::AskRandomCharacter(QWid
     auto* seed = new QLabel(&dialog);
     seed->setObjectName(QStringLiteral("lbRandomSeed"));
     seed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A screen reader would read a bare number: it says what the number is.
     auto* summary = new QLabel(&dialog);
     summary->setObjectName(QStringLiteral("lbRandomCharacter"));
     form->addRow(QCoreApplication::translate("TStandardDialogs", "Concept:"), concept_);
@@ -304,6 +307,8 @@ std::optional<TRandomCharacterRequest> TStandardDialogs::AskRandomCharacter(QWid
         const int row = concept_->currentIndex();
         request.Concept = row <= 0 ? std::nullopt : std::optional<std::uint8_t>(static_cast<std::uint8_t>(row - 1));
         seed->setText(QString::number(request.Seed));
+        seed->setAccessibleName(QCoreApplication::translate("TStandardDialogs", "Seed %1", "the number a random character is drawn from")
+                                    .arg(request.Seed));
         summary->setText(RandomCharacterSummary(request));
     };
     const auto roll = [&] {
@@ -315,6 +320,8 @@ std::optional<TRandomCharacterRequest> TStandardDialogs::AskRandomCharacter(QWid
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     roll();
+    // Opened from the keyboard or not, the control with the focus is framed.
+    MarkFocusWhenFirstActive(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return request;
 }
