@@ -1946,18 +1946,23 @@ ab&amp;gezapft werden</translation>
         <source>The power the mortal serves, by name; it may stay empty.</source>
         <translation>Die Macht, der der Sterbliche dient, mit Namen; das Feld darf leer bleiben.</translation>
     </message>
+    <message>
+        <source>Removed: %1</source>
+        <comment>a list of the resources</comment>
+        <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <source>The new concept removed a resource; %1 brings it back.</source>
+        <comment>%1 is the key of Undo, such as Ctrl+Z</comment>
+        <translation>Das neue Konzept hat eine Ressource entfernt; %1 holt sie zurück.</translation>
+    </message>
     <message numerus="yes">
-        <source>The new concept removed %n resource(s); %1 brings them back.</source>
+        <source>The new concept removed %n resources; %1 brings them back.</source>
         <comment>%1 is the key of Undo, such as Ctrl+Z</comment>
         <translation>
             <numerusform>Das neue Konzept hat %n Ressource entfernt; %1 holt sie zurück.</numerusform>
             <numerusform>Das neue Konzept hat %n Ressourcen entfernt; %1 holt sie zurück.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Removed: %1</source>
-        <comment>a list of the resources</comment>
-        <translation>Entfernt: %1</translation>
     </message>
 </context>
 <context>

@@ -1946,18 +1946,23 @@ peut être &amp;puisée</translation>
         <source>The power the mortal serves, by name; it may stay empty.</source>
         <translation>La puissance que sert le mortel, par son nom&#xa0;; le champ peut rester vide.</translation>
     </message>
+    <message>
+        <source>Removed: %1</source>
+        <comment>a list of the resources</comment>
+        <translation>Retiré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The new concept removed a resource; %1 brings it back.</source>
+        <comment>%1 is the key of Undo, such as Ctrl+Z</comment>
+        <translation>Le nouveau concept a retiré une ressource&#xa0;; %1 la rétablit.</translation>
+    </message>
     <message numerus="yes">
-        <source>The new concept removed %n resource(s); %1 brings them back.</source>
+        <source>The new concept removed %n resources; %1 brings them back.</source>
         <comment>%1 is the key of Undo, such as Ctrl+Z</comment>
         <translation>
             <numerusform>Le nouveau concept a retiré %n ressource&#xa0;; %1 la rétablit.</numerusform>
             <numerusform>Le nouveau concept a retiré %n ressources&#xa0;; %1 les rétablit.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Removed: %1</source>
-        <comment>a list of the resources</comment>
-        <translation>Retiré&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,9 @@ namespace {
 // settles the resource points, so that is what the Edit menu calls the step.
 constexpr const char* LeaveStep = QT_TRANSLATE_NOOP("TUndoStep", "Settle Resource Points");
 
+// The page control's width at the window's designed size.
+constexpr int DesignedPagesWidth = 473;
+
 } // namespace
 
 TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent, std::shared_ptr<TWindowRegistry> registry)
@@ -216,7 +219,7 @@ void TfrmCharacterCreation::FormCreate() {
     setCentralWidget(client);
 
     pcCharacterCreationSteps = Make<TPageControl>(client, "pcCharacterCreationSteps");
-    pcCharacterCreationSteps->setGeometry(5, 5, 473, 324);
+    pcCharacterCreationSteps->setGeometry(5, 5, DesignedPagesWidth, 324);
     Grow(pcCharacterCreationSteps, grow::All);
     tsConcept = AddStep<TConceptPage>();
     AddStep<TForcesPage>();
@@ -348,8 +351,14 @@ bool TfrmCharacterCreation::pcCharacterCreationStepsChanging(int from, int) {
 void TfrmCharacterCreation::btNextClick() { pcCharacterCreationSteps->SelectNextPage(); }
 
 bool TfrmCharacterCreation::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Resize && growth_ != nullptr)
-        growth_->Apply(client_->size() - client_->minimumSize());
+    if (watched == client_ && event->type() == QEvent::Resize && growth_ != nullptr) {
+        const QSize growth = client_->size() - client_->minimumSize();
+        // Wider, the tab strip may need fewer rows: the pages get that room too.
+        TTabStrip* tabs = pcCharacterCreationSteps->Strip();
+        const int fewerRows =
+            tabs->heightForWidth(DesignedPagesWidth) - tabs->heightForWidth(DesignedPagesWidth + growth.width());
+        growth_->Apply(growth, pcCharacterCreationSteps, growth + QSize(0, std::max(0, fewerRows)));
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -31,10 +31,11 @@ void TWindowGrowth::Capture(QWidget* root) {
     }
 }
 
-void TWindowGrowth::Apply(QSize growth) {
-    const int dx = std::max(0, growth.width()), dy = std::max(0, growth.height());
+void TWindowGrowth::Apply(QSize growth, const QWidget* inner, QSize innerGrowth) {
     for (const TControl& c : controls_) {
         if (c.Widget == nullptr) continue;
+        const QSize own = inner != nullptr && inner != c.Widget && inner->isAncestorOf(c.Widget) ? innerGrowth : growth;
+        const int dx = std::max(0, own.width()), dy = std::max(0, own.height());
         const QRect& d = c.Designed;
         const int left = d.left() + Share(c.Edges.Left, dx);
         const int top = d.top() + Share(c.Edges.Top, dy);

@@ -47,8 +47,10 @@ public:
 
     // Takes every control under root marked with Grow, at its place now.
     void Capture(QWidget* root);
-    // Places each control for a window grown by growth (never below 0).
-    void Apply(QSize growth);
+    // Places each control for a window grown by growth (never below 0);
+    // those inside inner, whose room may grow by more than the window's
+    // (a tab strip that needs fewer rows when wider), by innerGrowth.
+    void Apply(QSize growth, const QWidget* inner = nullptr, QSize innerGrowth = {});
 
 private:
     struct TControl {

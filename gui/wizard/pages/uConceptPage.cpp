@@ -146,9 +146,14 @@ void TConceptPage::cbCharacterConceptChange(int index) {
     if (!lost.empty()) {
         QStringList names;
         for (const std::string& name : lost) names << Q(name);
-        host_.ShowNote(tr("The new concept removed %n resource(s); %1 brings them back.",
-                          "%1 is the key of Undo, such as Ctrl+Z", static_cast<int>(lost.size()))
-                           .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)),
+        const QString undo = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+        const int count = static_cast<int>(lost.size());
+        host_.ShowNote(count == 1 ? tr("The new concept removed a resource; %1 brings it back.",
+                                       "%1 is the key of Undo, such as Ctrl+Z")
+                                        .arg(undo)
+                                  : tr("The new concept removed %n resources; %1 brings them back.",
+                                       "%1 is the key of Undo, such as Ctrl+Z", count)
+                                        .arg(undo),
                        tr("Removed: %1", "a list of the resources").arg(names.join(QStringLiteral(", "))));
     }
     const THalvaneCharacter& c = rules_.Character();

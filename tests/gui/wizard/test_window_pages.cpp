@@ -27,6 +27,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace halvane;
@@ -407,13 +408,22 @@ private slots:
             const QRect was = places.value(w);
             return QPair<QPoint, QSize>(w->pos() - was.topLeft(), w->size() - was.size());
         };
+        // The pages' room: the window's, and the height of a row of tabs
+        // where the wider strip needs fewer.
+        QWidget* page = Find<QWidget>("tsConcept");  // the page shown: the others are sized when shown
+        const QSize room = page->size() - places.value(page).size();
+        QCOMPARE(room.width(), 300);
+        QVERIFY(room.height() >= 200);
+        const int dy = room.height();
         using Change = QPair<QPoint, QSize>;
-        const Change grows(QPoint(0, 0), more), stays(QPoint(0, 0), QSize(0, 0)), right(QPoint(300, 0), QSize(0, 0)),
-            corner(QPoint(300, 200), QSize(0, 0));
+        const Change grows(QPoint(0, 0), room), stays(QPoint(0, 0), QSize(0, 0)), right(QPoint(300, 0), QSize(0, 0)),
+            corner(QPoint(300, dy), QSize(0, 0));
         for (const char* list : {"lbSkills", "lbSongs", "lbDiscords", "lbArtifacts", "lbAttunements", "mmBriefDescription"})
             QCOMPARE(moved(list), grows);
-        QCOMPARE(moved("lbVessels"), Change(QPoint(0, 0), QSize(300, 100)));
-        QCOMPARE(moved("lbServants"), Change(QPoint(0, 100), QSize(300, 100)));
+        // The two lists of the vessels share it, a half each.
+        const int half = static_cast<int>(std::lround(dy / 2.0));
+        QCOMPARE(moved("lbVessels"), Change(QPoint(0, 0), QSize(300, half)));
+        QCOMPARE(moved("lbServants"), Change(QPoint(0, half), QSize(300, dy - half)));
         for (const char* column : {"gpAvailableSkills", "gbAvailableSongs", "GroupBox2", "pcArtifactRealm",
                                    "gbVesselOrServant", "gbServitorAttunements"})
             QCOMPARE(moved(column), right);
