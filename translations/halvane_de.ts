@@ -1484,17 +1484,39 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <comment>characteristics a skill may use: the first ones, the next one</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>changes nothing in the cost</source>
+        <translation>ändert nichts an den Kosten</translation>
+    </message>
+    <message>
+        <source>changes the cost by %1</source>
+        <comment>a signed number of resource points: +2, -3</comment>
+        <translation>ändert die Kosten um %1</translation>
+    </message>
+    <message>
+        <source>costs nothing</source>
+        <translation>kostet nichts</translation>
+    </message>
+    <message>
+        <source>gives %1 back</source>
+        <comment>resource points a discord gives back</comment>
+        <translation>gibt %1 zurück</translation>
+    </message>
+    <message>
+        <source>costs %1</source>
+        <comment>resource points a purchase takes</comment>
+        <translation>kostet %1</translation>
+    </message>
 </context>
 <context>
     <name>TPdfPictureStandIns</name>
     <message>
-        <source>Cannot make the PDF of the character sheet: %1</source>
-        <comment>why not</comment>
-        <translation>Das PDF des Charakterbogens kann nicht erstellt werden: %1</translation>
-    </message>
-    <message>
         <source>Cannot write the PDF: %1</source>
         <translation>Das PDF kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make the PDF of the character sheet: %1</source>
+        <translation>Das PDF des Charakterbogens kann nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1917,6 +1939,42 @@ can be &amp;drawn</source>
         <translation>Essenz ist
 &amp;abzapfbar</translation>
     </message>
+    <message>
+        <source>Artifact realm</source>
+        <translation>Sphäre des Artefakts</translation>
+    </message>
+    <message>
+        <source>The artifact&apos;s name; the same name changes the one you hold.</source>
+        <translation>Der Name des Artefakts; derselbe Name ändert das Artefakt, das Sie schon haben.</translation>
+    </message>
+    <message>
+        <source>A corporeal artifact costs its level in points, at least 1.</source>
+        <translation>Ein körperliches Artefakt kostet seine Stufe in Punkten, mindestens 1.</translation>
+    </message>
+    <message>
+        <source>An ethereal artifact costs 2 points a level and serves a skill.</source>
+        <translation>Ein ätherisches Artefakt kostet 2 Punkte je Stufe und dient einer Fertigkeit.</translation>
+    </message>
+    <message>
+        <source>A celestial artifact costs 3 points a level, 5 as a reliquary, 6 if its essence can be drawn; it holds a song.</source>
+        <translation>Ein himmlisches Artefakt kostet 3 Punkte je Stufe, als Reliquiar 5, 6, wenn seine Essenz abgezapft werden kann; es birgt ein Lied.</translation>
+    </message>
+    <message>
+        <source>The skill the artifact serves.</source>
+        <translation>Die Fertigkeit, der das Artefakt dient.</translation>
+    </message>
+    <message>
+        <source>The song the artifact holds.</source>
+        <translation>Das Lied, das das Artefakt birgt.</translation>
+    </message>
+    <message>
+        <source>A reliquary costs 5 points a level instead of 3.</source>
+        <translation>Ein Reliquiar kostet 5 Punkte je Stufe statt 3.</translation>
+    </message>
+    <message>
+        <source>A reliquary whose essence can be drawn costs 6 points a level.</source>
+        <translation>Ein Reliquiar, dessen Essenz abgezapft werden kann, kostet 6 Punkte je Stufe.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TAttunementsPage</name>
@@ -1947,6 +2005,22 @@ can be &amp;drawn</source>
     <message>
         <source>&amp;Remove Attunement</source>
         <translation>Einstimmung &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>A choir attunement costs 5 points; the one your superior grants for your kind is free.</source>
+        <translation>Eine Chor-Einstimmung kostet 5 Punkte; die, die Ihr Oberhaupt Ihrer Art gewährt, ist kostenlos.</translation>
+    </message>
+    <message>
+        <source>The superior whose servitor attunements are listed.</source>
+        <translation>Das Oberhaupt, dessen Diener-Einstimmungen aufgeführt werden.</translation>
+    </message>
+    <message>
+        <source>A servitor attunement costs 10 points: one of your superior&apos;s, or of another superior of your side.</source>
+        <translation>Eine Diener-Einstimmung kostet 10 Punkte: eine Ihres Oberhaupts oder eines anderen Oberhaupts Ihrer Seite.</translation>
+    </message>
+    <message>
+        <source>The attunement your superior grants for your kind stays.</source>
+        <translation>Die Einstimmung, die Ihr Oberhaupt Ihrer Art gewährt, bleibt.</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +2053,48 @@ can be &amp;drawn</source>
         <source>Superior</source>
         <translation>Oberhaupt</translation>
     </message>
+    <message>
+        <source>What the character is. Another concept starts this step over: it removes the name, the choices and everything bought.</source>
+        <translation>Was der Charakter ist. Ein anderes Konzept beginnt diesen Schritt von vorn: Es entfernt den Namen, die Auswahl und alles Gekaufte.</translation>
+    </message>
+    <message>
+        <source>Any name. Choosing a concept empties it, so choose the concept first.</source>
+        <translation>Ein beliebiger Name. Die Wahl eines Konzepts leert ihn, wählen Sie also zuerst das Konzept.</translation>
+    </message>
+    <message>
+        <source>The choir or band of an angel or demon; a remnant&apos;s kind decides its side.</source>
+        <translation>Der Chor eines Engels oder die Schar eines Dämons; bei einem Remnant entscheidet die Art seine Seite.</translation>
+    </message>
+    <message>
+        <source>The word the celestial stands for.</source>
+        <translation>Das Wort, für das der Himmlische steht.</translation>
+    </message>
+    <message>
+        <source>The superior grants its choir attunement of your kind for free. Choosing one removes everything bought so far.</source>
+        <translation>Das Oberhaupt gewährt seine Chor-Einstimmung Ihrer Art kostenlos. Die Wahl eines Oberhaupts entfernt alles bisher Gekaufte.</translation>
+    </message>
+    <message>
+        <source>The power the mortal serves, by name; it may stay empty.</source>
+        <translation>Die Macht, der der Sterbliche dient, mit Namen; das Feld darf leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <comment>a list of the resources</comment>
+        <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <source>The new concept removed a resource; %1 brings it back.</source>
+        <comment>%1 is the key of Undo, such as Ctrl+Z</comment>
+        <translation>Das neue Konzept hat eine Ressource entfernt; %1 holt sie zurück.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new concept removed %n resources; %1 brings them back.</source>
+        <comment>%1 is the key of Undo, such as Ctrl+Z</comment>
+        <translation>
+            <numerusform>Das neue Konzept hat %n Ressource entfernt; %1 holt sie zurück.</numerusform>
+            <numerusform>Das neue Konzept hat %n Ressourcen entfernt; %1 holt sie zurück.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>halvane::TDiscordsPage</name>
@@ -2009,6 +2125,22 @@ can be &amp;drawn</source>
     <message>
         <source>&amp;Remove Discord</source>
         <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>A discord gives back 3 points per level, from 1 to 6.</source>
+        <translation>Eine Dissonanz gibt 3 Punkte je Stufe zurück, Stufe 1 bis 6.</translation>
+    </message>
+    <message>
+        <source>What the discord is about; each specification is a discord of its own, taken apart.</source>
+        <translation>Worauf sich die Dissonanz bezieht; jede Spezialisierung ist eine eigene Dissonanz und wird getrennt genommen.</translation>
+    </message>
+    <message>
+        <source>The realm whose discords are listed.</source>
+        <translation>Die Sphäre, deren Dissonanzen aufgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Takes the discord, or gives the one you hold the new level.</source>
+        <translation>Nimmt die Dissonanz oder gibt der, die Sie schon haben, die neue Stufe.</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2324,22 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <comment>the characteristic points left</comment>
         <translation>Eigenschaften: %1</translation>
     </message>
+    <message>
+        <source>Worked out from the forces and characteristics of its realm.</source>
+        <translation>Berechnet aus den Kräften und Eigenschaften ihrer Sphäre.</translation>
+    </message>
+    <message>
+        <source>The realm whose forces and characteristics you change.</source>
+        <translation>Die Sphäre, deren Kräfte und Eigenschaften Sie ändern.</translation>
+    </message>
+    <message>
+        <source>Spread the concept&apos;s forces over the three realms; each force gives characteristic points in its realm and 4 resource points.</source>
+        <translation>Verteilen Sie die Kräfte des Konzepts auf die drei Sphären; jede Kraft gibt Eigenschaftspunkte in ihrer Sphäre und 4 Ressourcenpunkte.</translation>
+    </message>
+    <message>
+        <source>Spread the realm&apos;s characteristic points over its two characteristics.</source>
+        <translation>Verteilen Sie die Eigenschaftspunkte der Sphäre auf ihre zwei Eigenschaften.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TMainMenu</name>
@@ -2250,6 +2398,10 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
     <message>
         <source>&amp;Clear Menu</source>
         <translation>Menü &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2530,18 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>&amp;Remove Skill</source>
         <translation>&amp;Entfernen</translation>
     </message>
+    <message>
+        <source>A skill costs its level in points, at least 1.</source>
+        <translation>Eine Fertigkeit kostet ihre Stufe in Punkten, mindestens 1.</translation>
+    </message>
+    <message>
+        <source>What the skill is about; each specification is a skill of its own, bought apart.</source>
+        <translation>Worauf sich die Fertigkeit bezieht; jede Spezialisierung ist eine eigene Fertigkeit und wird getrennt gekauft.</translation>
+    </message>
+    <message>
+        <source>Buys the skill, or gives the one you hold the new level.</source>
+        <translation>Kauft die Fertigkeit oder gibt der, die Sie schon haben, die neue Stufe.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TSongsPage</name>
@@ -2404,6 +2568,18 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
     <message>
         <source>&amp;Remove Song</source>
         <translation>Lied &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>A song costs its level in points, at least 1; mortals learn corporeal songs only.</source>
+        <translation>Ein Lied kostet seine Stufe in Punkten, mindestens 1; Sterbliche lernen nur körperliche Lieder.</translation>
+    </message>
+    <message>
+        <source>The realm whose songs are listed.</source>
+        <translation>Die Sphäre, deren Lieder aufgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Buys the song, or gives the one you hold the new level.</source>
+        <translation>Kauft das Lied oder gibt dem, das Sie schon haben, die neue Stufe.</translation>
     </message>
 </context>
 <context>
@@ -2492,6 +2668,34 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
     <message>
         <source>Remove Vessel/Servant</source>
         <translation>Hülle/Diener entfernen</translation>
+    </message>
+    <message>
+        <source>Whether you buy a vessel or a servant.</source>
+        <translation>Ob Sie eine Hülle oder einen Diener kaufen.</translation>
+    </message>
+    <message>
+        <source>The vessel or servant&apos;s name; the same name changes the one you hold.</source>
+        <translation>Der Name der Hülle oder des Dieners; derselbe Name ändert die Hülle oder den Diener, den Sie schon haben.</translation>
+    </message>
+    <message>
+        <source>A vessel costs 3 points a level; a servant costs its level times its class, halved and rounded up. At least 1.</source>
+        <translation>Eine Hülle kostet 3 Punkte je Stufe; ein Diener kostet seine Stufe mal seine Klasse, halbiert und aufgerundet. Mindestens 1.</translation>
+    </message>
+    <message>
+        <source>Charisma costs 2 points a level, from -2 to 3.</source>
+        <translation>Charisma kostet 2 Punkte je Stufe, von -2 bis 3.</translation>
+    </message>
+    <message>
+        <source>The role&apos;s level, 0 or more; the role costs its level times its status, halved.</source>
+        <translation>Die Stufe der Rolle, 0 oder mehr; die Rolle kostet ihre Stufe mal ihren Status, halbiert.</translation>
+    </message>
+    <message>
+        <source>The status in the role, not above the role&apos;s level.</source>
+        <translation>Der Status in der Rolle, nicht höher als die Stufe der Rolle.</translation>
+    </message>
+    <message>
+        <source>The servant&apos;s class: the higher, the more each level costs.</source>
+        <translation>Die Klasse des Dieners: Je höher, desto mehr kostet jede Stufe.</translation>
     </message>
 </context>
 <context>
@@ -2603,6 +2807,16 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
         <source>Resources: %1</source>
         <comment>the resource points left</comment>
         <translation>Ressourcen: %1</translation>
+    </message>
+    <message>
+        <source>%1[*] — Halvane Character Generator (breaks a rule)</source>
+        <comment>%1 is the character file&apos;s name; [*] is where the mark of unsaved changes goes</comment>
+        <translation>%1[*] — Halvane-Charaktergenerator (verletzt eine Regel)</translation>
+    </message>
+    <message>
+        <source>%1[*] — Halvane Character Generator</source>
+        <comment>%1 is the character file&apos;s name; [*] is where the mark of unsaved changes goes</comment>
+        <translation>%1[*] — Halvane-Charaktergenerator</translation>
     </message>
 </context>
 <context>

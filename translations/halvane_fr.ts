@@ -1484,17 +1484,39 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <comment>characteristics a skill may use: the first ones, the next one</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>changes nothing in the cost</source>
+        <translation>ne change rien au coût</translation>
+    </message>
+    <message>
+        <source>changes the cost by %1</source>
+        <comment>a signed number of resource points: +2, -3</comment>
+        <translation>change le coût de %1</translation>
+    </message>
+    <message>
+        <source>costs nothing</source>
+        <translation>ne coûte rien</translation>
+    </message>
+    <message>
+        <source>gives %1 back</source>
+        <comment>resource points a discord gives back</comment>
+        <translation>rend %1</translation>
+    </message>
+    <message>
+        <source>costs %1</source>
+        <comment>resource points a purchase takes</comment>
+        <translation>coûte %1</translation>
+    </message>
 </context>
 <context>
     <name>TPdfPictureStandIns</name>
     <message>
-        <source>Cannot make the PDF of the character sheet: %1</source>
-        <comment>why not</comment>
-        <translation>Impossible de créer le PDF de la feuille de personnage&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Cannot write the PDF: %1</source>
         <translation>Impossible d&apos;écrire le PDF&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make the PDF of the character sheet: %1</source>
+        <translation>Impossible de créer le PDF de la feuille de personnage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1917,6 +1939,42 @@ can be &amp;drawn</source>
         <translation>Son essence
 est p&amp;uisable</translation>
     </message>
+    <message>
+        <source>Artifact realm</source>
+        <translation>Domaine de l&apos;artefact</translation>
+    </message>
+    <message>
+        <source>The artifact&apos;s name; the same name changes the one you hold.</source>
+        <translation>Le nom de l&apos;artefact&#xa0;; le même nom modifie celui que vous possédez.</translation>
+    </message>
+    <message>
+        <source>A corporeal artifact costs its level in points, at least 1.</source>
+        <translation>Un artefact corporel coûte son niveau en points, au moins 1.</translation>
+    </message>
+    <message>
+        <source>An ethereal artifact costs 2 points a level and serves a skill.</source>
+        <translation>Un artefact éthéré coûte 2 points par niveau et sert une compétence.</translation>
+    </message>
+    <message>
+        <source>A celestial artifact costs 3 points a level, 5 as a reliquary, 6 if its essence can be drawn; it holds a song.</source>
+        <translation>Un artefact céleste coûte 3 points par niveau, 5 s&apos;il est un reliquaire, 6 si son essence peut être puisée&#xa0;; il renferme un chant.</translation>
+    </message>
+    <message>
+        <source>The skill the artifact serves.</source>
+        <translation>La compétence que sert l&apos;artefact.</translation>
+    </message>
+    <message>
+        <source>The song the artifact holds.</source>
+        <translation>Le chant que renferme l&apos;artefact.</translation>
+    </message>
+    <message>
+        <source>A reliquary costs 5 points a level instead of 3.</source>
+        <translation>Un reliquaire coûte 5 points par niveau au lieu de 3.</translation>
+    </message>
+    <message>
+        <source>A reliquary whose essence can be drawn costs 6 points a level.</source>
+        <translation>Un reliquaire dont l&apos;essence peut être puisée coûte 6 points par niveau.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TAttunementsPage</name>
@@ -1947,6 +2005,22 @@ est p&amp;uisable</translation>
     <message>
         <source>&amp;Remove Attunement</source>
         <translation>&amp;Retirer l&apos;accord</translation>
+    </message>
+    <message>
+        <source>A choir attunement costs 5 points; the one your superior grants for your kind is free.</source>
+        <translation>Un accord de chœur coûte 5 points&#xa0;; celui que votre supérieur accorde à votre type est gratuit.</translation>
+    </message>
+    <message>
+        <source>The superior whose servitor attunements are listed.</source>
+        <translation>Le supérieur dont les accords de servant sont listés.</translation>
+    </message>
+    <message>
+        <source>A servitor attunement costs 10 points: one of your superior&apos;s, or of another superior of your side.</source>
+        <translation>Un accord de servant coûte 10 points&#xa0;: un de votre supérieur, ou d&apos;un autre supérieur de votre camp.</translation>
+    </message>
+    <message>
+        <source>The attunement your superior grants for your kind stays.</source>
+        <translation>L&apos;accord que votre supérieur accorde à votre type reste.</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +2053,48 @@ est p&amp;uisable</translation>
         <source>Superior</source>
         <translation>Supérieur</translation>
     </message>
+    <message>
+        <source>What the character is. Another concept starts this step over: it removes the name, the choices and everything bought.</source>
+        <translation>Ce qu&apos;est le personnage. Un autre concept recommence cette étape&#xa0;: il retire le nom, les choix et tout ce qui a été acheté.</translation>
+    </message>
+    <message>
+        <source>Any name. Choosing a concept empties it, so choose the concept first.</source>
+        <translation>N&apos;importe quel nom. Choisir un concept le vide&#xa0;: choisissez donc d&apos;abord le concept.</translation>
+    </message>
+    <message>
+        <source>The choir or band of an angel or demon; a remnant&apos;s kind decides its side.</source>
+        <translation>Le chœur d&apos;un ange ou la bande d&apos;un démon&#xa0;; le type d&apos;un Remnant décide de son camp.</translation>
+    </message>
+    <message>
+        <source>The word the celestial stands for.</source>
+        <translation>Le mot que le céleste incarne.</translation>
+    </message>
+    <message>
+        <source>The superior grants its choir attunement of your kind for free. Choosing one removes everything bought so far.</source>
+        <translation>Le supérieur accorde gratuitement son accord de chœur de votre type. En choisir un retire tout ce qui a été acheté.</translation>
+    </message>
+    <message>
+        <source>The power the mortal serves, by name; it may stay empty.</source>
+        <translation>La puissance que sert le mortel, par son nom&#xa0;; le champ peut rester vide.</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <comment>a list of the resources</comment>
+        <translation>Retiré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The new concept removed a resource; %1 brings it back.</source>
+        <comment>%1 is the key of Undo, such as Ctrl+Z</comment>
+        <translation>Le nouveau concept a retiré une ressource&#xa0;; %1 la rétablit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new concept removed %n resources; %1 brings them back.</source>
+        <comment>%1 is the key of Undo, such as Ctrl+Z</comment>
+        <translation>
+            <numerusform>Le nouveau concept a retiré %n ressource&#xa0;; %1 la rétablit.</numerusform>
+            <numerusform>Le nouveau concept a retiré %n ressources&#xa0;; %1 les rétablit.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>halvane::TDiscordsPage</name>
@@ -2009,6 +2125,22 @@ est p&amp;uisable</translation>
     <message>
         <source>&amp;Remove Discord</source>
         <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>A discord gives back 3 points per level, from 1 to 6.</source>
+        <translation>Une discorde rend 3 points par niveau, du niveau 1 au niveau 6.</translation>
+    </message>
+    <message>
+        <source>What the discord is about; each specification is a discord of its own, taken apart.</source>
+        <translation>Ce que vise la discorde&#xa0;; chaque spécialité est une discorde à part, prise séparément.</translation>
+    </message>
+    <message>
+        <source>The realm whose discords are listed.</source>
+        <translation>Le domaine dont les discordes sont listées.</translation>
+    </message>
+    <message>
+        <source>Takes the discord, or gives the one you hold the new level.</source>
+        <translation>Prend la discorde, ou donne le nouveau niveau à celle que vous avez.</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2324,22 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <comment>the characteristic points left</comment>
         <translation>Caractéristiques&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Worked out from the forces and characteristics of its realm.</source>
+        <translation>Calculé à partir des forces et des caractéristiques de son domaine.</translation>
+    </message>
+    <message>
+        <source>The realm whose forces and characteristics you change.</source>
+        <translation>Le domaine dont vous changez les forces et les caractéristiques.</translation>
+    </message>
+    <message>
+        <source>Spread the concept&apos;s forces over the three realms; each force gives characteristic points in its realm and 4 resource points.</source>
+        <translation>Répartissez les forces du concept entre les trois domaines&#xa0;; chaque force donne des points de caractéristique dans son domaine et 4 points de ressources.</translation>
+    </message>
+    <message>
+        <source>Spread the realm&apos;s characteristic points over its two characteristics.</source>
+        <translation>Répartissez les points de caractéristique du domaine entre ses deux caractéristiques.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TMainMenu</name>
@@ -2250,6 +2398,10 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
     <message>
         <source>&amp;Clear Menu</source>
         <translation>&amp;Vider le menu</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2530,18 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>&amp;Remove Skill</source>
         <translation>&amp;Retirer</translation>
     </message>
+    <message>
+        <source>A skill costs its level in points, at least 1.</source>
+        <translation>Une compétence coûte son niveau en points, au moins 1.</translation>
+    </message>
+    <message>
+        <source>What the skill is about; each specification is a skill of its own, bought apart.</source>
+        <translation>Ce que vise la compétence&#xa0;; chaque spécialité est une compétence à part, achetée séparément.</translation>
+    </message>
+    <message>
+        <source>Buys the skill, or gives the one you hold the new level.</source>
+        <translation>Achète la compétence, ou donne le nouveau niveau à celle que vous avez.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TSongsPage</name>
@@ -2404,6 +2568,18 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
     <message>
         <source>&amp;Remove Song</source>
         <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>A song costs its level in points, at least 1; mortals learn corporeal songs only.</source>
+        <translation>Un chant coûte son niveau en points, au moins 1&#xa0;; les mortels n&apos;apprennent que des chants corporels.</translation>
+    </message>
+    <message>
+        <source>The realm whose songs are listed.</source>
+        <translation>Le domaine dont les chants sont listés.</translation>
+    </message>
+    <message>
+        <source>Buys the song, or gives the one you hold the new level.</source>
+        <translation>Achète le chant, ou donne le nouveau niveau à celui que vous avez.</translation>
     </message>
 </context>
 <context>
@@ -2492,6 +2668,34 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
     <message>
         <source>Remove Vessel/Servant</source>
         <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Whether you buy a vessel or a servant.</source>
+        <translation>Si vous achetez un réceptacle ou un serviteur.</translation>
+    </message>
+    <message>
+        <source>The vessel or servant&apos;s name; the same name changes the one you hold.</source>
+        <translation>Le nom du réceptacle ou du serviteur&#xa0;; le même nom modifie celui que vous possédez.</translation>
+    </message>
+    <message>
+        <source>A vessel costs 3 points a level; a servant costs its level times its class, halved and rounded up. At least 1.</source>
+        <translation>Un réceptacle coûte 3 points par niveau&#xa0;; un serviteur coûte son niveau fois sa classe, divisé par deux et arrondi au-dessus. Au moins 1.</translation>
+    </message>
+    <message>
+        <source>Charisma costs 2 points a level, from -2 to 3.</source>
+        <translation>Le charisme coûte 2 points par niveau, de -2 à 3.</translation>
+    </message>
+    <message>
+        <source>The role&apos;s level, 0 or more; the role costs its level times its status, halved.</source>
+        <translation>Le niveau du rôle, 0 ou plus&#xa0;; le rôle coûte son niveau fois son statut, divisé par deux.</translation>
+    </message>
+    <message>
+        <source>The status in the role, not above the role&apos;s level.</source>
+        <translation>Le statut dans le rôle, pas au-dessus du niveau du rôle.</translation>
+    </message>
+    <message>
+        <source>The servant&apos;s class: the higher, the more each level costs.</source>
+        <translation>La classe du serviteur&#xa0;: plus elle est haute, plus chaque niveau coûte.</translation>
     </message>
 </context>
 <context>
@@ -2603,6 +2807,16 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
         <source>Resources: %1</source>
         <comment>the resource points left</comment>
         <translation>Ressources&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1[*] — Halvane Character Generator (breaks a rule)</source>
+        <comment>%1 is the character file&apos;s name; [*] is where the mark of unsaved changes goes</comment>
+        <translation>%1[*] — Générateur de personnages Halvane (enfreint une règle)</translation>
+    </message>
+    <message>
+        <source>%1[*] — Halvane Character Generator</source>
+        <comment>%1 is the character file&apos;s name; [*] is where the mark of unsaved changes goes</comment>
+        <translation>%1[*] — Générateur de personnages Halvane</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "core/creation/uPageViews.h"
 
+#include "core/creation/uCharacterHistory.h"
+#include "core/creation/uCreationRules.h"
 #include "core/text/uNameSounds.h"
 #include "core/text/uTranslation.h"
 
@@ -78,6 +80,34 @@ TConceptLayout TPageViews::ConceptLayout() const noexcept {
     layout.KindShown = layout.WordShown = layout.SuperiorShown = false;
     layout.MortalSuperiorShown = true;
     return layout;
+}
+
+std::vector<std::string> TPageViews::LostWithConcept() const {
+    std::vector<std::string> names;
+    for (const TResource* r : c_.Resources)
+        if (!r->Granted || r->GetCost() != 0) names.push_back(r->Name);
+    return names;
+}
+
+std::optional<TPrice> TPageViews::PriceOf(const std::function<std::string(TCreationRules&)>& buy) const {
+    TCreationRules trial;
+    trial.ReplaceCharacter(CopyCharacter(c_));
+    const std::int64_t before = trial.RemainingResourcePoints();
+    const std::int32_t held = trial.Character().Resources.Count();
+    if (!buy(trial).empty()) return std::nullopt;
+    return TPrice{trial.Character().Resources.Count() == held, before - trial.RemainingResourcePoints()};
+}
+
+std::string TPageViews::PriceText(const TPrice& price) {
+    const std::string points = Decimal(price.Change < 0 ? -price.Change : price.Change);
+    if (price.Held) {
+        if (price.Change == 0) return Tr("TPageViews", "changes nothing in the cost");
+        return Arg(Tr("TPageViews", "changes the cost by %1", "a signed number of resource points: +2, -3"),
+                   {(price.Change > 0 ? "+" : "-") + points});
+    }
+    if (price.Change == 0) return Tr("TPageViews", "costs nothing");
+    if (price.Change < 0) return Arg(Tr("TPageViews", "gives %1 back", "resource points a discord gives back"), {points});
+    return Arg(Tr("TPageViews", "costs %1", "resource points a purchase takes"), {points});
 }
 
 std::vector<TOwnedLine<TAttunement>> TPageViews::OwnedAttunements() const {

@@ -10,11 +10,20 @@
 #include "core/rules/uHalvaneSystem.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace halvane {
+
+class TCreationRules;
+
+// What pressing a Buy would do to the resource points.
+struct TPrice {
+    bool Held = false;  // it changes a resource the character holds instead of adding one
+    TCost Change = 0;   // the points it takes; negative: the points it gives back
+};
 
 // Hits as a plain decimal, in full however large.
 std::string HitsText(THitsValue value);
@@ -111,6 +120,16 @@ public:
     explicit TPageViews(const THalvaneCharacter& character) noexcept : c_(character), ask_(character) {}
 
     TConceptLayout ConceptLayout() const noexcept;
+    // The names of what a change of concept takes away: every resource but
+    // those that came free with the concept or the superior.
+    std::vector<std::string> LostWithConcept() const;
+
+    // The price of a purchase, tried on a copy of the record with the very
+    // rules and costs that count the points: buy runs it and returns the
+    // refusal (empty when done). None when it would be refused.
+    std::optional<TPrice> PriceOf(const std::function<std::string(TCreationRules&)>& buy) const;
+    // The price in a few words: "costs 6", "gives 6 back", "changes the cost by +2".
+    static std::string PriceText(const TPrice& price);
 
     std::vector<TOwnedLine<TAttunement>> OwnedAttunements() const;
 

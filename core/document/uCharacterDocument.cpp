@@ -59,6 +59,13 @@ TCharacterDocument::TSaveResult TCharacterDocument::Save(const std::string& file
     return result;
 }
 
+void TCharacterDocument::New() {
+    rules_.ReplaceCharacter(std::make_unique<THalvaneCharacter>());
+    history_.Reset(rules_.Character());
+    fileName_.clear();
+    filePrint_ = {};
+}
+
 void TCharacterDocument::ReplaceUnsaved(std::unique_ptr<THalvaneCharacter> character) {
     rules_.ReplaceCharacter(std::move(character));
     fileName_.clear();

@@ -65,6 +65,9 @@ public:
     // changes nothing of the document.
     TSaveResult Save(const std::string& fileName);
 
+    // Starts a new, empty character: as after start, with a fresh history,
+    // belonging to no file; the folder of the last load or save stays.
+    void New();
     // Puts a character made elsewhere (at random) in place of the record,
     // as a step of the history: belonging to no file, unsaved.
     void ReplaceUnsaved(std::unique_ptr<THalvaneCharacter> character);

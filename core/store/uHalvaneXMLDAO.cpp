@@ -21,7 +21,7 @@ TMessageSubject THalvaneXMLDAO::Subject() const {
 }
 
 std::string THalvaneXMLDAO::SaveToString(const THalvaneCharacter& character) const {
-    return xmlstore::WriteCharacterXml(character, Subject(), MaxFileSize);
+    return xmlstore::WriteCharacterXml(character, Subject(), MaxFileSize, Written);
 }
 
 void THalvaneXMLDAO::SaveToStream(const THalvaneCharacter& character, std::ostream& out) const {
@@ -148,7 +148,7 @@ std::unique_ptr<THalvaneCharacter> THalvaneXMLDAO::LoadFromBuffer(std::string_vi
                                 "character; it was not parsed.",
                                 "the largest size")),
                 {subject.File, std::to_string(MaxFileSize / (1024 * 1024))}));
-    xmlstore::TReadResult read = xmlstore::ReadCharacterXml(data, subject);
+    xmlstore::TReadResult read = xmlstore::ReadCharacterXml(data, subject, Written);
     skipped_ = std::move(read.Skipped);
     return std::move(read.Character);
 }

@@ -12,6 +12,7 @@
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneDAO.h"
 #include "core/store/uHalvaneFiles.h"
+#include "core/store/uHalvaneXMLWriter.h"
 #include "core/store/uMessageSubject.h"
 
 #include <cstddef>
@@ -35,6 +36,10 @@ public:
     // How Save and Load treat what stands at FileName: whether they follow a
     // symbolic link there, and whether Save writes only a new file.
     TReplaceOptions FileOptions;
+    // What Save may write and Load accepts. Character files hold complete
+    // characters (Complete); only a recovery copy, which keeps the window's
+    // character whatever state it is in, takes MayBeUnfinished.
+    xmlstore::TWrittenCharacter Written = xmlstore::TWrittenCharacter::Complete;
 
     // The file doors.
     void Save(const THalvaneCharacter& character) override;

@@ -50,15 +50,18 @@ const TDiscord* FindDiscord(std::string_view name) {
 // skipped list; what the format does not hold at all is the finder's.
 class TCharacterReader {
 public:
-    TCharacterReader(THalvaneCharacter& c, TSkippedList& skipped) : c_(c), skipped_(skipped) {}
+    TCharacterReader(THalvaneCharacter& c, TSkippedList& skipped, TWrittenCharacter written)
+        : c_(c), skipped_(skipped), unfinished_(written == TWrittenCharacter::MayBeUnfinished) {}
 
     void Read(const TXMLCharacterType& root) {
         c_.Name = root.Get_Name();
         c_.Word = root.Get_Word();
-        c_.Concept = ReadRow(root, root.Get_Concept(), "concept", TXMLCharacterType::Tag, Concepts.size(),
-                             TrNoop("CharacterFiles", "attribute \"%1\" holds %2, which is not a concept (rows 0 to %3)"));
-        celestial_ = IsCelestialConcept(*c_.Concept);
-        if (celestial_)
+        if (!unfinished_ || root.Node().attribute("concept"))
+            c_.Concept = ReadRow(root, root.Get_Concept(), "concept", TXMLCharacterType::Tag, Concepts.size(),
+                                 TrNoop("CharacterFiles", "attribute \"%1\" holds %2, which is not a concept (rows 0 to %3)"));
+        celestial_ = c_.Concept && IsCelestialConcept(*c_.Concept);
+        mortal_ = c_.Concept && IsMortalConcept(*c_.Concept);
+        if (celestial_ && (!unfinished_ || root.Node().attribute("celestialKind")))
             c_.CelestialKind =
                 ReadRow(root, root.Get_CelestialKind(), "celestialKind", TXMLCharacterType::Tag, CelestialKinds.size(),
                         TrNoop("CharacterFiles",
@@ -116,7 +119,7 @@ private:
     void ReadSuperior(const TXMLSuperiorType& node) {
         const std::string name = node.Get_Name();
         const std::string word = node.Get_Word();
-        if (!celestial_) {
+        if (mortal_) {
             // A mortal always has a superior of its own, nameless when the
             // file names none; the wizard gives every mortal one, so what
             // it saves it loads.
@@ -166,12 +169,12 @@ private:
         if (first[3]) ReadVessels(TXMLVesselsType(first[3]));
         if (first[4]) ReadArtifacts(TXMLArtifactsType(first[4]));
         if (first[5]) {
-            if (celestial_) ReadAttunements(TXMLAttunementsType(first[5]));
+            if (!mortal_) ReadAttunements(TXMLAttunementsType(first[5]));
             else SkipAttunements(first[5], Tr("CharacterFiles", "attunement \"%1\" (a mortal has no attunements)"));
         }
         if (first[6]) ReadDiscords(TXMLDiscordsType(first[6]));
 
-        if (!celestial_ && !mortalVesselRead_)
+        if (mortal_ && !mortalVesselRead_)
             resources.Get_Vessels().Fail(Tr("CharacterFiles", "a mortal character needs a <Vessel>, and there is none"));
     }
 
@@ -267,7 +270,7 @@ private:
     }
 
     void ReadVessels(const TXMLVesselsType& vessels) {
-        if (!celestial_) {
+        if (mortal_) {
             // A mortal has exactly one vessel, the body that came with the
             // concept; further items are ignored.
             auto first = vessels.begin();
@@ -421,7 +424,11 @@ private:
 
     THalvaneCharacter& c_;
     TSkippedList& skipped_;
+    // Both false only for an unfinished character without a concept, which
+    // is read as a celestial's would be: catalogue superior, attunements.
+    bool unfinished_ = false;
     bool celestial_ = false;
+    bool mortal_ = false;
     bool mortalVesselRead_ = false;
     bool grantedGiven_ = false;
 };
@@ -433,7 +440,7 @@ std::string CannotLoad(const TMessageSubject& subject) {
 
 } // namespace
 
-TReadResult ReadCharacterXml(std::string_view data, const TMessageSubject& subject) {
+TReadResult ReadCharacterXml(std::string_view data, const TMessageSubject& subject, TWrittenCharacter written) {
     // Messages count lines and columns in the UTF-8 text, whatever the
     // file's own encoding.
     TXmlText decoded;
@@ -455,7 +462,7 @@ TReadResult ReadCharacterXml(std::string_view data, const TMessageSubject& subje
         result.Character = std::make_unique<THalvaneCharacter>();
         TSkippedList skipped;
         FindLeftOut(document, skipped);
-        TCharacterReader(*result.Character, skipped).Read(GetCharacter(document));
+        TCharacterReader(*result.Character, skipped, written).Read(GetCharacter(document));
 
         // What was replaced comes first: it concerns the whole file.
         if (decoded.Invalid.Count > 0) {

@@ -5,6 +5,7 @@
 // hold decides what the character gets.
 
 #include "core/model/uHalvaneCharacter.h"
+#include "core/store/uHalvaneXMLWriter.h"
 #include "core/store/uMessageSubject.h"
 
 #include <memory>
@@ -24,6 +25,9 @@ struct TReadResult {
 // The file may be in any encoding the C library converts. Failures raise
 // ECharacterFileError, whose text names subject, says what is wrong and,
 // where it can, the line and column.
-TReadResult ReadCharacterXml(std::string_view data, const TMessageSubject& subject);
+// A document read as MayBeUnfinished may lack the concept, and a
+// celestial's kind: the character then has none yet.
+TReadResult ReadCharacterXml(std::string_view data, const TMessageSubject& subject,
+                             TWrittenCharacter written = TWrittenCharacter::Complete);
 
 } // namespace halvane::xmlstore

@@ -19,7 +19,7 @@ namespace {
 
 // Checks that keep Save from writing a file that Load would refuse or that
 // would make a reader index past a table.
-void CheckSavable(const THalvaneCharacter& c, const TMessageSubject& subject) {
+void CheckSavable(const THalvaneCharacter& c, const TMessageSubject& subject, TWrittenCharacter written) {
     const auto refuse = [&subject](const std::string& why) {
         throw ECharacterFileError(
             Arg(subject.Pick(Tr("CharacterFiles", "Cannot save character file \"%1\": %2; nothing was written.",
@@ -27,16 +27,17 @@ void CheckSavable(const THalvaneCharacter& c, const TMessageSubject& subject) {
                              Tr("CharacterFiles", "Cannot save character data: %2; nothing was written.", "why not")),
                 {subject.File, why}));
     };
-    if (!c.Concept) refuse(Tr("CharacterFiles", "the character has no concept yet"));
-    if (*c.Concept >= Concepts.size())
+    const bool unfinished = written == TWrittenCharacter::MayBeUnfinished;
+    if (!c.Concept && !unfinished) refuse(Tr("CharacterFiles", "the character has no concept yet"));
+    if (c.Concept && *c.Concept >= Concepts.size())
         refuse(Arg(Tr("CharacterFiles", "the character's concept is row %1, which is not a concept"),
                    {std::to_string(*c.Concept)}));
     // Such files would be refused on loading: the character would be lost
     // although the save looked successful.
-    if (IsCelestialConcept(*c.Concept) && !c.CelestialKind)
+    if (c.Concept && IsCelestialConcept(*c.Concept) && !c.CelestialKind && !unfinished)
         refuse(Tr("CharacterFiles", "a celestial character needs its celestial kind before it can be saved; choose "
                                     "one on the Concept step"));
-    if (IsMortalConcept(*c.Concept)) {
+    if (c.Concept && IsMortalConcept(*c.Concept)) {
         bool hasVessel = false;
         for (const TResource* r : c.Resources) hasVessel = hasVessel || dynamic_cast<const TVessel*>(r) != nullptr;
         if (!hasVessel) refuse(Tr("CharacterFiles", "a mortal character needs its vessel, and this one has none"));
@@ -200,7 +201,8 @@ void WriteResources(const TXMLResourcesType& node, const THalvaneCharacter& c) {
 // them; a superior and distinctions only when it has them.
 void WriteCharacter(const TXMLCharacterType& root, const THalvaneCharacter& c) {
     root.Set_Name(c.Name);
-    root.Set_Concept(*c.Concept);
+    // Only an unfinished character (a recovery copy) has none to write.
+    if (c.Concept) root.Set_Concept(*c.Concept);
     if (c.CelestialKind) root.Set_CelestialKind(*c.CelestialKind);
     root.Set_Word(c.Word);
     WriteForces(root.Get_Forces(), c);
@@ -390,8 +392,9 @@ std::string WhatMakesItLarge(const pugi::xml_document& document, std::size_t siz
 
 } // namespace
 
-std::string WriteCharacterXml(const THalvaneCharacter& character, const TMessageSubject& subject, std::size_t maxSize) {
-    CheckSavable(character, subject);
+std::string WriteCharacterXml(const THalvaneCharacter& character, const TMessageSubject& subject, std::size_t maxSize,
+                              TWrittenCharacter written) {
+    CheckSavable(character, subject, written);
     pugi::xml_document document;
     BuildDocument(character, document);
     TStringWriter writer;

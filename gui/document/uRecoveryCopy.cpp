@@ -51,6 +51,7 @@ QString TFoundRecoveryCopy::CopyFile() const { return CopyFileOf(*Folder, Id); }
 std::unique_ptr<THalvaneCharacter> TFoundRecoveryCopy::Load() const {
     THalvaneXMLDAO store;
     store.FileOptions.FollowLinks = false;
+    store.Written = xmlstore::TWrittenCharacter::MayBeUnfinished;
     try {
         store.FileName = Folder->PathOf(Id + ".hcs");
         return store.Load();
@@ -178,6 +179,9 @@ void TRecoveryCopy::Write(const THalvaneCharacter& character, TRecoveryInfo info
         THalvaneXMLDAO store;
         store.FileName = folder_->PathOf(id_ + ".hcs");
         store.FileOptions.FollowLinks = false;
+        // A copy is not a save: it keeps the character as the window holds
+        // it, an angel still without its kind included.
+        store.Written = xmlstore::TWrittenCharacter::MayBeUnfinished;
         try {
             store.Save(character);
         } catch (const ECharacterFileSavedUnsafely&) {

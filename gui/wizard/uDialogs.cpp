@@ -1,6 +1,7 @@
 #include "gui/wizard/uDialogs.h"
 
 #include "core/text/uNameSounds.h"
+#include "gui/wizard/uFieldKeys.h"
 
 #include "gui/sheet/uFrmAbout.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
@@ -363,6 +364,8 @@ std::optional<TRandomCharacterRequest> TStandardDialogs::AskRandomCharacter(QWid
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     roll();
+    // Opened from the keyboard or not, the control with the focus is framed.
+    MarkFocusWhenFirstActive(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return request;
 }

@@ -1,5 +1,6 @@
 #include "gui/wizard/uFrmCharacterCreation.h"
 
+#include "core/creation/uCharacterHistory.h"
 #include "core/creation/uCharacterNeeds.h"
 #include "core/creation/uRandomCharacter.h"
 #include "gui/document/uRecoveryOffer.h"
@@ -15,6 +16,7 @@
 #include "gui/wizard/pages/uSongsPage.h"
 #include "gui/wizard/pages/uVesselsPage.h"
 #include "gui/wizard/uFieldKeys.h"
+#include "gui/wizard/uGrowth.h"
 #include "gui/wizard/uMainMenu.h"
 #include "gui/wizard/uToDoStrip.h"
 #include "gui/wizard/uWidgets.h"
@@ -22,6 +24,7 @@
 #include "gui/wizard/uWizardStyle.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -39,6 +42,9 @@ namespace {
 // Leaving a step changes the record only where leaving the forces step
 // settles the resource points, so that is what the Edit menu calls the step.
 constexpr const char* LeaveStep = QT_TRANSLATE_NOOP("TUndoStep", "Settle Resource Points");
+
+// The page control's width at the window's designed size.
+constexpr int DesignedPagesWidth = 473;
 
 } // namespace
 
@@ -108,14 +114,33 @@ void TfrmCharacterCreation::WriteRecoveryCopy() {
 
 void TfrmCharacterCreation::UpdateStillToDo() {
     if (stStillToDo == nullptr) return;
+    // A note speaks of the character it was said of; the next change makes it old.
+    if (!noteSaidOf_.empty() && CharacterFingerprint(document_.Character()) != noteSaidOf_) {
+        noteSaidOf_.clear();
+        stStillToDo->SetNote(QString());
+    }
     // What breaks a rule comes first: the player mends that before the rest.
     std::vector<TToDoItem> items = RuleBreaksFirst(TCharacterNeeds(document_.Character()).StillToDo());
     const bool breaks = !items.empty() && items.front().Kind == TToDoKind::BreaksRule;
     stStillToDo->SetItems(std::move(items));
     // The placeholder shows the platform's marker while changes are unsaved.
-    setWindowTitle(breaks ? tr("Halvane Character Generator (breaks a rule)[*]",
-                               "[*] is where the mark of unsaved changes goes")
-                          : tr("Halvane Character Generator[*]", "[*] is where the mark of unsaved changes goes"));
+    const QString file = QFileInfo(CharacterFile()).fileName();
+    if (file.isEmpty())
+        setWindowTitle(breaks ? tr("Halvane Character Generator (breaks a rule)[*]",
+                                   "[*] is where the mark of unsaved changes goes")
+                              : tr("Halvane Character Generator[*]", "[*] is where the mark of unsaved changes goes"));
+    else
+        setWindowTitle(breaks ? tr("%1[*] \u2014 Halvane Character Generator (breaks a rule)",
+                                   "%1 is the character file's name; [*] is where the mark of unsaved changes goes")
+                                    .arg(file)
+                              : tr("%1[*] \u2014 Halvane Character Generator",
+                                   "%1 is the character file's name; [*] is where the mark of unsaved changes goes")
+                                    .arg(file));
+}
+
+void TfrmCharacterCreation::ShowNote(const QString& note, const QString& detail) {
+    noteSaidOf_ = CharacterFingerprint(document_.Character());
+    stStillToDo->SetNote(note, detail);
 }
 
 void TfrmCharacterCreation::UpdateEditActions() {
@@ -155,6 +180,11 @@ void TfrmCharacterCreation::ShowConceptStep() {
         pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
     else
         tsConcept->Fill();
+    FocusStartingField();
+}
+
+void TfrmCharacterCreation::FocusStartingField() {
+    if (pcCharacterCreationSteps->CurrentIndex() == StepConcept) tsConcept->FocusFirstField();
 }
 
 void TfrmCharacterCreation::StepThroughHistory(bool back) {
@@ -184,11 +214,13 @@ void TfrmCharacterCreation::FormCreate() {
     setFont(font);
 
     auto* client = new QWidget(this);
+    client_ = client;
     client->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(client);
 
     pcCharacterCreationSteps = Make<TPageControl>(client, "pcCharacterCreationSteps");
-    pcCharacterCreationSteps->setGeometry(5, 5, 473, 324);
+    pcCharacterCreationSteps->setGeometry(5, 5, DesignedPagesWidth, 324);
+    Grow(pcCharacterCreationSteps, grow::All);
     tsConcept = AddStep<TConceptPage>();
     AddStep<TForcesPage>();
     AddStep<TAttunementsPage>();
@@ -203,8 +235,11 @@ void TfrmCharacterCreation::FormCreate() {
     // window's first focus stays where it was.
     stStillToDo = new TToDoStrip(client);
     const int stripHeight = stStillToDo->sizeHint().height();
-    client->setFixedSize(482, 335 + stripHeight);
+    // The designed size is the least: the window only grows from it.
+    client->setMinimumSize(482, 335 + stripHeight);
+    client->resize(client->minimumSize());
     stStillToDo->setGeometry(5, 331, 473, stripHeight);
+    Grow(stStillToDo, grow::BottomWide);
     // Frames and choices get the metrics the pages' places were made for,
     // and every control a focus the keyboard's user sees (a control with a
     // style of its own builds on this one).
@@ -215,12 +250,19 @@ void TfrmCharacterCreation::FormCreate() {
     pcCharacterCreationSteps->Changing = [this](int from, int to) { return pcCharacterCreationStepsChanging(from, to); };
     connect(pcCharacterCreationSteps, &TPageControl::CurrentChanged, this, &TfrmCharacterCreation::PageShown);
 
-    guard_.Connect(stStillToDo, &TToDoStrip::StepChosen, this, LeaveStep,
-                   [this](int step) { pcCharacterCreationSteps->RequestPage(step); });
+    // The player chose what to do next: the focus goes where it is done.
+    guard_.Connect(stStillToDo, &TToDoStrip::StepChosen, this, LeaveStep, [this](int step) {
+        if (pcCharacterCreationSteps->CurrentIndex() == step || pcCharacterCreationSteps->RequestPage(step))
+            Pages()[static_cast<std::size_t>(step)]->FocusFirstField();
+    });
 
     menu_ = new TMainMenu(*this);
     ConnectMenu();
-    setFixedSize(482, client->height() + menuBar()->sizeHint().height());
+    growth_ = new TWindowGrowth(this);
+    growth_->Capture(client);
+    client->installEventFilter(this);
+    setMinimumSize(482, client->height() + menuBar()->sizeHint().height());
+    resize(minimumSize());
     auto* fieldKeys = new TFieldKeys(this, menu_->miUndo, menu_->miRedo);
     for (QLineEdit* field : findChildren<QLineEdit*>()) fieldKeys->Watch(field);
 
@@ -229,7 +271,7 @@ void TfrmCharacterCreation::FormCreate() {
     document_.History().Reset(document_.Character());
     UpdateEditActions();
     // A player starts where the character starts, not on the tab strip.
-    tsConcept->FocusFirstControl();
+    FocusStartingField();
     MarkFocusWhenFirstActive(this);
     UpdateStillToDo();
 }
@@ -239,6 +281,7 @@ void TfrmCharacterCreation::FormCreate() {
 void TfrmCharacterCreation::ConnectMenu() {
     const auto run = [this](auto handler) { return [this, handler] { guard_.Run(TUndoStep::Unnamed(), handler); }; };
     const auto command = [this, run](QAction* action, auto handler) { connect(action, &QAction::triggered, this, run(handler)); };
+    command(menu_->miNew, [this] { miNewClick(); });
     connect(menu_->miNewRandom, &QAction::triggered, this, &TfrmCharacterCreation::miNewRandomClick);
     command(menu_->miLoad, [this] { if (files_->Load()) ShowConceptStep(); });
     const auto fillRecent = [this, run] {
@@ -283,6 +326,7 @@ QPushButton* TfrmCharacterCreation::AddNextButton(QWidget* page, int number) {
     button->setIcon(QIcon(QString::fromLatin1(artwork::NextArrow)));
     button->setIconSize(QSize(16, 16));
     button->setLayoutDirection(Qt::RightToLeft);  // the arrow stands right of the caption
+    Grow(button, grow::BottomRight);
     guard_.Connect(button, &QPushButton::clicked, this, LeaveStep, &TfrmCharacterCreation::btNextClick);
     return button;
 }
@@ -305,6 +349,18 @@ bool TfrmCharacterCreation::pcCharacterCreationStepsChanging(int from, int) {
 }
 
 void TfrmCharacterCreation::btNextClick() { pcCharacterCreationSteps->SelectNextPage(); }
+
+bool TfrmCharacterCreation::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize && growth_ != nullptr) {
+        const QSize growth = client_->size() - client_->minimumSize();
+        // Wider, the tab strip may need fewer rows: the pages get that room too.
+        TTabStrip* tabs = pcCharacterCreationSteps->Strip();
+        const int fewerRows =
+            tabs->heightForWidth(DesignedPagesWidth) - tabs->heightForWidth(DesignedPagesWidth + growth.width());
+        growth_->Apply(growth, pcCharacterCreationSteps, growth + QSize(0, std::max(0, fewerRows)));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void TfrmCharacterCreation::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
@@ -347,6 +403,7 @@ void TfrmCharacterCreation::RestoreCopy(std::unique_ptr<THalvaneCharacter> chara
         recovery_->Adopt(std::move(copy));
         pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
         RefreshFromRecord();
+        FocusStartingField();
     });
 }
 
@@ -355,6 +412,7 @@ void TfrmCharacterCreation::OpenCharacterFile(const QString& fileName) {
         files_->LoadFile(fileName, false);
         pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
         RefreshFromRecord();
+        FocusStartingField();
     });
 }
 
@@ -370,7 +428,17 @@ void TfrmCharacterCreation::miNewRandomClick() {
         RefreshFromRecord();
         if (pcCharacterCreationSteps->CurrentIndex() != StepConcept)
             pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
+        FocusStartingField();
     });
+}
+
+// A new character, as at start, after the same question as Load: a fresh
+// history, no file, nothing unsaved (so no recovery copy either).
+void TfrmCharacterCreation::miNewClick() {
+    if (!files_->ConfirmSetAside()) return;
+    document_.New();
+    RefreshFromRecord();
+    FocusStartingField();
 }
 
 void TfrmCharacterCreation::miPrintClick() {

@@ -26,6 +26,7 @@ namespace halvane {
 
 class TConceptPage;
 class TMainMenu;
+class TWindowGrowth;
 class TPageControl;
 class TToDoStrip;
 class TWindowRegistry;
@@ -80,6 +81,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -95,6 +97,7 @@ private:
     bool pcCharacterCreationStepsChanging(int from, int to);
     void PageShown(int index);
     void btNextClick();
+    void miNewClick();
     void miNewRandomClick();
     void miPrintClick();
 
@@ -109,6 +112,11 @@ private:
     void RefreshFromRecord();
     // After a load or an opened recent file: the Concept step, filled anew.
     void ShowConceptStep();
+    // After start, a load, New, a restored copy or a random character: the
+    // focus on the control the still-to-do list leads to on the Concept
+    // step (the name of a character whose concept is settled), never on a
+    // list where a typed letter would change the concept.
+    void FocusStartingField();
     // After every command: a copy is due while changes are unsaved, and none
     // is kept once they are not.
     void KeepRecoveryCopy();
@@ -119,6 +127,7 @@ private:
     void ShowRefusal(const std::string& message) override;
     void RefreshResourcePoints() override;
     void SetStepVisible(int step, bool visible) override;
+    void ShowNote(const QString& note, const QString& detail) override;
 
     IDialogs& dialogs_;
     std::shared_ptr<TWindowRegistry> registry_;
@@ -132,6 +141,11 @@ private:
     std::array<TWizardPage*, Steps.size()> pages_{};
     TToDoStrip* stStillToDo = nullptr;
     TMainMenu* menu_ = nullptr;
+    QWidget* client_ = nullptr;
+    TWindowGrowth* growth_ = nullptr;
+    // The character a note on the strip was said of: it goes once the
+    // character changes.
+    std::string noteSaidOf_;
 
     // Last, so that it goes first: its timer calls back into the window.
     std::unique_ptr<TRecoveryCopy> recovery_;

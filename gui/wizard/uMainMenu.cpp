@@ -24,6 +24,7 @@ TMainMenu::TMainMenu(QMainWindow& window) : QObject(&window), window_(window) {
         window_.addAction(action);  // shortcuts work while the menu is closed
         return action;
     };
+    miNew = item("miNew", tr("&New"), QKeySequence(QKeySequence::New), "");
     miNewRandom = item("miNewRandom", tr("New Ran&dom Character..."), QKeySequence(), "");
     miLoad = item("miLoad", tr("&Load"), QKeySequence(Qt::SHIFT | Qt::Key_F1), artwork::MenuLoad);
     miOpenRecent = miFile->addMenu(tr("Open &Recent"));

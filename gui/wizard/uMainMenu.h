@@ -19,6 +19,7 @@ public:
     explicit TMainMenu(QMainWindow& window);
 
     QMenu* miFile = nullptr;
+    QAction* miNew = nullptr;
     QAction* miNewRandom = nullptr;
     QAction* miLoad = nullptr;
     QMenu* miOpenRecent = nullptr;

@@ -60,14 +60,24 @@ void TToDoStrip::SetNotice(const QString& notice, const QString& detail) {
     ShowSummary();
 }
 
+void TToDoStrip::SetNote(const QString& note, const QString& detail) {
+    note_ = note;
+    noteDetail_ = detail;
+    ShowSummary();
+}
+
 void TToDoStrip::ShowSummary() {
     const QString list = Summary(items_);
-    const QString summary = notice_.isEmpty() ? list : notice_ + QLatin1Char(' ') + list;
+    QString summary = list;
+    if (!note_.isEmpty()) summary.prepend(note_ + QLatin1Char(' '));
+    if (!notice_.isEmpty()) summary.prepend(notice_ + QLatin1Char(' '));
     setIcon(notice_.isEmpty() ? IconFor(style(), items_) : style()->standardIcon(QStyle::SP_MessageBoxWarning));
     // A name in an item may hold "&", which a button would take for an Alt letter.
     setText(Fitted(summary, items_.empty() ? QString() : Q(items_.front().Text))
                 .replace(QLatin1Char('&'), QStringLiteral("&&")));
     QString tip = list;
+    if (!noteDetail_.isEmpty()) tip.prepend(noteDetail_ + QLatin1Char('\n'));
+    if (!note_.isEmpty()) tip.prepend(note_ + QLatin1Char('\n'));
     if (!noticeDetail_.isEmpty()) tip.prepend(noticeDetail_ + QLatin1Char('\n'));
     if (!notice_.isEmpty()) tip.prepend(notice_ + QLatin1Char('\n'));
     setToolTip(tip);

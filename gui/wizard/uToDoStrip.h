@@ -30,6 +30,10 @@ public:
     // away; detail, the reason, is in the tooltip.
     void SetNotice(const QString& notice, const QString& detail = QString());
     QString Notice() const { return notice_; }
+    // A passing note after the notice, before the list, until it is cleared
+    // (an empty text): what a command did that the player may have missed.
+    void SetNote(const QString& note, const QString& detail = QString());
+    QString Note() const { return note_; }
     // The whole list as a menu at the strip, one entry per item.
     void ShowList();
     QMenu* List() const noexcept { return list_; }
@@ -62,6 +66,7 @@ private:
     std::vector<TToDoItem> items_;
     QString summary_;
     QString notice_, noticeDetail_;
+    QString note_, noteDetail_;
     QMenu* list_ = nullptr;
 };
 

@@ -76,7 +76,7 @@ start() {
   QT_QPA_PLATFORM=xcb "$program" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null &
   pid=$!
   ended="no window"
-  main="$(window '^Halvane Character Generator')"
+  main="$(window 'Halvane Character Generator')"
   [ -n "$main" ] || return
   xdotool windowfocus "$main" key --clearmodifiers ctrl+q
   ended="neither quit nor asked"

@@ -59,7 +59,7 @@ copy_holding() {
 
 "$program" "$file" >"$scratch/out" 2>"$scratch/err" </dev/null &
 app=$!
-main="$(window '^Halvane Character Generator')"
+main="$(window 'Halvane Character Generator')"
 [ -n "$main" ] || fail "the window did not open"
 # The name field of the Concept page, as a player clicks it. The program
 # takes the input in order, after the file is loaded.
@@ -83,7 +83,7 @@ shot "$question" restore-question
 # Return presses the default button, Restore; the window then holds the
 # character, unsaved.
 press "$question" Return
-main="$(window '^Halvane Character Generator\*$')"
+main="$(window '\* — Halvane Character Generator$')"
 [ -n "$main" ] || fail "the character was not restored"
 shot "$main" restored
 press "$main" ctrl+s

@@ -1,13 +1,19 @@
 #include "gui/wizard/pages/uArtifactsPage.h"
 
 #include "gui/wizard/pages/uPageKit.h"
+#include "core/creation/uCreationLimits.h"
 #include "gui/wizard/uChoiceBox.h"
 #include "gui/wizard/uWizardStyle.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <vector>
 
 namespace halvane {
 
@@ -26,6 +32,107 @@ public:
     }
 };
 
+// The realm tabs as a screen reader meets them: a list of page tabs named
+// for what they choose (Qt's own names a tab bar by its current tab).
+class TRealmTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    using QTabBar::QTabBar;
+};
+
+class TRealmTabAccessible : public QAccessibleInterface {
+public:
+    TRealmTabAccessible(TRealmTabBar* bar, int index) : bar_(bar), index_(index) {}
+
+    bool isValid() const override { return bar_ != nullptr && index_ < bar_->count(); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid()) return {};
+        QString caption = bar_->tabText(index_);
+        return caption.remove(QLatin1Char('&'));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect tab = bar_->tabRect(index_);
+        return QRect(bar_->mapToGlobal(tab.topLeft()), tab.size());
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) return s;
+        s.selectable = true;
+        s.focusable = true;
+        s.selected = bar_->currentIndex() == index_;
+        s.focused = s.selected && bar_->hasFocus();
+        s.invisible = !bar_->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<TRealmTabBar> bar_;
+    int index_;
+};
+
+class TRealmTabsAccessible : public QAccessibleWidget {
+public:
+    explicit TRealmTabsAccessible(TRealmTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    ~TRealmTabsAccessible() override {
+        for (QAccessible::Id id : children_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Bar()->count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        while (static_cast<int>(children_.size()) <= index)
+            children_.push_back(QAccessible::registerAccessibleInterface(
+                new TRealmTabAccessible(Bar(), static_cast<int>(children_.size()))));
+        return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            if (QAccessible::accessibleInterface(children_[i]) == child) return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int index = Bar()->tabAt(Bar()->mapFromGlobal(QPoint(x, y)));
+        return index < 0 ? nullptr : child(index);
+    }
+    QAccessibleInterface* focusChild() const override {
+        return Bar()->hasFocus() && Bar()->currentIndex() >= 0 ? child(Bar()->currentIndex()) : nullptr;
+    }
+
+private:
+    TRealmTabBar* Bar() const { return static_cast<TRealmTabBar*>(widget()); }
+    mutable std::vector<QAccessible::Id> children_;
+};
+
+QAccessibleInterface* RealmTabsAccessibleFactory(const QString& className, QObject* object) {
+    // moc names the class with its namespaces, however it spells the unnamed one.
+    if (className.endsWith(QLatin1String("::TRealmTabBar")) && qobject_cast<TRealmTabBar*>(object) != nullptr)
+        return new TRealmTabsAccessible(static_cast<TRealmTabBar*>(object));
+    return nullptr;
+}
+
+// The tab widget with the realm tabs above.
+class TRealmTabs : public QTabWidget {
+public:
+    explicit TRealmTabs(QWidget* parent) : QTabWidget(parent) {
+        static const bool factoryInstalled = [] {
+            QAccessible::installFactory(RealmTabsAccessibleFactory);
+            return true;
+        }();
+        Q_UNUSED(factoryInstalled);
+        setTabBar(new TRealmTabBar(this));
+    }
+};
+
 } // namespace
 
 TArtifactsPage::TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
@@ -37,7 +144,7 @@ TArtifactsPage::TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* 
     ConnectCommand(lbArtifacts, &QListWidget::itemDoubleClicked, TUndoStep::Unnamed(),
                    &TArtifactsPage::lbArtifactsDblClick);
 
-    pcArtifactRealm = Make<QTabWidget>(gbArtifacts, "pcArtifactRealm");
+    pcArtifactRealm = Make<TRealmTabs>(gbArtifacts, "pcArtifactRealm");
     pcArtifactRealm->setGeometry(245, 16, 201, 175);
     // Three realm tabs must fit the editor's width without scroll buttons.
     pcArtifactRealm->setUsesScrollButtons(false);
@@ -96,6 +203,70 @@ TArtifactsPage::TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* 
     auto* buy = Button(gbArtifacts, "btArtifactBuy", tr("&Buy Artifact"), 348, 198, 98, 25);
     ConnectCommand(buy, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Buy Artifact"),
                    &TArtifactsPage::btArtifactBuyClick);
+
+    // Named for what it chooses: without a name of its own the tab list
+    // would be read by its current tab, and the frame that passes the focus
+    // on to it by the resource points of the group it stands in.
+    const QString realmName = tr("Artifact realm");
+    pcArtifactRealm->setAccessibleName(realmName);
+    pcArtifactRealm->tabBar()->setAccessibleName(realmName);
+
+    const char* priceNames[3] = {"lbCorporealArtifactPrice", "lbEtherealArtifactPrice", "lbCelestialArtifactPrice"};
+    const int priceTops[3] = {66, 102, 128};
+    for (int r = 0; r < 3; ++r) {
+        lbArtifactPrice[r] = MakePriceLabel(realmPages[r], priceNames[r], 8, priceTops[r], 180);
+        connect(edArtifactDescription[r], &QLineEdit::textChanged, this, &TArtifactsPage::ShowBuyPrice);
+        connect(edArtifactLevel[r], &QLineEdit::textChanged, this, &TArtifactsPage::ShowBuyPrice);
+    }
+    connect(cbEtherealArtifactSkill, &QComboBox::currentIndexChanged, this, &TArtifactsPage::ShowBuyPrice);
+    connect(cbCelestialArtifactSong, &QComboBox::currentIndexChanged, this, &TArtifactsPage::ShowBuyPrice);
+    for (QCheckBox* box : {cbCelestialArtifactReliquary, cbCelestialArtifactCanBeDrawned})
+        connect(box, &QCheckBox::toggled, this, &TArtifactsPage::ShowBuyPrice);
+    connect(pcArtifactRealm, &QTabWidget::currentChanged, this, &TArtifactsPage::ShowBuyPrice);
+
+    Grow(gbArtifacts, grow::All);
+    Grow(lbArtifacts, grow::All);
+    Grow(pcArtifactRealm, grow::RightColumn);
+    Grow(remove, grow::BottomRight);
+    Grow(buy, grow::BottomRight);
+
+    for (int r = 0; r < 3; ++r) edArtifactDescription[r]->setToolTip(tr("The artifact's name; the same name changes the one you hold."));
+    edArtifactLevel[0]->setToolTip(tr("A corporeal artifact costs its level in points, at least 1."));
+    edArtifactLevel[1]->setToolTip(tr("An ethereal artifact costs 2 points a level and serves a skill."));
+    edArtifactLevel[2]->setToolTip(tr("A celestial artifact costs 3 points a level, 5 as a reliquary, 6 if its essence "
+                                      "can be drawn; it holds a song."));
+    cbEtherealArtifactSkill->setToolTip(tr("The skill the artifact serves."));
+    cbCelestialArtifactSong->setToolTip(tr("The song the artifact holds."));
+    cbCelestialArtifactReliquary->setToolTip(tr("A reliquary costs 5 points a level instead of 3."));
+    cbCelestialArtifactCanBeDrawned->setToolTip(tr("A reliquary whose essence can be drawn costs 6 points a level."));
+}
+
+QWidget* TArtifactsPage::FirstField() const {
+    const int realm = pcArtifactRealm->currentIndex();
+    return edArtifactDescription[realm >= 0 && realm <= 2 ? realm : 0];
+}
+
+void TArtifactsPage::ShowBuyPrice() {
+    const int realm = pcArtifactRealm->currentIndex();
+    for (int r = 0; r < 3; ++r)
+        if (r != realm) lbArtifactPrice[r]->clear();
+    if (realm < 0 || realm > 2) return;
+    const TArtifactPurchase purchase = Purchase(realm);
+    ShowPrice(lbArtifactPrice[realm], [purchase](TCreationRules& r) { return r.BuyArtifact(purchase); });
+}
+
+TArtifactPurchase TArtifactsPage::Purchase(int realm) const {
+    TArtifactPurchase purchase;
+    purchase.Realm = static_cast<std::uint8_t>(realm);
+    purchase.Description = S(edArtifactDescription[realm]->text());
+    purchase.Level = S(edArtifactLevel[realm]->text());
+    if (realm == 1) purchase.SkillPosition = Chosen(cbEtherealArtifactSkill);
+    if (realm == 2) {
+        purchase.SongPosition = Chosen(cbCelestialArtifactSong);
+        purchase.IsReliquary = cbCelestialArtifactReliquary->isChecked();
+        purchase.EssenceCanBeDrawn = cbCelestialArtifactCanBeDrawned->isChecked();
+    }
+    return purchase;
 }
 
 void TArtifactsPage::Fill() { tsArtifactsShow(); }
@@ -115,6 +286,7 @@ void TArtifactsPage::tsArtifactsShow() {
     cbCelestialArtifactSong->addItems(Texts(Views().ArtifactSongChoices()));
     cbCelestialArtifactSong->setCurrentIndex(-1);
     FillArtifactList();
+    ShowBuyPrice();
 }
 
 void TArtifactsPage::ClearArtifactInputs() {
@@ -141,24 +313,23 @@ void TArtifactsPage::cbCelestialArtifactReliquaryClick() {
 void TArtifactsPage::btArtifactBuyClick() {
     const int realm = pcArtifactRealm->currentIndex();
     if (realm < 0 || realm > 2) return;
-    TArtifactPurchase purchase;
-    purchase.Realm = static_cast<std::uint8_t>(realm);
-    purchase.Description = S(edArtifactDescription[realm]->text());
-    purchase.Level = S(edArtifactLevel[realm]->text());
-    if (realm == 1) purchase.SkillPosition = Chosen(cbEtherealArtifactSkill);
-    if (realm == 2) {
-        purchase.SongPosition = Chosen(cbCelestialArtifactSong);
-        purchase.IsReliquary = cbCelestialArtifactReliquary->isChecked();
-        purchase.EssenceCanBeDrawn = cbCelestialArtifactCanBeDrawned->isChecked();
-    }
+    const TArtifactPurchase purchase = Purchase(realm);
     const std::string error = rules_.BuyArtifact(purchase);
-    if (!error.empty()) return ShowRefusal(error);
+    if (!error.empty()) {
+        QWidget* binding = realm == 1 ? static_cast<QWidget*>(cbEtherealArtifactSkill) : cbCelestialArtifactSong;
+        return RefuseAt(error, {{ArtifactLevelRefusal(ReadWholeNumber(purchase.Level)), edArtifactLevel[realm]},
+                                {ArtifactBindingRefusal(purchase.Realm, purchase.SkillPosition.has_value(),
+                                                        purchase.SongPosition.has_value()),
+                                 binding}});
+    }
     RefreshResourcePoints();
     FillArtifactList();
+    ShowBuyPrice();
 }
 
 void TArtifactsPage::btArtifactRemoveClick() {
     if (RemoveSelectedResource(lbArtifacts)) FillArtifactList();
+    ShowBuyPrice();
 }
 
 void TArtifactsPage::lbArtifactsDblClick() {
@@ -183,3 +354,5 @@ void TArtifactsPage::lbArtifactsDblClick() {
 }
 
 } // namespace halvane
+
+#include "uArtifactsPage.moc"

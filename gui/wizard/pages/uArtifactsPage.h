@@ -1,10 +1,12 @@
 #pragma once
 // The Artifacts step: one realm tab each for the three kinds of artifact.
 
+#include "core/creation/uCreationRules.h"
 #include "gui/wizard/pages/uWizardPage.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
@@ -17,6 +19,7 @@ public:
     TArtifactsPage(TCreationRules& rules, IPageHost& host, QWidget* parent = nullptr);
 
     void Fill() override;
+    QWidget* FirstField() const override;
 
 private:
     void tsArtifactsShow();
@@ -41,6 +44,12 @@ private:
     QComboBox* cbCelestialArtifactSong = nullptr;
     QCheckBox* cbCelestialArtifactReliquary = nullptr;
     QCheckBox* cbCelestialArtifactCanBeDrawned = nullptr;
+
+    // What Buy would do to the points with the inputs as they are.
+    void ShowBuyPrice();
+    // What the inputs of realm's page would buy.
+    TArtifactPurchase Purchase(int realm) const;
+    QLabel* lbArtifactPrice[3] = {};
 };
 
 } // namespace halvane

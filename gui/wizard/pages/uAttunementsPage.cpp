@@ -33,6 +33,43 @@ TAttunementsPage::TAttunementsPage(TCreationRules& rules, IPageHost& host, QWidg
     auto* remove = Button(gbAttunements, "btRemoveAttunement", tr("&Remove Attunement"), 240, 200, 121, 25);
     ConnectCommand(remove, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Remove Attunement"),
                    &TAttunementsPage::btRemoveAttunementClick);
+
+    lbChoirPrice = MakePriceLabel(choir, "lbChoirAttunementPrice", 10, 52, 66);
+    lbServitorPrice = MakePriceLabel(gbAttunements, "lbServitorAttunementPrice", 242, 170, 204);
+    connect(cbChoirAttunements, &QComboBox::currentIndexChanged, this, &TAttunementsPage::ShowPrices);
+    connect(cbServitorAttunements, &QComboBox::currentIndexChanged, this, &TAttunementsPage::ShowPrices);
+
+    Grow(gbAttunements, grow::All);
+    Grow(lbAttunements, grow::All);
+    Grow(servitor, grow::RightColumn);
+    Grow(lbServitorPrice, grow::RightColumn);
+    Grow(remove, grow::BottomRight);
+
+    const QString choirRule = tr("A choir attunement costs 5 points; the one your superior grants for your kind is free.");
+    cbChoirAttunements->setToolTip(choirRule);
+    addChoir->setToolTip(choirRule);
+    cbSuperior1->setToolTip(tr("The superior whose servitor attunements are listed."));
+    const QString servitorRule =
+        tr("A servitor attunement costs 10 points: one of your superior's, or of another superior of your side.");
+    cbServitorAttunements->setToolTip(servitorRule);
+    addServitor->setToolTip(servitorRule);
+    remove->setToolTip(tr("The attunement your superior grants for your kind stays."));
+}
+
+QWidget* TAttunementsPage::FirstField() const { return cbChoirAttunements; }
+
+void TAttunementsPage::ShowPrices() {
+    const std::optional<std::int32_t> choir = Chosen(cbChoirAttunements);
+    ShowPrice(lbChoirPrice, [choir](TCreationRules& r) {
+        const TRuleResult result = r.BuyChoirAttunement(choir);
+        return result.Outcome == TRuleResult::Done ? std::string() : std::string("-");
+    });
+    const std::string servitor = cbServitorAttunements->currentIndex() < 0 ? std::string()
+                                                                             : S(cbServitorAttunements->currentText());
+    ShowPrice(lbServitorPrice, [servitor](TCreationRules& r) {
+        const TRuleResult result = r.BuyServitorAttunement(servitor);
+        return result.Outcome == TRuleResult::Done ? std::string() : std::string("-");
+    });
 }
 
 void TAttunementsPage::Fill() { tsAttunementsShow(); }
@@ -58,26 +95,30 @@ void TAttunementsPage::tsAttunementsShow() {
     cbChoirAttunements->setCurrentIndex(-1);
     FillServitorList();
     FillAttunementList();
+    ShowPrices();
 }
 
 void TAttunementsPage::cbSuperior1Change(int) { FillServitorList(); }
 
 void TAttunementsPage::btAddChoirAttunementClick() {
     const TRuleResult result = rules_.BuyChoirAttunement(Chosen(cbChoirAttunements));
-    if (result.Outcome == TRuleResult::Refused) ShowRefusal(result.Message);
+    // The attunement chosen is what was refused.
+    if (result.Outcome == TRuleResult::Refused) RefuseAt(result.Message, {{result.Message, cbChoirAttunements}});
     if (result.Outcome == TRuleResult::Done) {
         RefreshResourcePoints();
         FillAttunementList();
+        ShowPrices();
     }
 }
 
 void TAttunementsPage::btAddServitorAttunementClick() {
     if (cbSuperior1->currentIndex() < 0 || cbServitorAttunements->currentIndex() < 0) return;
     const TRuleResult result = rules_.BuyServitorAttunement(S(cbServitorAttunements->currentText()));
-    if (result.Outcome == TRuleResult::Refused) ShowRefusal(result.Message);
+    if (result.Outcome == TRuleResult::Refused) RefuseAt(result.Message, {{result.Message, cbServitorAttunements}});
     if (result.Outcome == TRuleResult::Done) {
         RefreshResourcePoints();
         FillAttunementList();
+        ShowPrices();
     }
 }
 
@@ -88,6 +129,7 @@ void TAttunementsPage::btRemoveAttunementClick() {
     if (result.Outcome == TRuleResult::Refused) ShowRefusal(result.Message);
     RefreshResourcePoints();
     FillAttunementList();
+    ShowPrices();
 }
 
 } // namespace halvane

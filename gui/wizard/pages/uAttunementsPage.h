@@ -4,6 +4,7 @@
 #include "gui/wizard/pages/uWizardPage.h"
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 
 namespace halvane {
@@ -14,6 +15,7 @@ public:
     TAttunementsPage(TCreationRules& rules, IPageHost& host, QWidget* parent = nullptr);
 
     void Fill() override;
+    QWidget* FirstField() const override;
 
 private:
     void tsAttunementsShow();
@@ -24,11 +26,14 @@ private:
 
     void FillServitorList();
     void FillAttunementList();
+    void ShowPrices();
 
     QComboBox* cbChoirAttunements = nullptr;
     QListWidget* lbAttunements = nullptr;
     QComboBox* cbSuperior1 = nullptr;
     QComboBox* cbServitorAttunements = nullptr;
+    QLabel* lbChoirPrice = nullptr;
+    QLabel* lbServitorPrice = nullptr;
 };
 
 } // namespace halvane

@@ -3,6 +3,7 @@
 #include "gui/wizard/pages/uPageKit.h"
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 
@@ -29,8 +30,12 @@ TConceptPage::TConceptPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     mmBriefDescription->setFrameStyle(QFrame::NoFrame);
     mmBriefDescription->setBackgroundRole(QPalette::Window);
     mmBriefDescription->viewport()->setAutoFillBackground(false);
+    Grow(groupBox1, grow::All);
+    Grow(bevel, grow::All);
+    Grow(mmBriefDescription, grow::All);
 
     QGroupBox* details = Group(this, "gbBasicDetails", tr("Basic Details"), 5, 125, 455, 115);
+    Grow(details, {0, 1, 1, 1});
     QLabel* lbName = Label(details, "lbName", tr("Name"), 16, 36);
     edName = Edit(details, "edName", 56, 32, 145);
     Names(lbName, edName);
@@ -69,9 +74,28 @@ TConceptPage::TConceptPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     QWidget::setTabOrder(edWord, edMortalSuperior);
     QWidget::setTabOrder(edMortalSuperior, cbCelestialKind);
     QWidget::setTabOrder(cbCelestialKind, cbSuperior);
+
+    cbCharacterConcept->setToolTip(tr("What the character is. Another concept starts this step over: it removes the "
+                                      "name, the choices and everything bought."));
+    edName->setToolTip(tr("Any name. Choosing a concept empties it, so choose the concept first."));
+    cbCelestialKind->setToolTip(tr("The choir or band of an angel or demon; a remnant's kind decides its side."));
+    edWord->setToolTip(tr("The word the celestial stands for."));
+    cbSuperior->setToolTip(tr("The superior grants its choir attunement of your kind for free. Choosing one removes "
+                              "everything bought so far."));
+    edMortalSuperior->setToolTip(tr("The power the mortal serves, by name; it may stay empty."));
 }
 
-void TConceptPage::FocusFirstControl() { cbCharacterConcept->setFocus(Qt::OtherFocusReason); }
+QWidget* TConceptPage::FirstField() const {
+    const THalvaneCharacter& c = rules_.Character();
+    if (!c.Concept) return cbCharacterConcept;
+    if (IsCelestialConcept(*c.Concept)) {
+        const std::vector<std::uint8_t> kinds = rules_.KindChoices();
+        if (!c.CelestialKind || std::find(kinds.begin(), kinds.end(), *c.CelestialKind) == kinds.end())
+            return cbCelestialKind;
+        if (c.Superior() == nullptr || !rules_.SuperiorChoicePosition()) return cbSuperior;
+    }
+    return edName;
+}
 
 void TConceptPage::Fill() { tsConceptShow(); }
 
@@ -115,7 +139,23 @@ void TConceptPage::tsConceptShow() {
 }
 
 void TConceptPage::cbCharacterConceptChange(int index) {
+    // A new concept takes away what was bought, as it always has; the
+    // player is told what, and how to have it back.
+    const std::vector<std::string> lost = Views().LostWithConcept();
     rules_.SelectConcept(index);
+    if (!lost.empty()) {
+        QStringList names;
+        for (const std::string& name : lost) names << Q(name);
+        const QString undo = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+        const int count = static_cast<int>(lost.size());
+        host_.ShowNote(count == 1 ? tr("The new concept removed a resource; %1 brings it back.",
+                                       "%1 is the key of Undo, such as Ctrl+Z")
+                                        .arg(undo)
+                                  : tr("The new concept removed %n resources; %1 brings them back.",
+                                       "%1 is the key of Undo, such as Ctrl+Z", count)
+                                        .arg(undo),
+                       tr("Removed: %1", "a list of the resources").arg(names.join(QStringLiteral(", "))));
+    }
     const THalvaneCharacter& c = rules_.Character();
     mmBriefDescription->setPlainText(Q(Tr("ConceptDescriptions", ConceptDescriptions.at(*c.Concept).data())));
     ApplyConceptLayout();

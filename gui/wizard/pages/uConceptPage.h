@@ -18,9 +18,11 @@ public:
     void Fill() override;
     // Shows the fields and the steps the chosen concept has.
     void ApplyConceptLayout();
-    // Puts the focus on the concept, the first choice of the page: a name
-    // typed before it would be cleared by the concept's choice.
-    void FocusFirstControl();
+    // What the character still lacks on this step leads here: the concept,
+    // then a celestial's kind, then its superior; once those are settled,
+    // the name. A concept once chosen never takes the focus by itself, as a
+    // letter typed there would choose another.
+    QWidget* FirstField() const override;
 
 private:
     void tsConceptShow();

@@ -1,5 +1,6 @@
 #include "gui/wizard/pages/uDiscordsPage.h"
 
+#include "core/creation/uCreationLimits.h"
 #include "gui/wizard/pages/uPageKit.h"
 
 namespace halvane {
@@ -38,6 +39,36 @@ TDiscordsPage::TDiscordsPage(TCreationRules& rules, IPageHost& host, QWidget* pa
     auto* remove = Button(gbDiscords, "btDiscordRemove", tr("&Remove Discord"), 355, 198, 90, 25);
     ConnectCommand(remove, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Remove Discord"),
                    &TDiscordsPage::btDiscordRemoveClick);
+
+    lbDiscordPrice = MakePriceLabel(inputs, "lbDiscordPrice", 10, 146, 110);
+    connect(cbAvailableDiscords, &QComboBox::currentIndexChanged, this, &TDiscordsPage::ShowBuyPrice);
+    connect(edDiscordLevel, &QLineEdit::textChanged, this, &TDiscordsPage::ShowBuyPrice);
+    connect(edDiscordSpecification, &QLineEdit::textChanged, this, &TDiscordsPage::ShowBuyPrice);
+
+    Grow(gbDiscords, grow::All);
+    Grow(lbDiscords, grow::All);
+    Grow(inputs, grow::RightColumn);
+    Grow(remove, grow::BottomRight);
+
+    const QString discordRule = tr("A discord gives back 3 points per level, from 1 to 6.");
+    cbAvailableDiscords->setToolTip(discordRule);
+    edDiscordLevel->setToolTip(discordRule);
+    edDiscordSpecification->setToolTip(
+        tr("What the discord is about; each specification is a discord of its own, taken apart."));
+    rgDiscordRealm->setToolTip(tr("The realm whose discords are listed."));
+    buy->setToolTip(tr("Takes the discord, or gives the one you hold the new level."));
+}
+
+QWidget* TDiscordsPage::FirstField() const { return cbAvailableDiscords; }
+
+void TDiscordsPage::ShowBuyPrice() {
+    const int realm = rgDiscordRealm->ItemIndex();
+    const int position = cbAvailableDiscords->currentIndex();
+    if (realm < 0 || position < 0) return lbDiscordPrice->clear();
+    const std::string level = S(edDiscordLevel->text()), specification = S(edDiscordSpecification->text());
+    ShowPrice(lbDiscordPrice, [=](TCreationRules& r) {
+        return r.BuyDiscord(static_cast<std::uint8_t>(realm), position, level, specification);
+    });
 }
 
 void TDiscordsPage::Fill() { tsDiscordsShow(); }
@@ -52,6 +83,7 @@ void TDiscordsPage::tsDiscordsShow() {
     if (realm >= 0) cbAvailableDiscords->addItems(Texts(Views().DiscordChoices(static_cast<std::uint8_t>(realm))));
     cbAvailableDiscords->setCurrentIndex(-1);
     FillDiscordList();
+    ShowBuyPrice();
 }
 
 void TDiscordsPage::rgDiscordRealmClick() {
@@ -79,13 +111,20 @@ void TDiscordsPage::btDiscordBuyClick() {
     if (realm < 0 || position < 0) return;
     const std::string error = rules_.BuyDiscord(static_cast<std::uint8_t>(realm), position,
                                                 S(edDiscordLevel->text()), S(edDiscordSpecification->text()));
-    if (!error.empty()) return ShowRefusal(error);
+    if (!error.empty()) {
+        const bool required = Views().DiscordSpecificationNeeded(static_cast<std::uint8_t>(realm), position);
+        return RefuseAt(error, {{DiscordLevelRefusal(ReadWholeNumber(S(edDiscordLevel->text()))), edDiscordLevel},
+                                {DiscordSpecificationRefusal(required, S(edDiscordSpecification->text())),
+                                 edDiscordSpecification}});
+    }
     RefreshResourcePoints();
     FillDiscordList();
+    ShowBuyPrice();
 }
 
 void TDiscordsPage::btDiscordRemoveClick() {
     if (RemoveSelectedResource(lbDiscords)) FillDiscordList();
+    ShowBuyPrice();
 }
 
 void TDiscordsPage::lbDiscordsDblClick() {

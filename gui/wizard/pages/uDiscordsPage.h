@@ -18,6 +18,7 @@ public:
     TDiscordsPage(TCreationRules& rules, IPageHost& host, QWidget* parent = nullptr);
 
     void Fill() override;
+    QWidget* FirstField() const override;
 
 private:
     void tsDiscordsShow();
@@ -35,6 +36,10 @@ private:
     QLineEdit* edDiscordSpecification = nullptr;
     TRadioGroup* rgDiscordRealm = nullptr;
     QLineEdit* edDiscordLevel = nullptr;
+
+    // What Buy would do to the points with the inputs as they are.
+    void ShowBuyPrice();
+    QLabel* lbDiscordPrice = nullptr;
 };
 
 } // namespace halvane

@@ -58,7 +58,27 @@ TForcesPage::TForcesPage(TCreationRules& rules, IPageHost& host, QWidget* parent
     Names(lbBodyHits, edBodyHits);
     Names(lbMindHits, edMindHits);
     Names(lbSoulHits, edSoulHits);
+    // The hits follow from the forces and characteristics: values to read,
+    // not fields to type in, and no stop for Tab.
+    for (QLineEdit* value : {edBodyHits, edMindHits, edSoulHits}) {
+        value->setReadOnly(true);
+        value->setFrame(false);
+        value->setFocusPolicy(Qt::NoFocus);
+        QPalette palette = value->palette();
+        palette.setBrush(QPalette::Base, palette.window());
+        value->setPalette(palette);
+        value->setToolTip(tr("Worked out from the forces and characteristics of its realm."));
+    }
+
+    rgForces->setToolTip(tr("The realm whose forces and characteristics you change."));
+    for (QLineEdit* field : edForces)
+        field->setToolTip(tr("Spread the concept's forces over the three realms; each force gives characteristic "
+                             "points in its realm and 4 resource points."));
+    for (QLineEdit* field : {edAttribute1, edAttribute2})
+        field->setToolTip(tr("Spread the realm's characteristic points over its two characteristics."));
 }
+
+QWidget* TForcesPage::FirstField() const { return edForces[SelectedForcesGroup()]; }
 
 void TForcesPage::Fill() { tsForcesAndCharacteristicsShow(); }
 

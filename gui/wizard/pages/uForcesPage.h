@@ -17,6 +17,8 @@ public:
     TForcesPage(TCreationRules& rules, IPageHost& host, QWidget* parent = nullptr);
 
     void Fill() override;
+    // The forces of the realm chosen, where the step starts.
+    QWidget* FirstField() const override;
 
 private:
     void tsForcesAndCharacteristicsShow();

@@ -2,6 +2,8 @@
 // What a wizard page asks of the window it stands in. The window implements
 // it; a page knows nothing else of the window.
 
+#include <QString>
+
 #include <string>
 
 namespace halvane {
@@ -21,6 +23,11 @@ public:
     // Shows or hides the tab of a step: the concept decides which steps the
     // character goes through.
     virtual void SetStepVisible(int step, bool visible) = 0;
+    // Says on the still-to-do strip what a command did that the player may
+    // not have seen (what it removed, and the key that brings it back);
+    // detail goes in the strip's tooltip. It stays until the character
+    // changes again.
+    virtual void ShowNote(const QString& note, const QString& detail) = 0;
 };
 
 } // namespace halvane

@@ -8,6 +8,7 @@
 #include "core/model/uHalvaneCharacter.h"
 #include "core/rules/uHalvaneSystem.h"
 #include "gui/uCoreText.h"
+#include "gui/wizard/uGrowth.h"
 #include "gui/wizard/uWidgets.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "gui/wizard/pages/uSkillsPage.h"
 
+#include "core/creation/uCreationLimits.h"
 #include "gui/wizard/pages/uPageKit.h"
 
 #include <algorithm>
@@ -43,6 +44,32 @@ TSkillsPage::TSkillsPage(TCreationRules& rules, IPageHost& host, QWidget* parent
     auto* remove = Button(gbSkills, "btSkillRemove", tr("&Remove Skill"), 355, 198, 90, 25);
     ConnectCommand(remove, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Remove Skill"),
                    &TSkillsPage::btSkillRemoveClick);
+
+    lbSkillPrice = MakePriceLabel(available, "lbSkillPrice", 10, 146, 96);
+    connect(cbAvailableSkills, &QComboBox::currentIndexChanged, this, &TSkillsPage::ShowBuyPrice);
+    connect(edSkillLevel, &QLineEdit::textChanged, this, &TSkillsPage::ShowBuyPrice);
+    connect(edSkillSpecification, &QLineEdit::textChanged, this, &TSkillsPage::ShowBuyPrice);
+
+    Grow(gbSkills, grow::All);
+    Grow(lbSkills, grow::All);
+    Grow(available, grow::RightColumn);
+    Grow(remove, grow::BottomRight);
+
+    const QString skillRule = tr("A skill costs its level in points, at least 1.");
+    cbAvailableSkills->setToolTip(skillRule);
+    edSkillLevel->setToolTip(skillRule);
+    edSkillSpecification->setToolTip(
+        tr("What the skill is about; each specification is a skill of its own, bought apart."));
+    buy->setToolTip(tr("Buys the skill, or gives the one you hold the new level."));
+}
+
+QWidget* TSkillsPage::FirstField() const { return cbAvailableSkills; }
+
+void TSkillsPage::ShowBuyPrice() {
+    const int position = cbAvailableSkills->currentIndex();
+    if (position < 0) return lbSkillPrice->clear();
+    const std::string level = S(edSkillLevel->text()), specification = S(edSkillSpecification->text());
+    ShowPrice(lbSkillPrice, [=](TCreationRules& r) { return r.BuySkill(position, level, specification); });
 }
 
 void TSkillsPage::Fill() { tsSkillsShow(); }
@@ -56,6 +83,7 @@ void TSkillsPage::tsSkillsShow() {
     cbAvailableSkills->addItems(Texts(Views().SkillChoices()));
     cbAvailableSkills->setCurrentIndex(-1);
     FillSkillList();
+    ShowBuyPrice();
 }
 
 void TSkillsPage::cbAvailableSkillsChange() {
@@ -75,13 +103,20 @@ void TSkillsPage::btSkillBuyClick() {
     const int position = cbAvailableSkills->currentIndex();
     if (position < 0) return;
     const std::string error = rules_.BuySkill(position, S(edSkillLevel->text()), S(edSkillSpecification->text()));
-    if (!error.empty()) return ShowRefusal(error);
+    if (!error.empty()) {
+        const bool required = Views().SkillDetails(position).SpecificationRequired;
+        return RefuseAt(error, {{SkillLevelRefusal(ReadWholeNumber(S(edSkillLevel->text()))), edSkillLevel},
+                                {SkillSpecificationRefusal(required, S(edSkillSpecification->text())),
+                                 edSkillSpecification}});
+    }
     RefreshResourcePoints();
     FillSkillList();
+    ShowBuyPrice();
 }
 
 void TSkillsPage::btSkillRemoveClick() {
     if (RemoveSelectedResource(lbSkills)) FillSkillList();
+    ShowBuyPrice();
 }
 
 void TSkillsPage::lbSkillsDblClick() {

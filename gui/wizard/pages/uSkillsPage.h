@@ -16,6 +16,7 @@ public:
     TSkillsPage(TCreationRules& rules, IPageHost& host, QWidget* parent = nullptr);
 
     void Fill() override;
+    QWidget* FirstField() const override;
 
 private:
     void tsSkillsShow();
@@ -33,6 +34,10 @@ private:
     QLabel* lbSkillAttribute2 = nullptr;
     QLabel* lbSkillDefault2 = nullptr;
     QLineEdit* edSkillLevel = nullptr;
+
+    // What Buy would do to the points with the inputs as they are.
+    void ShowBuyPrice();
+    QLabel* lbSkillPrice = nullptr;
 };
 
 } // namespace halvane

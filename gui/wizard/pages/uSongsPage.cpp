@@ -1,6 +1,7 @@
 #include "gui/wizard/pages/uSongsPage.h"
 
 #include "gui/wizard/pages/uPageKit.h"
+#include "core/creation/uCreationLimits.h"
 #include "gui/wizard/uChoiceBox.h"
 
 namespace halvane {
@@ -32,6 +33,31 @@ TSongsPage::TSongsPage(TCreationRules& rules, IPageHost& host, QWidget* parent)
     auto* remove = Button(gbSongs, "btSongRemove", tr("&Remove Song"), 355, 198, 90, 25);
     ConnectCommand(remove, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Remove Song"),
                    &TSongsPage::btSongRemoveClick);
+
+    lbSongPrice = MakePriceLabel(available, "lbSongPrice", 10, 138, 110);
+    connect(cbAvailableSongs, &QComboBox::currentIndexChanged, this, &TSongsPage::ShowBuyPrice);
+    connect(edSongLevel, &QLineEdit::textChanged, this, &TSongsPage::ShowBuyPrice);
+
+    Grow(gbSongs, grow::All);
+    Grow(lbSongs, grow::All);
+    Grow(available, grow::RightColumn);
+    Grow(remove, grow::BottomRight);
+
+    const QString songRule = tr("A song costs its level in points, at least 1; mortals learn corporeal songs only.");
+    cbAvailableSongs->setToolTip(songRule);
+    edSongLevel->setToolTip(songRule);
+    rgSongRealm->setToolTip(tr("The realm whose songs are listed."));
+    buy->setToolTip(tr("Buys the song, or gives the one you hold the new level."));
+}
+
+QWidget* TSongsPage::FirstField() const { return cbAvailableSongs; }
+
+void TSongsPage::ShowBuyPrice() {
+    const int song = cbAvailableSongs->currentIndex();
+    const int realm = rgSongRealm->ItemIndex();
+    const std::string level = S(edSongLevel->text());
+    if (song < 0 || realm < 0) return lbSongPrice->clear();
+    ShowPrice(lbSongPrice, [=](TCreationRules& r) { return r.BuySong(song, static_cast<std::uint8_t>(realm), level); });
 }
 
 void TSongsPage::Fill() { tsSongsShow(); }
@@ -50,6 +76,7 @@ void TSongsPage::tsSongsShow() {
         cbAvailableSongs->setCurrentIndex(-1);
     }
     FillSongList();
+    ShowBuyPrice();
 }
 
 void TSongsPage::rgSongRealmClick() {
@@ -67,13 +94,16 @@ void TSongsPage::btSongBuyClick() {
     const int realm = rgSongRealm->ItemIndex();
     if (song < 0 || realm < 0) return;
     const std::string error = rules_.BuySong(song, static_cast<std::uint8_t>(realm), S(edSongLevel->text()));
-    if (!error.empty()) return ShowRefusal(error);
+    if (!error.empty())
+        return RefuseAt(error, {{SongLevelRefusal(ReadWholeNumber(S(edSongLevel->text()))), edSongLevel}});
     RefreshResourcePoints();
     FillSongList();
+    ShowBuyPrice();
 }
 
 void TSongsPage::btSongRemoveClick() {
     if (RemoveSelectedResource(lbSongs)) FillSongList();
+    ShowBuyPrice();
 }
 
 void TSongsPage::lbSongsDblClick() {

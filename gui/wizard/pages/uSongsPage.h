@@ -4,6 +4,7 @@
 #include "gui/wizard/pages/uWizardPage.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -17,6 +18,7 @@ public:
     TSongsPage(TCreationRules& rules, IPageHost& host, QWidget* parent = nullptr);
 
     void Fill() override;
+    QWidget* FirstField() const override;
 
 private:
     void tsSongsShow();
@@ -32,6 +34,10 @@ private:
     QComboBox* cbAvailableSongs = nullptr;
     TRadioGroup* rgSongRealm = nullptr;
     QLineEdit* edSongLevel = nullptr;
+
+    // What Buy would do to the points with the inputs as they are.
+    void ShowBuyPrice();
+    QLabel* lbSongPrice = nullptr;
 };
 
 } // namespace halvane

@@ -1,6 +1,7 @@
 #include "gui/wizard/pages/uVesselsPage.h"
 
 #include "gui/wizard/pages/uPageKit.h"
+#include "core/creation/uCreationLimits.h"
 #include "gui/wizard/uChoiceBox.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,8 @@ TVesselsPage::TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     cbServantClass = DropDown<TChoiceBox>(editor, "cbServantClass", 72, 112, 121);
     cbServantClass->resize(121, ThreeLineHeight);
     cbServantClass->hide();
+    // Named by its own label, not by the editor's frame.
+    Names(lbServantClass, cbServantClass);
     lbVesselRoleLevel = Label(editor, "lbVesselRoleLevel", tr("Role lvl."), 28, 148);
     edVesselRoleLevel = Edit(editor, "edVesselRoleLevel", 72, 144, 25);
     Names(lbVesselRoleLevel, edVesselRoleLevel);
@@ -58,6 +61,46 @@ TVesselsPage::TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* pare
     btVesselOrServantRemove = Button(editor, "btVesselOrServantRemove", removeCaption, 104, 184, 89, 25);
     ConnectCommand(btVesselOrServantRemove, &QPushButton::clicked, TUndoStep::NamedBy([this] { return TakeDeed(); }),
                    &TVesselsPage::btVesselOrServantRemoveClick);
+
+    lbVesselOrServantPrice = MakePriceLabel(editor, "lbVesselOrServantPrice", 8, 166, 185);
+    for (QLineEdit* field : {edVesselOrServantDescription, edVesselOrServantLevel, edVesselCharismaLevel,
+                             edVesselRoleLevel, edVesselStatus})
+        connect(field, &QLineEdit::textChanged, this, &TVesselsPage::ShowBuyPrice);
+    connect(cbServantClass, &QComboBox::currentIndexChanged, this, &TVesselsPage::ShowBuyPrice);
+
+    // The two lists share the room the window gives them.
+    Grow(gbVesselsAndServants, grow::All);
+    Grow(lbVessels, {0, 0, 1, 0.5});
+    Grow(servants, {0, 0.5, 0, 0.5});
+    Grow(lbServants, {0, 0.5, 1, 1});
+    Grow(editor, grow::RightColumn);
+
+    rgVesselOrServant->setToolTip(tr("Whether you buy a vessel or a servant."));
+    edVesselOrServantDescription->setToolTip(tr("The vessel or servant's name; the same name changes the one you hold."));
+    edVesselOrServantLevel->setToolTip(tr("A vessel costs 3 points a level; a servant costs its level times its class, "
+                                          "halved and rounded up. At least 1."));
+    edVesselCharismaLevel->setToolTip(tr("Charisma costs 2 points a level, from -2 to 3."));
+    edVesselRoleLevel->setToolTip(tr("The role's level, 0 or more; the role costs its level times its status, halved."));
+    edVesselStatus->setToolTip(tr("The status in the role, not above the role's level."));
+    cbServantClass->setToolTip(tr("The servant's class: the higher, the more each level costs."));
+}
+
+QWidget* TVesselsPage::FirstField() const { return rgVesselOrServant; }
+
+void TVesselsPage::ShowBuyPrice() {
+    const THalvaneCharacter& c = rules_.Character();
+    const int mode = rgVesselOrServant->ItemIndex();
+    if (!c.Concept || mode < 0) return lbVesselOrServantPrice->clear();
+    const std::string description = S(edVesselOrServantDescription->text()), level = S(edVesselOrServantLevel->text()),
+                      charisma = S(edVesselCharismaLevel->text()), role = S(edVesselRoleLevel->text()),
+                      status = S(edVesselStatus->text());
+    const std::optional<std::int32_t> servantClass = Chosen(cbServantClass);
+    const bool celestial = IsCelestialConcept(*c.Concept);
+    ShowPrice(lbVesselOrServantPrice, [=](TCreationRules& r) {
+        if (mode == 1) return r.BuyServant(servantClass, description, level);
+        if (celestial) return r.BuyVessel(description, level, charisma, role, status);
+        return r.AlterMortalVessel(charisma, status);
+    });
 }
 
 void TVesselsPage::Fill() { tbVesselAndServantShow(); }
@@ -102,6 +145,7 @@ void TVesselsPage::rgVesselOrServantClick() {
     btVesselOrServantBuy->setText(WithMnemonic(Q(layout->BuyCaption), MnemonicOf(removeCaption)));
     btVesselOrServantRemove->setText(removeCaption);
     btVesselOrServantRemove->setVisible(layout->RemoveShown);
+    ShowBuyPrice();
 }
 
 std::string TVesselsPage::TakeDeed() { return std::exchange(deed_, {}); }
@@ -128,9 +172,18 @@ void TVesselsPage::btVesselOrServantBuyClick() {
     } else {
         return;
     }
-    if (!error.empty()) return ShowRefusal(error);
+    if (!error.empty()) {
+        const std::int32_t level = ReadWholeNumber(S(edVesselOrServantLevel->text()));
+        const std::int32_t role = ReadWholeNumber(S(edVesselRoleLevel->text()));
+        return RefuseAt(error, {{mode == 1 ? ServantClassRefusal(Chosen(cbServantClass)) : std::string(), cbServantClass},
+                                {mode == 1 ? ServantLevelRefusal(level) : VesselLevelRefusal(level), edVesselOrServantLevel},
+                                {CharismaRefusal(ReadWholeNumber(S(edVesselCharismaLevel->text()))), edVesselCharismaLevel},
+                                {RoleLevelRefusal(role), edVesselRoleLevel},
+                                {StatusRefusal(ReadWholeNumber(S(edVesselStatus->text())), role), edVesselStatus}});
+    }
     RefreshResourcePoints();
     FillVesselLists();
+    ShowBuyPrice();
 }
 
 void TVesselsPage::btVesselOrServantRemoveClick() {

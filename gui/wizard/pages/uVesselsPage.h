@@ -21,6 +21,7 @@ public:
     TVesselsPage(TCreationRules& rules, IPageHost& host, QWidget* parent = nullptr);
 
     void Fill() override;
+    QWidget* FirstField() const override;
 
 private:
     void tbVesselAndServantShow();
@@ -52,6 +53,10 @@ private:
     QLineEdit* edVesselStatus = nullptr;
     QPushButton* btVesselOrServantBuy = nullptr;
     QPushButton* btVesselOrServantRemove = nullptr;
+
+    // What Buy would do to the points with the inputs as they are.
+    void ShowBuyPrice();
+    QLabel* lbVesselOrServantPrice = nullptr;
 };
 
 } // namespace halvane

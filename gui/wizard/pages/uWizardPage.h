@@ -9,10 +9,13 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
 class QGroupBox;
+class QLabel;
 class QListWidget;
 
 namespace halvane {
@@ -33,6 +36,11 @@ public:
     virtual void Fill() = 0;
     // The frame whose title shows the resource points left, if the page has one.
     QGroupBox* ResourcesBox() const noexcept { return resourcesBox_; }
+    // The control a player starts the step with, as the character stands.
+    virtual QWidget* FirstField() const = 0;
+    // Puts the focus there, or on the next control that takes it where
+    // that one is hidden.
+    void FocusFirstField();
 
 protected:
     // Connects control's signal to handler through the window's guard; what
@@ -51,6 +59,18 @@ protected:
     // Removes the resource of the list's selected entry and refreshes the
     // points; false when no entry is selected.
     bool RemoveSelectedResource(QListWidget* list);
+
+    // A field and the refusal its own limit gives for what it holds now.
+    using TFieldAtFault = std::pair<std::string, QWidget*>;
+    // Shows the refusal, then puts the focus on the field it is about: the
+    // first whose limit refuses with the very same words.
+    void RefuseAt(const std::string& refusal, std::initializer_list<TFieldAtFault> fields);
+
+    // The label beside a Buy that tells its price before it is pressed.
+    QLabel* MakePriceLabel(QWidget* parent, const char* name, int x, int y, int width);
+    // Shows what buy (the page's Buy, run on a copy of the character) would
+    // do to the points; nothing while Buy would be refused.
+    void ShowPrice(QLabel* label, const std::function<std::string(TCreationRules&)>& buy);
 
     // What the page shows of the character as it is now.
     TPageViews Views() const;

@@ -1,6 +1,8 @@
 #include "CaseNames.h"
 #include "CreationTestKit.h"
+#include "core/creation/uCharacterHistory.h"
 #include "core/creation/uCharacterNeeds.h"
+#include "core/creation/uPageViews.h"
 
 #include <gtest/gtest.h>
 
@@ -205,3 +207,49 @@ TEST(InputsFor, HeldResourcesComeBackAsTheyWereBought) {
 }
 
 } // namespace
+
+// A price is what Buy would do to the points left, held or new, and none
+// where Buy would refuse; the points after the real Buy agree with it.
+TEST(Prices, WhatBuyWouldDoToThePoints) {
+    struct Case {
+        const char* what;
+        std::function<std::string(TCreationRules&)> buy;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"a new skill at level 3", [](TCreationRules& r) { return r.BuySkill(6, "3", ""); }, "costs 3"},
+        {"the held skill raised to 5", [](TCreationRules& r) { return r.BuySkill(0, "5", "x"); },
+         "changes the cost by +2"},
+        {"the held skill lowered to 1", [](TCreationRules& r) { return r.BuySkill(0, "1", "x"); },
+         "changes the cost by -2"},
+        {"the held skill at its own level", [](TCreationRules& r) { return r.BuySkill(0, "3", "x"); },
+         "changes nothing in the cost"},
+        {"a skill at level 0, refused", [](TCreationRules& r) { return r.BuySkill(0, "", "x"); }, std::nullopt},
+        {"a discord at level 2", [](TCreationRules& r) { return r.BuyDiscord(0, 2, "2", ""); }, "gives 6 back"},
+        {"a servant of class 2 at level 3",
+         [](TCreationRules& r) { return r.BuyServant(2, "Rex", "3"); }, "costs 5"},
+        {"a choir attunement",
+         [](TCreationRules& r) {
+             const TRuleResult result = r.BuyChoirAttunement(1);
+             return result.Outcome == TRuleResult::Done ? std::string() : std::string("refused");
+         },
+         "costs 5"},
+    };
+    TCreationRules rules;
+    MakeSeraphOfBlandine(rules);
+    ASSERT_TRUE(rules.BuySkill(0, "3", "x").empty());  // the held skill
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = CharacterFingerprint(rules.Character());
+        const std::optional<TPrice> price = TPageViews(rules.Character()).PriceOf(c.buy);
+        EXPECT_EQ(CharacterFingerprint(rules.Character()), before) << "a price changes nothing";
+        EXPECT_EQ(price ? std::optional(TPageViews::PriceText(*price)) : std::nullopt, c.text);
+        if (!price) continue;
+        // The purchase itself, on a copy, takes what the price said.
+        TCreationRules bought;
+        bought.ReplaceCharacter(CopyCharacter(rules.Character()));
+        const std::int64_t left = bought.RemainingResourcePoints();
+        ASSERT_EQ(c.buy(bought), "");
+        EXPECT_EQ(left - bought.RemainingResourcePoints(), price->Change);
+    }
+}

@@ -70,6 +70,23 @@ TEST_F(CharacterDocument, SaveAndLoadFollowTheFileAndTheHistory) {
     EXPECT_EQ(other.FileName(), File("ada.hcs"));
 }
 
+// New starts over as at start: an empty record, nothing to undo, no file
+// (Save asks where), and the folder of the last save still proposed.
+TEST_F(CharacterDocument, NewStartsOverWithoutAFile) {
+    TCharacterDocument document;
+    MakeMortal(document, "Ada");
+    document.Save(File("ada.hcs"));
+    MakeMortal(document, "Bea");
+    document.New();
+    EXPECT_EQ(CharacterFingerprint(document.Character()), CharacterFingerprint(THalvaneCharacter()));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_FALSE(document.History().CanUndo());
+    EXPECT_EQ(document.FileName(), "");
+    EXPECT_FALSE(document.FileChangedSince(File("ada.hcs")));
+    EXPECT_EQ(document.LastFolder(), folder_.string());
+    EXPECT_EQ(document.RecoveryInfo().SourceFile, "");
+}
+
 TEST_F(CharacterDocument, AFailedLoadOrSaveChangesNothing) {
     TCharacterDocument document;
     MakeMortal(document, "Ada");

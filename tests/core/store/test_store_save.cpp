@@ -320,6 +320,59 @@ TEST(StoreSave, RefusesRecordsThatCouldNotBeLoadedBack) {
     }
 }
 
+// A recovery copy keeps the window's character in any state the wizard can
+// leave it in, and brings it back whole; a character file still refuses
+// what it cannot load back, and a copy's text is no character file.
+TEST(StoreSave, UnfinishedCharactersComeBackWholeOnlyAsRecoveryCopies) {
+    struct Case {
+        const char* what;
+        void (*make)(TCreationRules&);
+    };
+    const Case cases[] = {
+        {"a name typed before any concept", [](TCreationRules& r) { r.SetCharacterName("Marc"); }},
+        {"an angel with word, superior and forces but no kind",
+         [](TCreationRules& r) {
+             r.SelectConcept(0);
+             r.SetCharacterName("Saliel");
+             r.SetCharacterWord("Dawn");
+             r.SelectSuperior(0);
+             r.SetForces(0, 3);
+         }},
+        {"a remnant without its kind", [](TCreationRules& r) { r.SelectConcept(4); r.SetCharacterName("Ash"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TCreationRules rules;
+        c.make(rules);
+        const THalvaneCharacter& before = rules.Character();
+        THalvaneXMLDAO file;
+        EXPECT_THROW(file.SaveToString(before), ECharacterFileError);
+
+        THalvaneXMLDAO copy;
+        copy.Written = xmlstore::TWrittenCharacter::MayBeUnfinished;
+        const std::string text = copy.SaveToString(before);
+        const std::unique_ptr<THalvaneCharacter> after = copy.LoadFromBuffer(text);
+        EXPECT_EQ(after->Concept, before.Concept);
+        EXPECT_EQ(after->CelestialKind, before.CelestialKind);
+        EXPECT_EQ(after->Name, before.Name);
+        EXPECT_EQ(after->Word, before.Word);
+        EXPECT_EQ(after->Superior(), before.Superior());
+        EXPECT_EQ(after->CorporealForces.Forces, before.CorporealForces.Forces);
+        EXPECT_EQ(after->Resources.Count(), before.Resources.Count());
+        EXPECT_TRUE(copy.Skipped().empty());
+        EXPECT_EQ(copy.SaveToString(*after), text);
+        EXPECT_THROW(file.LoadFromBuffer(text), ECharacterFileError);
+    }
+}
+
+// A finished character's copy is the very file a save writes.
+TEST(StoreSave, ACompleteCharactersCopyIsItsCharacterFile) {
+    THalvaneXMLDAO file, copy;
+    copy.Written = xmlstore::TWrittenCharacter::MayBeUnfinished;
+    const std::unique_ptr<THalvaneCharacter> character = EveryKind();
+    EXPECT_EQ(copy.SaveToString(*character), file.SaveToString(*character));
+}
+
 TEST(StoreSave, RefusesAFileTooLargeToBeLoadedAgain) {
     TScratchFolder folder;
     THalvaneXMLDAO store;

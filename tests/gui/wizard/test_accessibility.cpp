@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -203,6 +204,8 @@ private slots:
             {"edMindHits", "Mind Hits"},               {"edSoulHits", "Soul Hits"},
         };
         for (const auto& [field, name] : forces) QCOMPARE(NameOf(field), QString::fromLatin1(name));
+        // The servant's class by its own label, not by the editor's frame.
+        QCOMPARE(NameOf("cbServantClass"), QStringLiteral("Class"));
         // The characteristics follow the force chosen above them.
         window->PageControl()->SetCurrentIndex(1);
         const QList<QRadioButton*> groups = Find<TRadioGroup>("rgForces")->findChildren<QRadioButton*>();
@@ -213,6 +216,27 @@ private slots:
             QCOMPARE(NameOf("edAttribute1"), QString::fromLatin1(characteristics[g][0]));
             QCOMPARE(NameOf("edAttribute2"), QString::fromLatin1(characteristics[g][1]));
         }
+    }
+
+    // The artifact editor's realm tabs are named for what they choose, not
+    // by their current tab, and nothing that takes the focus on the step is
+    // named by the resource points of the frame around it.
+    void artifactRealmsAreNamed() {
+        window->PageControl()->SetCurrentIndex(6);
+        auto* realms = Find<QTabWidget>("pcArtifactRealm");
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(realms->tabBar());
+        QCOMPARE(tabs->role(), QAccessible::PageTabList);
+        QCOMPARE(tabs->text(QAccessible::Name), QStringLiteral("Artifact realm"));
+        realms->setCurrentIndex(2);
+        QCOMPARE(tabs->text(QAccessible::Name), QStringLiteral("Artifact realm"));
+        QStringList faults;
+        for (QWidget* widget : window->PageControl()->Page(6)->findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+            if (iface == nullptr || !iface->state().focusable) continue;
+            if (iface->text(QAccessible::Name).startsWith(QLatin1String("Resources")))
+                faults << Describe(widget) + QStringLiteral(" is called ") + iface->text(QAccessible::Name);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The remaining resource points are a group's caption, and its name
@@ -310,6 +334,12 @@ private slots:
             const QString concept_ =
                 AnnouncedName(QAccessible::queryAccessibleInterface(dialog->findChild<QComboBox*>(QStringLiteral("cbRandomConcept"))));
             if (concept_ != QLatin1String("Concept:")) faults << QStringLiteral("the concept is called ") + concept_;
+            const QString seedName =
+                AnnouncedName(QAccessible::queryAccessibleInterface(dialog->findChild<QLineEdit*>(QStringLiteral("edRandomSeed"))));
+            if (seedName != QLatin1String("Seed:")) faults << QStringLiteral("the seed is called ") + seedName;
+            // The focus is framed from the start, as in the main window.
+            if (!QTest::qWaitFor([dialog] { return dialog->testAttribute(Qt::WA_KeyboardFocusChange); }))
+                faults << QStringLiteral("the focus is not framed when the dialog opens");
             dialog->reject();
         });
         QVERIFY(!dialogs->AskRandomCharacter(window.get()).has_value());

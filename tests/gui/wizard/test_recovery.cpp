@@ -16,6 +16,7 @@
 #include "ScriptedDialogs.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -335,6 +336,52 @@ private slots:
         THalvaneXMLDAO store;
         store.FileName = QFile::encodeName(window->Recovery().CopyFile()).toStdString();
         QCOMPARE(Saved(*store.Load()), Saved(window->Rules().Character()));
+        dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
+        QVERIFY(window->close());
+    }
+
+    // Whatever state the window is in, its copy is written without a word
+    // on the strip and comes back whole: a name typed before any concept,
+    // an angel between its concept and its kind.
+    void unfinishedCharacterComesBackWhole_data() {
+        QTest::addColumn<int>("concept_");  // -1: none chosen
+        QTest::newRow("name without a concept") << -1;
+        QTest::newRow("angel without its kind") << 0;
+        QTest::newRow("remnant without its kind") << 4;
+    }
+    void unfinishedCharacterComesBackWhole() {
+        QFETCH(int, concept_);
+        QByteArray kept;
+        {
+            auto window = NewWindow(State());
+            TManualClock& clock = UseManualClock(*window);
+            if (concept_ >= 0) {
+                auto* concepts = window->findChild<QComboBox*>(QStringLiteral("cbCharacterConcept"));
+                concepts->setCurrentIndex(concept_);
+                emit concepts->activated(concept_);
+            }
+            TypeName(*window, QStringLiteral("Marc"));
+            clock.Advance(Delay);
+            QCOMPARE(window->Recovery().Writes(), 1);
+            QCOMPARE(window->Recovery().Failure(), QString());
+            QCOMPARE(window->StillToDoStrip()->Notice(), QString());
+            THalvaneXMLDAO copy;
+            copy.Written = xmlstore::TWrittenCharacter::MayBeUnfinished;
+            kept = QByteArray::fromStdString(copy.SaveToString(window->Rules().Character()));
+            // Gone without closing, as a killed window goes: the copy stays.
+        }
+        auto window = NewWindow(State());
+        dialogs->restoreAnswers.push_back(TRestoreAnswer::Restore);
+        window->OfferRecovery();
+        const THalvaneCharacter& back = window->Rules().Character();
+        QCOMPARE(back.Name, std::string("Marc"));
+        QCOMPARE(back.Concept.has_value(), concept_ >= 0);
+        if (concept_ >= 0) QCOMPARE(int{*back.Concept}, concept_);
+        QVERIFY(!back.CelestialKind);
+        THalvaneXMLDAO copy;
+        copy.Written = xmlstore::TWrittenCharacter::MayBeUnfinished;
+        QCOMPARE(QByteArray::fromStdString(copy.SaveToString(back)), kept);
+        QVERIFY(window->HasUnsavedChanges());
         dialogs->saveAnswers.push_back(TSaveChangesAnswer::Discard);
         QVERIFY(window->close());
     }

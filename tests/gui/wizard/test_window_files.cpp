@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QKeySequence>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -441,6 +442,46 @@ private slots:
         QCOMPARE(dialogs->TakeInformations(), confirmations);
     }
 
+    // File, New (Ctrl+N) starts over after the same question as Load:
+    // Cancel keeps everything, Discard gives the empty character of a start,
+    // with nothing to undo, no file and nothing unsaved.
+    void newStartsOverAfterTheQuestion() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const auto title = [this] { return window->windowHandle()->title(); };
+        MakeSeraphOfBlandine();
+        const QString file = folder->filePath(QStringLiteral("angel.hcs"));
+        dialogs->saveFiles = {file};
+        Find<QAction>("miSave")->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        const QByteArray saved = ReadBytes(file);
+        Type("edName", QStringLiteral("Raphael"));
+        ClickTab(StepSkills);
+
+        dialogs->saveAnswers = {TSaveChangesAnswer::Cancel};
+        Find<QAction>("miLoad")->trigger();
+        dialogs->saveAnswers = {TSaveChangesAnswer::Cancel};
+        QCOMPARE(Find<QAction>("miNew")->shortcut(), QKeySequence(QKeySequence::New));
+        Key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(dialogs->saveQuestions.size(), 2);
+        QCOMPARE(dialogs->saveQuestions[1], dialogs->saveQuestions[0]);  // the very question of Load
+        QCOMPARE(Record().Name, std::string("Raphael"));
+        QCOMPARE(Page(), StepSkills);
+
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
+        Key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(CharacterFingerprint(Record()), CharacterFingerprint(THalvaneCharacter()));
+        QVERIFY(!window->HasUnsavedChanges());
+        QVERIFY(!Find<QAction>("miUndo")->isEnabled());
+        QCOMPARE(window->CharacterFile(), QString());
+        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        QCOMPARE(Page(), StepConcept);
+        QCOMPARE(FocusName(), QStringLiteral("cbCharacterConcept"));
+        QCOMPARE(ReadBytes(file), saved);
+        // Nothing unsaved: no question for the next one.
+        Find<QAction>("miNew")->trigger();
+        QCOMPARE(dialogs->saveQuestions.size(), 3);
+    }
+
     void noQuestionAfterStartSaveOrLoadAndTheTitleFollows() {
         const auto title = [this] { return window->windowHandle()->title(); };
         QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
@@ -449,18 +490,18 @@ private slots:
         dialogs->saveFiles = {folder->filePath(QStringLiteral("angel.hcs"))};
         window->findChild<QAction*>(QStringLiteral("miSave"))->trigger();
         QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
-        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        QCOMPARE(title(), QStringLiteral("angel.hcs \u2014 Halvane Character Generator"));
         window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
         QVERIFY(!window->isVisible());
         window->show();
 
         Type("edName", QStringLiteral("Raphael"));
-        QCOMPARE(title(), QStringLiteral("Halvane Character Generator*"));
+        QCOMPARE(title(), QStringLiteral("angel.hcs* \u2014 Halvane Character Generator"));
         dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
         dialogs->openFiles = {folder->filePath(QStringLiteral("angel.hcs"))};
         window->findChild<QAction*>(QStringLiteral("miLoad"))->trigger();
         QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
-        QCOMPARE(title(), QStringLiteral("Halvane Character Generator"));
+        QCOMPARE(title(), QStringLiteral("angel.hcs \u2014 Halvane Character Generator"));
         window->findChild<QAction*>(QStringLiteral("miQuit"))->trigger();
         QVERIFY(!window->isVisible());
         QCOMPARE(dialogs->saveQuestions.size(), 1);  // only for the typed name

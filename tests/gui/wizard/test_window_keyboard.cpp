@@ -5,6 +5,8 @@
 #include "app/uLanguageFiles.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "gui/wizard/uFieldKeys.h"
+#include "gui/wizard/uToDoStrip.h"
+#include "core/creation/uCharacterHistory.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QKeySequence>
 #include <QTest>
 
 #include <memory>
@@ -122,6 +125,72 @@ private slots:
             order << FocusName();
         }
         QCOMPARE(order, QStringList({"edName", "edMortalSuperior", "btNext1"}));
+    }
+
+    // After a load the focus is where the still-to-do list leads on the
+    // Concept step: a complete character's name, so that a name typed at
+    // once goes there and changes nothing else; an unfinished concept's kind
+    // or superior.
+    void firstFocusAfterALoadLeadsToWhatIsStillToDo_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("complete angel") << QStringLiteral("rules/legal-angel.hcs") << QStringLiteral("edName");
+        QTest::newRow("complete mundane") << QStringLiteral("rules/legal-mundane.hcs") << QStringLiteral("edName");
+        QTest::newRow("sample") << QStringLiteral("sample/nathaniel.hcs") << QStringLiteral("edName");
+        QTest::newRow("angel of a band") << QStringLiteral("rules/angel-of-a-band.hcs") << QStringLiteral("cbCelestialKind");
+        QTest::newRow("angel serving Baal") << QStringLiteral("rules/angel-serving-baal.hcs") << QStringLiteral("cbSuperior");
+    }
+    void firstFocusAfterALoadLeadsToWhatIsStillToDo() {
+        QFETCH(QString, file);
+        QFETCH(QString, focus);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        dialogs->openFiles = {QStringLiteral(HALVANE_TEST_DATA_DIR "/") + file};
+        Find<QAction>("miLoad")->trigger();
+        // A load that leaves something out says so in a warning alone; any
+        // other says it loaded.
+        const QStringList warnings = dialogs->TakeWarnings();
+        QCOMPARE(dialogs->TakeInformations(),
+                 warnings.isEmpty() ? QStringList{QStringLiteral("File loaded sucessfully!")} : QStringList{});
+        QCOMPARE(FocusName(), focus);
+        if (focus != QLatin1String("edName")) return;
+        const std::string before = CharacterFingerprint(Record());
+        const std::string name = Record().Name;
+        Key(Qt::Key_End);
+        Keys(QStringLiteral(" Marc"));
+        QCOMPARE(Record().Name, name + " Marc");
+        Find<QAction>("miUndo")->trigger();
+        QCOMPARE(CharacterFingerprint(Record()), before);  // the name was all that changed
+    }
+
+    // Choosing an item of the still-to-do list goes to its step with the
+    // focus on the step's first field, not on the strip.
+    void aStillToDoItemLeadsToItsStepsFirstField() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->OpenCharacterFile(QStringLiteral(HALVANE_TEST_DATA_DIR "/rules/skill-level-zero.hcs"));
+        TToDoStrip* strip = window->StillToDoStrip();
+        strip->setFocus();
+        QCOMPARE(strip->Items().front().Step, StepSkills);
+        emit strip->StepChosen(strip->Items().front().Step);
+        QCOMPARE(Page(), StepSkills);
+        QCOMPARE(FocusName(), QStringLiteral("cbAvailableSkills"));
+    }
+
+    // A new concept for a character that holds resources still takes them
+    // away, and the strip says what went and which key brings it back.
+    void aNewConceptSaysWhatItRemoved() {
+        window->OpenCharacterFile(QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs"));
+        TToDoStrip* strip = window->StillToDoStrip();
+        QCOMPARE(strip->Note(), QString());
+        const int held = Record().Resources.Count();
+        ChooseText("cbCharacterConcept", QStringLiteral("Mundane"));
+        const QString undo = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+        QVERIFY2(strip->Note().startsWith(QStringLiteral("The new concept removed ")), qPrintable(strip->Note()));
+        QVERIFY2(strip->Note().endsWith(undo + QStringLiteral(" brings them back.")), qPrintable(strip->Note()));
+        QVERIFY(strip->toolTip().startsWith(strip->Note()));
+        QVERIFY(strip->toolTip().contains(QStringLiteral("Removed: ")));
+        Find<QAction>("miUndo")->trigger();
+        QCOMPARE(Record().Resources.Count(), held);
+        QCOMPARE(strip->Note(), QString());  // said of a character that is gone
     }
 
     // Every push button and check box has a mnemonic, none shared on a page

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace halvane;
@@ -284,6 +286,160 @@ private slots:
         Click("btSkillBuy");
         QCOMPARE(Lines("lbSkills").first(), QStringLiteral("Knowledge (History) - Lvl: 4"));
         QCOMPARE(Lines("lbSkills").size(), 2);
+    }
+
+    // Every Buy tells its price before it is pressed, as the points then
+    // change: a new purchase what it costs, a held one the change in cost;
+    // nothing while Buy would be refused.
+    void everyBuyShowsItsPrice() {
+        MakeSeraphOfBlandine();
+        ClickTab(StepSkills);
+        auto* price = Find<QLabel>("lbSkillPrice");
+        ChooseText("cbAvailableSkills", QStringLiteral("Dodge"));
+        QCOMPARE(price->text(), QString());  // no level yet: Buy would refuse
+        Type("edSkillLevel", QStringLiteral("6"));
+        QCOMPARE(price->text(), QStringLiteral("costs 6"));
+        Click("btSkillBuy");
+        Type("edSkillLevel", QStringLiteral("8"));
+        QCOMPARE(price->text(), QStringLiteral("changes the cost by +2"));
+        const QString before = Find<QGroupBox>("gbSkills")->title();
+        Click("btSkillBuy");
+        QCOMPARE(Find<QGroupBox>("gbSkills")->title(), QStringLiteral("Resources: -8"));
+        QCOMPARE(before, QStringLiteral("Resources: -6"));
+
+        ClickTab(StepDiscords);
+        ChooseText("cbAvailableDiscords", QStringLiteral("Obese"));
+        Type("edDiscordLevel", QStringLiteral("2"));
+        QCOMPARE(Find<QLabel>("lbDiscordPrice")->text(), QStringLiteral("gives 6 back"));
+
+        ClickTab(StepAttunements);
+        Find<QComboBox>("cbChoirAttunements")->setCurrentIndex(1);
+        QCOMPARE(Find<QLabel>("lbChoirAttunementPrice")->text(), QStringLiteral("costs 5"));
+
+        ClickTab(StepVesselsAndServants);
+        Find<TRadioGroup>("rgVesselOrServant")->SetItemIndex(1);
+        Type("edVesselOrServantDescription", QStringLiteral("Rex"));
+        Type("edVesselOrServantLevel", QStringLiteral("3"));
+        QCOMPARE(Find<QLabel>("lbVesselOrServantPrice")->text(), QString());  // no class chosen yet
+        Choose("cbServantClass", 2);
+        QCOMPARE(Find<QLabel>("lbVesselOrServantPrice")->text(), QStringLiteral("costs 5"));
+
+        ClickTab(StepArtifacts);
+        Type("edCorporealArtifactDescription", QStringLiteral("Knife"));
+        Type("edCorporealArtifactLevel", QStringLiteral("2"));
+        QCOMPARE(Find<QLabel>("lbCorporealArtifactPrice")->text(), QStringLiteral("costs 2"));
+
+        // Each step's controls say the rule they keep.
+        for (const char* control : {"cbCharacterConcept", "cbSuperior", "edCorporealForces", "edAttribute1",
+                                    "cbChoirAttunements", "cbAvailableSongs", "edSkillLevel", "edVesselCharismaLevel",
+                                    "edCelestialArtifactLevel", "edDiscordLevel"})
+            QVERIFY2(!Find<QWidget>(control)->toolTip().isEmpty(), control);
+    }
+
+    // A refused purchase puts the focus on the field the refusal is about,
+    // its text ready to be typed over.
+    void aRefusalLeadsToTheFieldAtFault_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("specification");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("level 0") << QStringLiteral("0") << QStringLiteral("History") << QStringLiteral("edSkillLevel");
+        QTest::newRow("no specification") << QStringLiteral("2") << QStringLiteral(" ")
+                                          << QStringLiteral("edSkillSpecification");
+    }
+    void aRefusalLeadsToTheFieldAtFault() {
+        QFETCH(QString, level);
+        QFETCH(QString, specification);
+        QFETCH(QString, focus);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ChooseText("cbCharacterConcept", QStringLiteral("Mundane"));
+        ClickTab(StepSkills);
+        ChooseText("cbAvailableSkills", QStringLiteral("Knowledge"));
+        Type("edSkillLevel", level);
+        Type("edSkillSpecification", specification);
+        Find<QPushButton>("btSkillBuy")->setFocus();
+        Click("btSkillBuy");
+        QCOMPARE(dialogs->TakeErrors().size(), 1);
+        QCOMPARE(FocusName(), focus);
+        QVERIFY(Find<QLineEdit>(qPrintable(focus))->hasSelectedText());
+
+        // The same on the discords: a level out of its bounds.
+        ClickTab(StepDiscords);
+        ChooseText("cbAvailableDiscords", QStringLiteral("Obese"));
+        Type("edDiscordLevel", QStringLiteral("7"));
+        Click("btDiscordBuy");
+        QCOMPARE(dialogs->TakeErrors().size(), 1);
+        QCOMPARE(FocusName(), QStringLiteral("edDiscordLevel"));
+    }
+
+    // The hits are values worked out from the forces: read only, framed as
+    // nothing to type in, and no stop for Tab.
+    void hitsAreValuesNotFields() {
+        ChooseText("cbCharacterConcept", QStringLiteral("Mundane"));
+        ClickTab(StepForces);
+        QList<QWidget*> chain;
+        for (QWidget* w = window->nextInFocusChain(); w != window.get() && chain.size() < 1000; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus) chain << w;
+        for (const char* name : {"edBodyHits", "edMindHits", "edSoulHits"}) {
+            auto* hits = Find<QLineEdit>(name);
+            QVERIFY2(hits->isReadOnly(), name);
+            QVERIFY2(!hits->hasFrame(), name);
+            QVERIFY2(!chain.contains(hits), name);
+        }
+    }
+
+    // The window grows: at its designed size (the least it takes) every
+    // control stands where it was made; larger, the lists and the memo take
+    // the room, the columns beside them and the buttons below keep their
+    // size and their distance to the edge, and back at the designed size
+    // everything is where it was.
+    void growingTheWindowGivesTheListsTheRoom() {
+        window->OpenCharacterFile(QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs"));
+        QCOMPARE(window->minimumSize(), window->size());
+        const QSize designed = window->size();
+        QHash<QWidget*, QRect> places;
+        // The controls the pages made (Qt's own parts, such as scroll bars, come and go with the room).
+        for (QWidget* w : window->centralWidget()->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) places.insert(w, w->geometry());
+        const QSize more(300, 200);
+        window->resize(designed + more);
+        QTRY_COMPARE(window->centralWidget()->size(), designed + more - QSize(0, window->menuBar()->height()));
+        const auto moved = [&](const char* name) {
+            QWidget* w = Find<QWidget>(name);
+            const QRect was = places.value(w);
+            return QPair<QPoint, QSize>(w->pos() - was.topLeft(), w->size() - was.size());
+        };
+        // The pages' room: the window's, and the height of a row of tabs
+        // where the wider strip needs fewer.
+        QWidget* page = Find<QWidget>("tsConcept");  // the page shown: the others are sized when shown
+        const QSize room = page->size() - places.value(page).size();
+        QCOMPARE(room.width(), 300);
+        QVERIFY(room.height() >= 200);
+        const int dy = room.height();
+        using Change = QPair<QPoint, QSize>;
+        const Change grows(QPoint(0, 0), room), stays(QPoint(0, 0), QSize(0, 0)), right(QPoint(300, 0), QSize(0, 0)),
+            corner(QPoint(300, dy), QSize(0, 0));
+        for (const char* list : {"lbSkills", "lbSongs", "lbDiscords", "lbArtifacts", "lbAttunements", "mmBriefDescription"})
+            QCOMPARE(moved(list), grows);
+        // The two lists of the vessels share it, a half each.
+        const int half = static_cast<int>(std::lround(dy / 2.0));
+        QCOMPARE(moved("lbVessels"), Change(QPoint(0, 0), QSize(300, half)));
+        QCOMPARE(moved("lbServants"), Change(QPoint(0, half), QSize(300, dy - half)));
+        for (const char* column : {"gpAvailableSkills", "gbAvailableSongs", "GroupBox2", "pcArtifactRealm",
+                                   "gbVesselOrServant", "gbServitorAttunements"})
+            QCOMPARE(moved(column), right);
+        for (const char* button : {"btNext1", "btNext5", "btSkillRemove", "btArtifactBuy", "btRemoveAttunement"})
+            QCOMPARE(moved(button), corner);
+        for (const char* field : {"edName", "cbCharacterConcept", "edCorporealForces", "edBodyHits", "edSkillLevel",
+                                  "gbChoirAttunements", "gbForces", "Hits"})
+            QCOMPARE(moved(field), stays);
+        QCOMPARE(window->StillToDoStrip()->width(), places.value(window->StillToDoStrip()).width() + 300);
+
+        window->resize(designed);
+        QTRY_COMPARE(window->size(), designed);
+        QStringList misplaced;
+        for (auto at = places.cbegin(); at != places.cend(); ++at)
+            if (at.key()->geometry() != at.value()) misplaced << at.key()->objectName();
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral(", "))));
     }
 
     void vesselsAndServantsPage() {
@@ -554,7 +710,8 @@ private slots:
         const QString rule = QStringLiteral(
             "discord Fear (Heights): The discord level must be greater than 0 and lesser than 6 (included).");
         QCOMPARE(strip->toolTip(), QStringLiteral("Breaks a rule (1): ") + rule);
-        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator (breaks a rule)"));
+        QCOMPARE(window->windowHandle()->title(),
+                 QStringLiteral("discord-level-9.hcs \u2014 Halvane Character Generator (breaks a rule)"));
         QCOMPARE(strip->Items().front().Text, rule.toStdString());
         QCOMPARE(strip->Items().back().Text, std::string("spend 24 resource points"));
 
@@ -569,7 +726,7 @@ private slots:
         Type("edDiscordLevel", QStringLiteral("1"));
         Click("btDiscordBuy");
         QCOMPARE(strip->toolTip(), QStringLiteral("The character is complete."));
-        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator*"));
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("broken.hcs* \u2014 Halvane Character Generator"));
     }
 
     // Changing the kind under the same superior gives the new kind's

@@ -166,7 +166,7 @@ private slots:
         QVERIFY(window->HasUnsavedChanges());
         undo->trigger();
         QVERIFY(!window->HasUnsavedChanges());  // back at the saved state: no marker, no question
-        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Halvane Character Generator"));
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("angel.hcs \u2014 Halvane Character Generator"));
         undo->trigger();
         QVERIFY(window->HasUnsavedChanges());
 
