@@ -1524,12 +1524,12 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <message>
         <source>an %1</source>
         <comment>a concept whose name begins with a vowel: an Angel</comment>
-        <translation>ein %1</translation>
+        <translation>das Konzept %1</translation>
     </message>
     <message>
         <source>a %1</source>
         <comment>a concept whose name begins with a consonant: a Demon</comment>
-        <translation>ein %1</translation>
+        <translation>das Konzept %1</translation>
     </message>
     <message>
         <source>there is no such kind or superior</source>

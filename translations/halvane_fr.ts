@@ -1524,12 +1524,12 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <message>
         <source>an %1</source>
         <comment>a concept whose name begins with a vowel: an Angel</comment>
-        <translation>un %1</translation>
+        <translation>le concept %1</translation>
     </message>
     <message>
         <source>a %1</source>
         <comment>a concept whose name begins with a consonant: a Demon</comment>
-        <translation>un %1</translation>
+        <translation>le concept %1</translation>
     </message>
     <message>
         <source>there is no such kind or superior</source>
