@@ -73,9 +73,11 @@ void WriteItems(std::ostream& out, const std::string& file, const std::vector<TT
     }
     const auto breaks = std::count_if(items.begin(), items.end(),
                                       [](const TToDoItem& item) { return item.Kind == TToDoKind::BreaksRule; });
+    //: In check's output after a file name. %1 and %2: numbers of items.
     out << (breaks > 0 ? Arg(Tr("hcstool", "breaks a rule (%1), still to do (%2)"),
                              {std::to_string(breaks), std::to_string(items.size())})
-                       : Arg(Tr("hcstool", "still to do (%1)"), {std::to_string(items.size())}))
+                       : //: In check's output after a file name. %1: the number of items.
+                         Arg(Tr("hcstool", "still to do (%1)"), {std::to_string(items.size())}))
         << '\n';
     for (const TToDoItem& item : items)
         out << "  "
@@ -139,6 +141,7 @@ protected:
     // a file so named is reached as ./-x.
     void TakeWord(const TWord& word, std::vector<std::string>& files) override {
         if (word.Text.size() > 1 && word.Text.starts_with('-'))
+            //: A refused option that is also a file's name; ./%1 is how to name the file. %1: what was given.
             throw EUsage{Arg(Tr("hcstool", "unknown option %1 (a file of that name: ./%1)"), {word.Text})};
         files.push_back(word.Text);
     }
