@@ -1747,7 +1747,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <message>
         <source>the body&apos;s level is %1, not the corporeal forces, %2: enter the corporeal forces again</source>
         <comment>two numbers</comment>
-        <translation>die Stufe des Körpers ist %1 statt der Corporeal-Kräfte, %2: Corporeal-Kräfte neu eingeben</translation>
+        <translation>die Stufe des Körpers ist %1 statt der Corporeal-Kräfte (%2): Corporeal-Kräfte neu eingeben</translation>
     </message>
     <message>
         <source>It is an attunement of %1, whom your character does not serve.</source>

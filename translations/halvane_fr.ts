@@ -1747,7 +1747,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <message>
         <source>the body&apos;s level is %1, not the corporeal forces, %2: enter the corporeal forces again</source>
         <comment>two numbers</comment>
-        <translation>le niveau du corps est %1 et non les forces Corporeal, %2&#xa0;: saisir à nouveau les forces Corporeal</translation>
+        <translation>le niveau du corps est %1 au lieu des forces Corporeal (%2)&#xa0;: saisir à nouveau les forces Corporeal</translation>
     </message>
     <message>
         <source>It is an attunement of %1, whom your character does not serve.</source>
