@@ -1,5 +1,7 @@
 #include "cli/uCharacterJson.h"
 
+#include "core/store/uPathForMessage.h"
+
 #include <array>
 #include <utility>
 
@@ -117,6 +119,28 @@ json CharacterToJson(const THalvaneCharacter& c) {
             // The same figure the wizard shows as the points left to spend.
             {"remainingResourcePoints", std::int64_t{c.ResourcePoints} - c.TotalResourceCost()},
             {"resources", resources}};
+}
+
+} // namespace halvane
+
+namespace halvane {
+
+nlohmann::ordered_json FileJson(const std::string& file) {
+    using json = nlohmann::ordered_json;
+    try {
+        // What the dump refuses is what is not UTF-8.
+        (void)json(file).dump();
+        return {{"file", file}};
+    } catch (const json::type_error&) {
+    }
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        hex += Digits[byte >> 4];
+        hex += Digits[byte & 0xF];
+    }
+    return {{"file", PathForMessage(file)}, {"file_hex", hex}};
 }
 
 } // namespace halvane

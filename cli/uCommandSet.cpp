@@ -119,8 +119,9 @@ void TCommandSet::WriteHelp(std::ostream& out) {
     out << '\n'
         << Tr("hcstool", "Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one\n"
                          "may not be safe on disk yet (the reason is on stderr), 2 wrong usage.\n"
-                         "check: 0 every character is complete, 1 one lacks something or breaks a\n"
-                         "rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.")
+                         "check, roster: 0 every character is complete, 1 one lacks something or\n"
+                         "breaks a rule, 2 a file cannot be read (the reason is on stderr) or wrong\n"
+                         "usage.")
         << '\n';
 }
 

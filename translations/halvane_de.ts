@@ -854,6 +854,34 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>PartyFolder</name>
+    <message>
+        <source>Cannot read the party folder &quot;%1&quot;: %2</source>
+        <comment>a folder&apos;s path, the system&apos;s reason</comment>
+        <translation>Der Gruppenordner „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>breaks a rule</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>verstößt gegen eine Regel</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>nicht lesbar</translation>
+    </message>
+</context>
+<context>
     <name>PdfFiles</name>
     <message>
         <source>Cannot write a PDF file: no file was named; nothing was written.</source>
@@ -2505,6 +2533,88 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
+    <message>
+        <source>Open P&amp;arty Folder...</source>
+        <translation>&amp;Gruppenordner öffnen...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TPartyWindow</name>
+    <message numerus="yes">
+        <source>to do (%n)</source>
+        <comment>still-to-do items</comment>
+        <translation>
+            <numerusform>offen (%n)</numerusform>
+            <numerusform>offen (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>breaks a rule (%n)</source>
+        <comment>rules broken</comment>
+        <translation>
+            <numerusform>verstößt gegen eine Regel (%n)</numerusform>
+            <numerusform>verstößt gegen Regeln (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Party: %1 — Halvane Character Generator</source>
+        <comment>the folder&apos;s name</comment>
+        <translation>Gruppe: %1 — Halvane Character Generator</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtern:</translation>
+    </message>
+    <message>
+        <source>any name, concept, superior or state</source>
+        <translation>Name, Konzept, Oberhaupt oder Stand</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <translation>Konzept</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Oberhaupt</translation>
+    </message>
+    <message>
+        <source>Points left</source>
+        <comment>resource points not spent</comment>
+        <translation>Punkte übrig</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>when the file was written</comment>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Charaktere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s), %1 complete</source>
+        <comment>the characters in the folder, how many are complete</comment>
+        <translation>
+            <numerusform>%n Charakter, %1 vollständig</numerusform>
+            <numerusform>%n Charaktere, %1 vollständig</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>halvane::TRecoveryCopy</name>
@@ -2922,6 +3032,10 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
         <comment>%1 is the character file&apos;s name; [*] is where the mark of unsaved changes goes</comment>
         <translation>%1[*] — Halvane-Charaktergenerator</translation>
     </message>
+    <message>
+        <source>Open a party folder...</source>
+        <translation>Einen Gruppenordner öffnen...</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TfrmCharacterSheet</name>
@@ -3275,14 +3389,78 @@ Datei zeichnen</translation>
     <message>
         <source>Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
 may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
-check: 0 every character is complete, 1 one lacks something or breaks a
-rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.</source>
+check, roster: 0 every character is complete, 1 one lacks something or
+breaks a rule, 2 a file cannot be read (the reason is on stderr) or wrong
+usage.</source>
         <translation>Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geladen oder gespeichert
 werden, oder eine gespeicherte ist vielleicht noch nicht sicher auf dem
 Datenträger (der Grund steht auf stderr), 2 falscher Aufruf.
-check: 0 jeder Charakter ist vollständig, 1 einem fehlt etwas oder er verstößt
-gegen eine Regel, 2 eine Datei kann nicht gelesen werden (der Grund steht auf
-stderr) oder falscher Aufruf.</translation>
+check, roster: 0 jeder Charakter ist vollständig, 1 einem fehlt etwas oder er
+verstößt gegen eine Regel, 2 eine Datei kann nicht gelesen werden (der Grund
+steht auf stderr) oder falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>to do (%1)</source>
+        <comment>the number of still-to-do items</comment>
+        <translation>offen (%1)</translation>
+    </message>
+    <message>
+        <source>breaks a rule (%1)</source>
+        <comment>the number of rules broken</comment>
+        <translation>verstößt gegen eine Regel (%1)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>a column of the party roster</comment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>a column of the party roster</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <comment>a column of the party roster</comment>
+        <translation>Konzept</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <comment>a column of the party roster</comment>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <comment>a column of the party roster</comment>
+        <translation>Oberhaupt</translation>
+    </message>
+    <message>
+        <source>Forces</source>
+        <comment>a column of the party roster: corporeal/ethereal/celestial</comment>
+        <translation>Kräfte</translation>
+    </message>
+    <message>
+        <source>Points left</source>
+        <comment>a column of the party roster: resource points not spent</comment>
+        <translation>Punkte übrig</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <comment>a column of the party roster</comment>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>a column of the party roster: when the file was written</comment>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>list the characters in the folder DIR, one row each</source>
+        <translation>die Charaktere im Ordner DIR auflisten, eine Zeile je Charakter</translation>
+    </message>
+    <message>
+        <source>roster takes --json or --csv, not both</source>
+        <translation>roster nimmt --json oder --csv, nicht beides</translation>
     </message>
 </context>
 </TS>

@@ -854,6 +854,34 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
 </context>
 <context>
+    <name>PartyFolder</name>
+    <message>
+        <source>Cannot read the party folder &quot;%1&quot;: %2</source>
+        <comment>a folder&apos;s path, the system&apos;s reason</comment>
+        <translation>Impossible de lire le dossier du groupe «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>reste à faire</translation>
+    </message>
+    <message>
+        <source>breaks a rule</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>enfreint une règle</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>illisible</translation>
+    </message>
+</context>
+<context>
     <name>PdfFiles</name>
     <message>
         <source>Cannot write a PDF file: no file was named; nothing was written.</source>
@@ -2505,6 +2533,88 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
+    <message>
+        <source>Open P&amp;arty Folder...</source>
+        <translation>Ouvrir un dossier de &amp;groupe...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TPartyWindow</name>
+    <message numerus="yes">
+        <source>to do (%n)</source>
+        <comment>still-to-do items</comment>
+        <translation>
+            <numerusform>reste à faire (%n)</numerusform>
+            <numerusform>reste à faire (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>breaks a rule (%n)</source>
+        <comment>rules broken</comment>
+        <translation>
+            <numerusform>enfreint une règle (%n)</numerusform>
+            <numerusform>enfreint des règles (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Party: %1 — Halvane Character Generator</source>
+        <comment>the folder&apos;s name</comment>
+        <translation>Groupe&#xa0;: %1 — Halvane Character Generator</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>any name, concept, superior or state</source>
+        <translation>nom, concept, supérieur ou état</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <translation>Concept</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Supérieur</translation>
+    </message>
+    <message>
+        <source>Points left</source>
+        <comment>resource points not spent</comment>
+        <translation>Points restants</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>when the file was written</comment>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personnages</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s), %1 complete</source>
+        <comment>the characters in the folder, how many are complete</comment>
+        <translation>
+            <numerusform>%n personnage, %1 complet</numerusform>
+            <numerusform>%n personnages, %1 complets</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>halvane::TRecoveryCopy</name>
@@ -2922,6 +3032,10 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
         <comment>%1 is the character file&apos;s name; [*] is where the mark of unsaved changes goes</comment>
         <translation>%1[*] — Générateur de personnages Halvane</translation>
     </message>
+    <message>
+        <source>Open a party folder...</source>
+        <translation>Ouvrir un dossier de groupe...</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TfrmCharacterSheet</name>
@@ -3271,14 +3385,78 @@ dossier OUT, chaque fichier nommé d&apos;après son personnage</translation>
     <message>
         <source>Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
 may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
-check: 0 every character is complete, 1 one lacks something or breaks a
-rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.</source>
+check, roster: 0 every character is complete, 1 one lacks something or
+breaks a rule, 2 a file cannot be read (the reason is on stderr) or wrong
+usage.</source>
         <translation>Code de sortie&#xa0;: 0 terminé, 1 un fichier n&apos;a pas pu être chargé ou enregistré,
 ou un fichier enregistré n&apos;est peut-être pas encore en sécurité sur le disque
 (la raison est sur stderr), 2 mauvaise utilisation.
-check&#xa0;: 0 chaque personnage est complet, 1 il manque quelque chose à l&apos;un
-ou il enfreint une règle, 2 un fichier ne peut pas être lu (la raison est sur
-stderr) ou mauvaise utilisation.</translation>
+check, roster&#xa0;: 0 chaque personnage est complet, 1 il manque quelque chose
+à l&apos;un ou il enfreint une règle, 2 un fichier ne peut pas être lu (la raison
+est sur stderr) ou mauvaise utilisation.</translation>
+    </message>
+    <message>
+        <source>to do (%1)</source>
+        <comment>the number of still-to-do items</comment>
+        <translation>reste à faire (%1)</translation>
+    </message>
+    <message>
+        <source>breaks a rule (%1)</source>
+        <comment>the number of rules broken</comment>
+        <translation>enfreint une règle (%1)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>a column of the party roster</comment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>a column of the party roster</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <comment>a column of the party roster</comment>
+        <translation>Concept</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <comment>a column of the party roster</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <comment>a column of the party roster</comment>
+        <translation>Supérieur</translation>
+    </message>
+    <message>
+        <source>Forces</source>
+        <comment>a column of the party roster: corporeal/ethereal/celestial</comment>
+        <translation>Forces</translation>
+    </message>
+    <message>
+        <source>Points left</source>
+        <comment>a column of the party roster: resource points not spent</comment>
+        <translation>Points restants</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <comment>a column of the party roster</comment>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>a column of the party roster: when the file was written</comment>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>list the characters in the folder DIR, one row each</source>
+        <translation>lister les personnages du dossier DIR, une ligne chacun</translation>
+    </message>
+    <message>
+        <source>roster takes --json or --csv, not both</source>
+        <translation>roster prend --json ou --csv, pas les deux</translation>
     </message>
 </context>
 </TS>

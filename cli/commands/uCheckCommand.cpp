@@ -5,6 +5,7 @@
 // rule, 2 a file cannot be read (the store's message is on stderr).
 
 #include "cli/commands/uCommands.h"
+#include "cli/uCharacterJson.h"
 #include "cli/uOptionParser.h"
 #include "core/creation/uCharacterNeeds.h"
 #include "core/creation/uCreationRules.h"
@@ -32,27 +33,6 @@ const char* KindName(TToDoKind kind) {
     case TToDoKind::BreaksRule: return "breaks-rule";
     }
     return "missing";
-}
-
-// A file as --json names it: by its name where that is UTF-8, as JSON must
-// be. Other names (a folder from an old system, a name of Latin-1 bytes) are
-// shown as messages show them ("\xE9"), with their bytes exactly in
-// "file_hex", two hexadecimal digits a byte.
-json FileJson(const std::string& file) {
-    try {
-        // What the dump refuses is what is not UTF-8.
-        (void)json(file).dump();
-        return {{"file", file}};
-    } catch (const json::type_error&) {
-    }
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (const char c : file) {
-        const auto byte = static_cast<unsigned char>(c);
-        hex += Digits[byte >> 4];
-        hex += Digits[byte & 0xF];
-    }
-    return {{"file", PathForMessage(file)}, {"file_hex", hex}};
 }
 
 json ItemsJson(const std::vector<TToDoItem>& items) {

@@ -8,6 +8,7 @@ TCommandSet HcstoolCommands(const ISheetPainter* painter) {
     commands.Add(MakeResaveCommand());
     if (painter) commands.Add(MakePdfCommand(*painter));
     commands.Add(MakeCheckCommand());
+    commands.Add(MakeRosterCommand());
     commands.Add(MakeRandomCommand(painter));
     return commands;
 }

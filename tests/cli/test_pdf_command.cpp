@@ -145,6 +145,7 @@ TEST(UsageWithPainter, ListsPdfAndRefusesAnEmptyRoster) {
                        "  hcstool resave IN OUT\n"
                        "  hcstool pdf IN OUT.pdf\n"
                        "  hcstool check FILE... [--json]\n"
+                       "  hcstool roster DIR [--json|--csv]\n"
                        "  hcstool random [OPTIONS] OUT\n"
                        "  hcstool --help | --version\n");
 }
