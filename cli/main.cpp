@@ -67,7 +67,8 @@ int RunPaintHelper(char** argv) {
 #ifdef HALVANE_HCSTOOL_TRANSLATIONS
     halvane::LoadTranslationsForEnvironment();
 #endif
-    std::cerr << halvane::Arg(halvane::Tr("hcstool", "hcstool: the sheet's painter %1 could not be started: %2"),
+    std::cerr << halvane::Arg(halvane::Tr("hcstool", "hcstool: the sheet's painter %1 could not be started: %2",
+                                          "the painting helper program, why not"),
                               {halvane::PathForMessage(helper.string()), why})
               << '\n';
     return 1;

@@ -3160,5 +3160,10 @@ check: 0 jeder Charakter ist vollständig, 1 einem fehlt etwas oder er verstöß
 gegen eine Regel, 2 eine Datei kann nicht gelesen werden (der Grund steht auf
 stderr) oder falscher Aufruf.</translation>
     </message>
+    <message>
+        <source>hcstool: the sheet&apos;s painter %1 could not be started: %2</source>
+        <comment>the painting helper program, why not</comment>
+        <translation>hcstool: Der Zeichner des Bogens %1 konnte nicht gestartet werden: %2</translation>
+    </message>
 </context>
 </TS>

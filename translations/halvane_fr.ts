@@ -3156,5 +3156,10 @@ check&#xa0;: 0 chaque personnage est complet, 1 il manque quelque chose à l&apo
 ou il enfreint une règle, 2 un fichier ne peut pas être lu (la raison est sur
 stderr) ou mauvaise utilisation.</translation>
     </message>
+    <message>
+        <source>hcstool: the sheet&apos;s painter %1 could not be started: %2</source>
+        <comment>the painting helper program, why not</comment>
+        <translation>hcstool&#xa0;: le programme de dessin de la feuille %1 n&apos;a pas pu être lancé&#xa0;: %2</translation>
+    </message>
 </context>
 </TS>
