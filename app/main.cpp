@@ -15,13 +15,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -139,6 +143,38 @@ std::variant<TRequest, int> ReadCommandLine(const QStringList& arguments, bool s
     return TRequest{files, !line.Parser.isSet(line.NoRecovery)};
 }
 
+// Runs what the first window does not need to appear (the look for
+// recovery copies, which loads every copy it finds) once the window is on
+// the screen: the event that exposes it is handled, which paints it, and
+// then the work follows. With HALVANE_QUIT_WHEN_SHOWN set the program ends
+// there instead, so that the start can be timed as a whole process
+// (bench/ratios times it against a bare window that does the same).
+class TAfterFirstExposure : public QObject {
+public:
+    explicit TAfterFirstExposure(std::function<void()> then)
+        : then_(std::move(then)), quit_(qEnvironmentVariableIsSet("HALVANE_QUIT_WHEN_SHOWN")) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !done_) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (window != nullptr && window->isExposed()) {
+                done_ = true;
+                if (quit_)
+                    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                else
+                    QTimer::singleShot(0, this, then_);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> then_;
+    bool quit_;
+    bool done_ = false;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -182,14 +218,27 @@ int main(int argc, char* argv[]) {
     halvane::TfrmCharacterCreation window(dialogs);
     window.MoveOnScreen(QPoint(282, 186));
     // Unsaved work is copied to the user's state folder unless the command
-    // line or the settings say not to.
+    // line or the settings say not to. Decided before a file is opened, so
+    // that the file's window keeps its copies from the first change.
     if (request.Recovery && halvane::OpenUserSettings()->value(QString::fromLatin1(halvane::RecoveryEnabledKey), true).toBool()) {
         const std::string folder = halvane::StateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
         if (!folder.empty()) window.EnableRecovery(QFile::decodeName(QByteArray::fromStdString(folder)));
     }
     window.EnableRecentFiles();
+    // The offer of recovery copies comes after the file named on the command
+    // line is open (or its error was answered), as it always has: a failed
+    // load's message box runs an event loop of its own, in which the window
+    // is exposed.
+    bool opening = true;
+    bool shown = false;
+    TAfterFirstExposure afterShown([&] {
+        shown = true;
+        if (!opening) window.OfferRecovery();
+    });
     window.show();
+    window.windowHandle()->installEventFilter(&afterShown);
     if (!request.Files.isEmpty()) window.OpenCharacterFile(request.Files.front());
-    window.OfferRecovery();
+    opening = false;
+    if (shown) window.OfferRecovery();
     return QApplication::exec();
 }

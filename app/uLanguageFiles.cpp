@@ -94,8 +94,11 @@ void RemoveFromApplication() {
 
 std::vector<QString> TranslationFolders() {
     const QDir program(ProgramFolder());
+    // The last is where hcstool's painting helper finds them, installed in
+    // a folder of its own.
     return {QDir::cleanPath(program.filePath(QStringLiteral("../translations"))),
-            QDir::cleanPath(program.filePath(QStringLiteral(HALVANE_INSTALLED_TRANSLATIONS)))};
+            QDir::cleanPath(program.filePath(QStringLiteral(HALVANE_INSTALLED_TRANSLATIONS))),
+            QDir::cleanPath(program.filePath(QStringLiteral(HALVANE_HELPER_INSTALLED_TRANSLATIONS)))};
 }
 
 QString LoadTranslations(const std::vector<std::string>& languages, const std::vector<QString>& folders) {

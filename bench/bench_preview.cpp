@@ -1,6 +1,8 @@
 // Times the print preview from the Print command (Ctrl+P) to its window,
-// next to the About window from its command, in one process: first one
-// preview alone, as the session's first, then pairs of the two in turn.
+// next to the About window from its command and to the toolkit's floor, a
+// bare QPrintPreviewDialog of one page with a line of text, in one process:
+// first one preview alone, as the session's first, then rounds of the three
+// in turn.
 // Each time runs from the command to the window exposed on the screen and
 // its pending events handled, which paints it (the preview's pages too).
 // Run it on the display it is meant for: on Qt's offscreen platform (the
@@ -10,9 +12,10 @@
 //
 //   bench_preview [CHARACTER_FILE [PAIRS]]
 //
-// Prints wall and processor milliseconds, the medians, and the median of the
-// pairs' preview/About ratios.
+// Prints wall and processor milliseconds, the medians, and the medians of
+// the rounds' preview/About and preview/bare ratios.
 
+#include "gui/sheet/uFrmCharacterSheet.h"
 #include "gui/wizard/uDialogs.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
 
@@ -20,6 +23,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QWindow>
 
@@ -125,19 +131,45 @@ int main(int argc, char* argv[]) {
         return t;
     };
 
+    // The toolkit's floor: its own preview dialog, one page of the sheet's
+    // paper in a window of the program's preview's size, one line of text.
+    const auto timeBare = [&] {
+        const TClock clock;
+        QPrinter printer;
+        TfrmCharacterSheet::SetupPrinter(printer);
+        QPrintPreviewDialog dialog(&printer);
+        dialog.resize(1000, 720);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [](QPrinter* target) {
+            QPainter painter(target);
+            painter.drawText(QPointF(100, 100), QStringLiteral("Halvane character sheet"));
+        });
+        dialog.show();
+        WaitExposed(&dialog);
+        const TTime t = clock.Read();
+        dialog.close();
+        DrainDeletes();
+        return t;
+    };
+
     const TTime first = timePreview();
     std::printf("first preview: %.1f ms wall, %.1f ms cpu\n", first.WallMs, first.CpuMs);
-    std::vector<double> aboutWall, aboutCpu, previewWall, previewCpu, ratioWall, ratioCpu;
+    std::vector<double> aboutWall, aboutCpu, bareWall, bareCpu, previewWall, previewCpu, ratioWall, ratioCpu,
+        bareRatioWall, bareRatioCpu;
     for (int i = 0; i < pairs; ++i) {
         const TTime a = timeAbout();
+        const TTime b = timeBare();
         const TTime p = timePreview();
         aboutWall.push_back(a.WallMs), aboutCpu.push_back(a.CpuMs);
+        bareWall.push_back(b.WallMs), bareCpu.push_back(b.CpuMs);
         previewWall.push_back(p.WallMs), previewCpu.push_back(p.CpuMs);
         ratioWall.push_back(p.WallMs / a.WallMs), ratioCpu.push_back(p.CpuMs / a.CpuMs);
+        bareRatioWall.push_back(p.WallMs / b.WallMs), bareRatioCpu.push_back(p.CpuMs / b.CpuMs);
     }
-    std::printf("%d pairs, medians:\n", pairs);
-    std::printf("  About:   %.1f ms wall, %.1f ms cpu\n", Median(aboutWall), Median(aboutCpu));
-    std::printf("  preview: %.1f ms wall, %.1f ms cpu\n", Median(previewWall), Median(previewCpu));
+    std::printf("%d rounds, medians:\n", pairs);
+    std::printf("  About:        %.1f ms wall, %.1f ms cpu\n", Median(aboutWall), Median(aboutCpu));
+    std::printf("  bare preview: %.1f ms wall, %.1f ms cpu\n", Median(bareWall), Median(bareCpu));
+    std::printf("  preview:      %.1f ms wall, %.1f ms cpu\n", Median(previewWall), Median(previewCpu));
     std::printf("  preview / About: %.2f wall, %.2f cpu\n", Median(ratioWall), Median(ratioCpu));
+    std::printf("  preview / bare preview: %.2f wall, %.2f cpu\n", Median(bareRatioWall), Median(bareRatioCpu));
     return 0;
 }

@@ -3462,5 +3462,10 @@ steht auf stderr) oder falscher Aufruf.</translation>
         <source>roster takes --json or --csv, not both</source>
         <translation>roster nimmt --json oder --csv, nicht beides</translation>
     </message>
+    <message>
+        <source>hcstool: the sheet&apos;s painter %1 could not be started: %2</source>
+        <comment>the painting helper program, why not</comment>
+        <translation>hcstool: Der Zeichner des Bogens %1 konnte nicht gestartet werden: %2</translation>
+    </message>
 </context>
 </TS>

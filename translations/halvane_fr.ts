@@ -3458,5 +3458,10 @@ est sur stderr) ou mauvaise utilisation.</translation>
         <source>roster takes --json or --csv, not both</source>
         <translation>roster prend --json ou --csv, pas les deux</translation>
     </message>
+    <message>
+        <source>hcstool: the sheet&apos;s painter %1 could not be started: %2</source>
+        <comment>the painting helper program, why not</comment>
+        <translation>hcstool&#xa0;: le programme de dessin de la feuille %1 n&apos;a pas pu être lancé&#xa0;: %2</translation>
+    </message>
 </context>
 </TS>

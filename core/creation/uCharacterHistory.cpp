@@ -1,6 +1,7 @@
 #include "core/creation/uCharacterHistory.h"
 
-#include <typeinfo>
+#include "core/rules/uResourceKind.h"
+
 #include <utility>
 
 namespace halvane {
@@ -86,9 +87,9 @@ private:
     std::string& out_;
 };
 
-// The kind's name comes first, so that two kinds with the same values differ.
+// The kind comes first, so that two kinds with the same values differ.
 void PutResource(std::string& out, const TResource& r) {
-    Put(out, typeid(r).name());
+    Put(out, static_cast<std::int64_t>(KindOf(r)));
     Put(out, r.Name);
     Put(out, r.Level);
     Put(out, r.Granted ? 1 : 0);

@@ -1,5 +1,7 @@
 #include "core/rules/uHalvaneSystem.h"
 
+#include "core/rules/uResourceKind.h"
+
 #include "core/rules/uHalvaneDiscords.h"
 #include "core/rules/uHalvaneSkills.h"
 #include "core/rules/uHalvaneSongs.h"
@@ -238,7 +240,7 @@ const TChoirAttunement* GrantedChoirAttunement(const TSuperior& superior, std::u
     // its side in row order, the first of them at position 0.
     const std::int32_t position = IsAngelicKind(kindRow) ? kindRow - KindRow::FirstChoir : kindRow - KindRow::FirstBand;
     if (position < 0 || position >= superior.ChoirAttunements.Count()) return nullptr;
-    const auto* entry = dynamic_cast<const TChoirAttunement*>(superior.ChoirAttunements.Items(position));
+    const auto* entry = ResourceAs<TChoirAttunement>(superior.ChoirAttunements.Items(position));
     // A superior of the other side has an entry at that position, but for another kind.
     if (entry == nullptr || entry->CelestialKind != kindRow) return nullptr;
     return entry;
@@ -247,7 +249,7 @@ const TChoirAttunement* GrantedChoirAttunement(const TSuperior& superior, std::u
 const TServitorAttunement* ServitorAttunementFor(const TSuperior* own, TSide side, std::string_view name) {
     auto offered = [name](const TSuperior& superior) -> const TServitorAttunement* {
         for (const TResource* entry : superior.ServitorAttunements)
-            if (entry->Name == name) return dynamic_cast<const TServitorAttunement*>(entry);
+            if (entry->Name == name) return ResourceAs<TServitorAttunement>(entry);
         return nullptr;
     };
     if (own != nullptr)

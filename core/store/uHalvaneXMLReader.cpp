@@ -1,5 +1,6 @@
 #include "core/store/uHalvaneXMLReader.h"
 
+#include "core/rules/uResourceKind.h"
 #include "core/text/uTranslation.h"
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
@@ -418,7 +419,7 @@ private:
             // find; the servitor attunements are still found by side.
             if (superior != nullptr)
                 for (const TResource* entry : superior->ChoirAttunements) {
-                    const auto* choir = dynamic_cast<const TChoirAttunement*>(entry);
+                    const auto* choir = ResourceAs<TChoirAttunement>(entry);
                     if (choir == nullptr || choir->Name != name) continue;
                     auto copy = TChoirAttunement::CreateCopy(*choir);
                     if (entry == grantedEntry && !grantedGiven_) {

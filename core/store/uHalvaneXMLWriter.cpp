@@ -1,6 +1,7 @@
 #include "core/store/uHalvaneXMLWriter.h"
 
 #include "core/text/uTranslation.h"
+#include "core/rules/uResourceKind.h"
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneXMLChecks.h"
@@ -40,7 +41,7 @@ void CheckSavable(const THalvaneCharacter& c, const TMessageSubject& subject, TW
                                     "one on the Concept step"));
     if (c.Concept && IsMortalConcept(*c.Concept)) {
         bool hasVessel = false;
-        for (const TResource* r : c.Resources) hasVessel = hasVessel || dynamic_cast<const TVessel*>(r) != nullptr;
+        for (const TResource* r : c.Resources) hasVessel = hasVessel || KindOf(*r) == TResourceKind::Vessel;
         if (!hasVessel) refuse(Tr("CharacterFiles", "a mortal character needs its vessel, and this one has none"));
     }
     if (c.CelestialKind && *c.CelestialKind >= CelestialKinds.size())
@@ -48,12 +49,12 @@ void CheckSavable(const THalvaneCharacter& c, const TMessageSubject& subject, TW
         refuse(Arg(Tr("CharacterFiles", "the character's celestial kind is row %1, which is not a celestial kind"),
                    {std::to_string(*c.CelestialKind)}));
     for (const TResource* r : c.Resources) {
-        if (const auto* servant = dynamic_cast<const TServant*>(r);
+        if (const auto* servant = ResourceAs<TServant>(r);
             servant != nullptr && servant->ServantClass >= ServantClasses.size())
             //: Why a file cannot be read. %1: the servant's description from the file; %2: a number.
             refuse(Arg(Tr("CharacterFiles", "the servant \"%1\" has class row %2, which is not a servant class"),
                        {servant->Name, std::to_string(servant->ServantClass)}));
-        if (const auto* artifact = dynamic_cast<const TArtifact*>(r);
+        if (const auto* artifact = ResourceAs<TArtifact>(r);
             artifact != nullptr && artifact->Realm == 2 && artifact->ReliquaryType > 2)
             //: Why a file cannot be read. %1: the artifact's description from the file; %2: a number.
             refuse(Arg(Tr("CharacterFiles", "the artifact \"%1\" has reliquary type %2, which is not 0, 1 or 2"),
@@ -180,25 +181,33 @@ void WriteDistinctions(const TXMLDistinctionsType& node, const TDistinctions& di
 // groups in, so that a record saves to the same text before and after a load
 // (a mortal's body, the first resource it holds, would otherwise put its
 // vessels before the skills bought after it, and a load moves them back).
-int GroupPlace(const TResource& r) {
-    if (dynamic_cast<const TSkill*>(&r)) return 0;
-    if (dynamic_cast<const TSong*>(&r)) return 1;
-    if (dynamic_cast<const TServant*>(&r)) return 2;
-    if (dynamic_cast<const TVessel*>(&r)) return 3;
-    if (dynamic_cast<const TArtifact*>(&r)) return 4;
-    if (dynamic_cast<const TAttunement*>(&r)) return 5;
+int GroupPlace(TResourceKind kind) {
+    switch (kind) {
+    case TResourceKind::Skill: return 0;
+    case TResourceKind::Song: return 1;
+    case TResourceKind::Servant: return 2;
+    case TResourceKind::Vessel: return 3;
+    case TResourceKind::Artifact: return 4;
+    case TResourceKind::ChoirAttunement:
+    case TResourceKind::ServitorAttunement: return 5;
+    case TResourceKind::Charisma:
+    case TResourceKind::Role:
+    case TResourceKind::Discord: break;
+    }
     return 6;
 }
 
 void WriteResources(const TXMLResourcesType& node, const THalvaneCharacter& c) {
     node.Set_Value(c.ResourcePoints);
-    std::vector<const TResource*> ordered;
-    for (const TResource* r : c.Resources) ordered.push_back(r);
+    // Each resource's group is asked once, not at every comparison of the sort.
+    std::vector<std::pair<int, const TResource*>> ordered;
+    ordered.reserve(static_cast<std::size_t>(c.Resources.Count()));
+    for (const TResource* r : c.Resources) ordered.emplace_back(GroupPlace(KindOf(*r)), r);
     // Within a group, the record's own order.
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const TResource* a, const TResource* b) { return GroupPlace(*a) < GroupPlace(*b); });
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     TResourceWriter writer(node);
-    for (const TResource* r : ordered) r->Accept(writer);
+    for (const auto& [place, r] : ordered) r->Accept(writer);
 }
 
 // The character's attributes, then its elements in the order a file holds

@@ -214,6 +214,48 @@ TEST_F(Hcstool, PdfThatCannotBeWrittenLeavesTheOldOne) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / ".n.pdf.saving"));
 }
 
+// hcstool itself links no painting library; the command lines that paint go
+// to its helper, and where the helper is missing they fail with a message
+// that names it, while the commands that do not paint still work.
+TEST_F(Hcstool, OnlyThePaintingHelperLoadsThePaintingLibraries) {
+    const std::string libraries = (dir_ / "needed").string();
+    ASSERT_EQ(std::system(("readelf -d " + Quote(HCSTOOL_PATH) + " >" + Quote(libraries)).c_str()), 0);
+    const std::string dynamic = Slurp(libraries);
+    EXPECT_NE(dynamic.find("libQt6Core"), std::string::npos) << dynamic;
+    for (const char* painting : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libqpdf", "libjpeg"})
+        EXPECT_EQ(dynamic.find(painting), std::string::npos) << painting << " in\n" << dynamic;
+
+    // A copy of hcstool alone, with no helper beside it or where an install puts it.
+    const std::filesystem::path alone = dir_ / "alone" / "bin" / "hcstool";
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(HCSTOOL_PATH, alone);
+    const std::string source = Data("example.hcs");
+    const std::string pdf = (dir_ / "n.pdf").string();
+    const std::string cast = (dir_ / "cast").string();
+    std::filesystem::create_directories(cast);
+    const auto runAlone = [&](const std::string& arguments) {
+        const std::string command = Quote(alone.string()) + " " + arguments + " >" + Quote((dir_ / "out").string()) +
+                                    " 2>" + Quote((dir_ / "err").string());
+        const int raw = std::system(command.c_str());
+        return TRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir_ / "out"), Slurp(dir_ / "err")};
+    };
+    const std::string missing = "hcstool: the sheet's painter " + (dir_ / "alone" / "libexec").string() +
+                                "/halvane-character-sheet/hcstool-paint could not be started: No such file or directory\n";
+    for (const std::string& paints : {"pdf " + Quote(source) + " " + Quote(pdf),
+                                      "random --seed 1 --count 2 --pdf " + Quote(cast),
+                                      "random --seed 1 --count 2 --roster=" + Quote(pdf) + " " + Quote(cast)}) {
+        const TRun run = runAlone(paints);
+        EXPECT_EQ(run.Status, 1) << paints;
+        EXPECT_EQ(run.Err, missing) << paints;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << paints;
+        EXPECT_TRUE(std::filesystem::is_empty(cast)) << paints;
+    }
+    EXPECT_EQ(runAlone("info " + Quote(source)).Status, 0);
+    const TRun random = runAlone("random --seed 1 --count 2 " + Quote(cast));
+    EXPECT_EQ(random.Status, 0) << random.Err;
+    EXPECT_FALSE(std::filesystem::is_empty(cast));
+}
+
 // A roster the disk cannot take fails with the store's reason; its pages
 // wait in a temporary file and its pictures go in as it is finished, so the
 // characters are written first, each with its line, and no part of the

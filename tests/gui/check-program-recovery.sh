@@ -2,7 +2,8 @@
 # The real program under Xvfb, driven with real input: a character is
 # changed, the program is killed with SIGKILL once its recovery copy is
 # written, and the next start asks about it; Restore and Save give back the
-# character exactly as the killed window held it (the same saved bytes).
+# character exactly as the killed window held it (the same saved bytes). A
+# start with a file that cannot be loaded asks only once its error is answered.
 # Usage: check-program-recovery.sh PROGRAM CHARACTER_FILE SCRATCH_DIR [SHOTS_DIR]
 # SHOTS_DIR, if given, receives pictures of the question and the File menu.
 set -u
@@ -74,6 +75,23 @@ wait "$app" 2>/dev/null
 app=
 ls "$recovery"/*.lock >/dev/null 2>&1 || fail "the killed window left no lock (it should: it was killed)"
 cmp -s "$file" "$character" || fail "the character file changed before it was saved"
+
+# A start with a file that cannot be loaded: its error comes first, and the
+# question about the copy only once the error is answered, as the window is
+# shown (and so looks for copies) while the error's box is open. Killed at
+# the question, the program leaves the copy for the next start.
+printf 'not a character\n' >"$scratch/broken.hcs"
+"$program" "$scratch/broken.hcs" >"$scratch/out" 2>"$scratch/err" </dev/null &
+app=$!
+error="$(window '^Error$')"
+[ -n "$error" ] || fail "no error about the file that cannot be loaded"
+[ -z "$(xdotool search --onlyvisible --name '^Unsaved Character$' 2>/dev/null)" ] ||
+  fail "the question about the copy came while the error was open"
+press "$error" Return
+[ -n "$(window '^Unsaved Character$')" ] || fail "no question about the recovery copy after the error"
+kill -9 "$app"
+wait "$app" 2>/dev/null
+app=
 
 "$program" >"$scratch/out" 2>"$scratch/err" </dev/null &
 app=$!

@@ -2,7 +2,7 @@
 # Installs the build into a scratch DESTDIR under /usr and checks the tree the
 # way a desktop would use it: the launcher, the file type of character files,
 # every icon, the AppStream metadata, the manual pages, the translations and
-# the installed hcstool reading a character file. Then builds the Debian package and fails
+# the installed hcstool reading a character file and painting its sheet. Then builds the Debian package and fails
 # on any lintian error or warning.
 #   check-install.sh CMAKE CPACK BUILD_DIR PROGRAM_DIR CHARACTER_FILE
 # PROGRAM_DIR is where the programs go under the prefix (games). Needs no
@@ -192,6 +192,25 @@ if json="$("$hcstool" info "$character_file")"; then
 else
   fail "the installed hcstool could not read $character_file"
 fi
+
+# --- the installed hcstool paints a sheet through its painting helper, which
+# lies off the user's PATH in the package's own folder; hcstool itself loads
+# no painting library
+helper="$dest/usr/libexec/halvane-character-sheet/hcstool-paint"
+[[ -x "$helper" ]] || fail "hcstool's painting helper is not installed as libexec/halvane-character-sheet/hcstool-paint"
+[[ ! -e "$programs/hcstool-paint" ]] || fail "hcstool's painting helper is installed on the user's PATH"
+if readelf -d "$programs/hcstool" | grep NEEDED | grep -qE 'Qt6(Gui|Widgets|PrintSupport)|qpdf'; then
+  fail "the installed hcstool links a painting library: $(readelf -d "$programs/hcstool" | grep NEEDED | tr -s ' ')"
+fi
+if "$hcstool" pdf "$character_file" "$scratch/sheet.pdf" && [[ "$(head -c 5 "$scratch/sheet.pdf")" == "%PDF-" ]]; then
+  :
+else
+  fail "the installed hcstool could not paint the sheet of $character_file"
+fi
+# In German, the helper finds the translations from its own folder too.
+painted_de="$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$hcstool" pdf "$character_file" 2>&1)" || true
+[[ "$painted_de" == *"pdf erwartet IN OUT.pdf"* ]] ||
+  fail "the installed hcstool's painting helper does not speak German: $painted_de"
 
 # --- the installed programs find their translations in the data folder
 for lang in de fr; do
