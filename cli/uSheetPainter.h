@@ -26,6 +26,12 @@ public:
     virtual void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName,
                                const std::string& characterFile, const TReplaceOptions& options) const = 0;
 
+    // A sheet with its pictures and captions and no values, in language
+    // ("de", "fr"; empty: the user's), written as WriteSheetPdf writes.
+    // Throws std::invalid_argument for a language without a translation.
+    virtual void WriteBlankSheetPdf(const std::string& fileName, const std::string& language,
+                                    const TReplaceOptions& options) const = 0;
+
     // Every character's sheet in one PDF file, one to a page, written as
     // safely as a save. The target is checked first, as WritePdfFile checks
     // it (never a character file, nor a folder or a file that may not be

@@ -727,6 +727,43 @@
         <comment>the largest size</comment>
         <translation>Impossible de charger les données du personnage&#xa0;: elles dépassent %2 Mio, bien au-delà de tout personnage&#xa0;; elles n&apos;ont pas été analysées.</translation>
     </message>
+    <message>
+        <source>the portrait (its text is not base64)</source>
+        <translation>le portrait (son texte n&apos;est pas du base64)</translation>
+    </message>
+    <message>
+        <source>the portrait (%1)</source>
+        <comment>why it cannot be kept</comment>
+        <translation>le portrait (%1)</translation>
+    </message>
+    <message>
+        <source>the notes (they take %1 bytes, more than the %2 notes may take)</source>
+        <translation>les notes (elles occupent %1 octets, plus que les %2 permis aux notes)</translation>
+    </message>
+    <message>
+        <source>the portrait cannot be kept: %1</source>
+        <translation>le portrait ne peut pas être conservé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the notes take %1 bytes, more than the %2 notes may take</source>
+        <translation>les notes occupent %1 octets, plus que les %2 permis aux notes</translation>
+    </message>
+    <message>
+        <source>its media type &quot;%1&quot; is neither image/jpeg nor image/png</source>
+        <translation>son type de média «&#xa0;%1&#xa0;» n&apos;est ni image/jpeg ni image/png</translation>
+    </message>
+    <message>
+        <source>it takes %1 bytes, more than the %2 a portrait may take</source>
+        <translation>il occupe %1 octets, plus que les %2 permis à un portrait</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG picture</source>
+        <translation>ce n&apos;est pas une image JPEG</translation>
+    </message>
+    <message>
+        <source>it is not a PNG picture</source>
+        <translation>ce n&apos;est pas une image PNG</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1520,6 +1557,21 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
 </context>
 <context>
+    <name>TPortraitImage</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2. A portrait may be a JPEG or PNG picture, or any other picture this system reads.</source>
+        <translation>Impossible de lire l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2. Un portrait peut être une image JPEG ou PNG, ou toute autre image que ce système sait lire.</translation>
+    </message>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>L&apos;image est vide.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be stored small enough for a character file.</source>
+        <translation>L&apos;image ne peut pas être enregistrée assez petite pour un fichier de personnage.</translation>
+    </message>
+</context>
+<context>
     <name>TRandomCharacter</name>
     <message>
         <source>an %1</source>
@@ -1897,6 +1949,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Remove Servant %1</source>
         <comment>the servant&apos;s description</comment>
         <translation>Retrait du serviteur %1</translation>
+    </message>
+    <message>
+        <source>Choose Portrait</source>
+        <translation>Choisir le portrait</translation>
+    </message>
+    <message>
+        <source>Remove Portrait</source>
+        <translation>Retirer le portrait</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Modifier les notes</translation>
     </message>
 </context>
 <context>
@@ -2403,6 +2467,37 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
+    <message>
+        <source>Print &amp;Blank Sheet...</source>
+        <translation>Imprimer une feuille &amp;vierge...</translation>
+    </message>
+    <message>
+        <source>C&amp;haracter</source>
+        <translation>Personna&amp;ge</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait...</source>
+        <translation>&amp;Portrait...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Portrait</source>
+        <translation>&amp;Retirer le portrait</translation>
+    </message>
+    <message>
+        <source>&amp;Notes...</source>
+        <translation>&amp;Notes...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TNotesWindow</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Backstory and notes of play, printed on the page after the sheet:</source>
+        <translation>&amp;Histoire et notes de jeu, imprimées sur la page qui suit la feuille&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TRecoveryCopy</name>
@@ -2818,6 +2913,14 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
         <comment>%1 is the character file&apos;s name; [*] is where the mark of unsaved changes goes</comment>
         <translation>%1[*] — Générateur de personnages Halvane</translation>
     </message>
+    <message>
+        <source>Choose a Portrait</source>
+        <translation>Choisir un portrait</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;All files (*)</source>
+        <translation>Images (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TfrmCharacterSheet</name>
@@ -2901,6 +3004,28 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
         <source>en</source>
         <comment>the language tag of this translation, as a PDF names the language of its text (de, fr, pt-BR)</comment>
         <translation>fr</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>the heading of the page of notes of a character without a name</comment>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <comment>the heading of a page of notes after the first: the name</comment>
+        <translation>%1 (suite)</translation>
+    </message>
+    <message>
+        <source>continued on the next page</source>
+        <translation>suite à la page suivante</translation>
+    </message>
+    <message>
+        <source>Cannot add a page for the notes.</source>
+        <translation>Impossible d&apos;ajouter une page pour les notes.</translation>
+    </message>
+    <message>
+        <source>Blank Halvane character sheet</source>
+        <translation>Feuille de personnage Halvane vierge</translation>
     </message>
 </context>
 <context>
@@ -3155,6 +3280,26 @@ ou un fichier enregistré n&apos;est peut-être pas encore en sécurité sur le 
 check&#xa0;: 0 chaque personnage est complet, 1 il manque quelque chose à l&apos;un
 ou il enfreint une règle, 2 un fichier ne peut pas être lu (la raison est sur
 stderr) ou mauvaise utilisation.</translation>
+    </message>
+    <message>
+        <source>paint a blank character sheet into OUT.pdf</source>
+        <translation>dessine une feuille de personnage vierge dans OUT.pdf</translation>
+    </message>
+    <message>
+        <source>Options of blank:</source>
+        <translation>Options de blank&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the language of the sheet&apos;s captions (en, de, fr); by default the user&apos;s</source>
+        <translation>la langue des libellés de la feuille (en, de, fr)&#xa0;; par défaut celle de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>--language takes a language, as de or fr</source>
+        <translation>--language attend une langue, comme de ou fr</translation>
+    </message>
+    <message>
+        <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
+        <translation>Impossible de dessiner une feuille vierge dans la langue «&#xa0;%1&#xa0;»&#xa0;: il n&apos;y en a pas de traduction.</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,7 @@ TEST(UsageWithPainter, ListsPdfAndRefusesAnEmptyRoster) {
                        "  hcstool info FILE\n"
                        "  hcstool resave IN OUT\n"
                        "  hcstool pdf IN OUT.pdf\n"
+                       "  hcstool blank [--language LANG] OUT.pdf\n"
                        "  hcstool check FILE... [--json]\n"
                        "  hcstool random [OPTIONS] OUT\n"
                        "  hcstool --help | --version\n");
