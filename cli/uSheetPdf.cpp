@@ -24,7 +24,7 @@ namespace {
 class TSheetPdfPainter : public ISheetPainter {
 public:
     void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName,
-                       const std::string& characterFile, const TReplaceOptions& options) const override;
+                       const std::string& characterFile, const TReplaceOptions& options, bool pencil) const override;
     void WriteBlankSheetPdf(const std::string& fileName, const std::string& language,
                             const TReplaceOptions& options) const override;
     void WriteRosterPdf(const std::string& fileName,
@@ -70,10 +70,12 @@ private:
 } // namespace
 
 void TSheetPdfPainter::WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName,
-                                     const std::string& characterFile, const TReplaceOptions& options) const {
+                                     const std::string& characterFile, const TReplaceOptions& options,
+                                     bool pencil) const {
     const TPainterSession session;
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(character);
+    sheet.SetPencil(pencil);
     // The name goes to the store as given: a name that is not UTF-8 would
     // not survive a trip through a QString.
     const QByteArray pdf = sheet.PdfDocument();

@@ -2487,6 +2487,14 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>&amp;Notes...</source>
         <translation>&amp;Notizen...</translation>
     </message>
+    <message>
+        <source>Pencil &amp;Values</source>
+        <translation>&amp;Werte für Bleistift</translation>
+    </message>
+    <message>
+        <source>Print and Export PDF leave essence and hits as empty boxes beside their maximum</source>
+        <translation>Drucken und PDF exportieren lassen Essenz und Trefferpunkte als leere Kästchen neben ihrem Höchstwert</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TNotesWindow</name>
@@ -3027,6 +3035,22 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
         <source>Blank Halvane character sheet</source>
         <translation>Leerer Halvane-Charakterbogen</translation>
     </message>
+    <message>
+        <source>Essence</source>
+        <translation>Essenz</translation>
+    </message>
+    <message>
+        <source>Body Hits</source>
+        <translation>Trefferpunkte Körper</translation>
+    </message>
+    <message>
+        <source>Mind Hits</source>
+        <translation>Trefferpunkte Geist</translation>
+    </message>
+    <message>
+        <source>Soul Hits</source>
+        <translation>Trefferpunkte Seele</translation>
+    </message>
 </context>
 <context>
     <name>hcstool</name>
@@ -3304,6 +3328,14 @@ stderr) oder falscher Aufruf.</translation>
     <message>
         <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
         <translation>Ein leerer Bogen kann nicht in der Sprache „%1“ gezeichnet werden: Für sie gibt es keine Übersetzung.</translation>
+    </message>
+    <message>
+        <source>Options of pdf:</source>
+        <translation>Optionen von pdf:</translation>
+    </message>
+    <message>
+        <source>leave essence and hits as empty boxes beside their maximum, for a pencil</source>
+        <translation>Essenz und Trefferpunkte als leere Kästchen neben ihrem Höchstwert lassen, für einen Bleistift</translation>
     </message>
 </context>
 </TS>

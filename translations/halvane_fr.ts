@@ -2487,6 +2487,14 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>&amp;Notes...</source>
         <translation>&amp;Notes...</translation>
     </message>
+    <message>
+        <source>Pencil &amp;Values</source>
+        <translation>Valeurs au cra&amp;yon</translation>
+    </message>
+    <message>
+        <source>Print and Export PDF leave essence and hits as empty boxes beside their maximum</source>
+        <translation>Imprimer et Exporter en PDF laissent l&apos;essence et les points de vie en cases vides à côté de leur maximum</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TNotesWindow</name>
@@ -3027,6 +3035,22 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
         <source>Blank Halvane character sheet</source>
         <translation>Feuille de personnage Halvane vierge</translation>
     </message>
+    <message>
+        <source>Essence</source>
+        <translation>Essence</translation>
+    </message>
+    <message>
+        <source>Body Hits</source>
+        <translation>Points de vie du corps</translation>
+    </message>
+    <message>
+        <source>Mind Hits</source>
+        <translation>Points de vie de l&apos;esprit</translation>
+    </message>
+    <message>
+        <source>Soul Hits</source>
+        <translation>Points de vie de l&apos;âme</translation>
+    </message>
 </context>
 <context>
     <name>hcstool</name>
@@ -3300,6 +3324,14 @@ stderr) ou mauvaise utilisation.</translation>
     <message>
         <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
         <translation>Impossible de dessiner une feuille vierge dans la langue «&#xa0;%1&#xa0;»&#xa0;: il n&apos;y en a pas de traduction.</translation>
+    </message>
+    <message>
+        <source>Options of pdf:</source>
+        <translation>Options de pdf&#xa0;:</translation>
+    </message>
+    <message>
+        <source>leave essence and hits as empty boxes beside their maximum, for a pencil</source>
+        <translation>laisse l&apos;essence et les points de vie en cases vides à côté de leur maximum, pour un crayon</translation>
     </message>
 </context>
 </TS>

@@ -52,7 +52,7 @@ public:
     // when it was loaded. An entry whose file is gone leaves the list.
     bool OpenRecent(const QString& fileName);
     // Export PDF with its file dialog.
-    void ExportPdf();
+    void ExportPdf(bool pencil = false);
 
     static QString PrintNeedsConcept();
 

@@ -1123,6 +1123,51 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
         }
     }
     painter.restore();
+    if (pencil_) PaintPencilRow(painter, dpiX, dpiY);
+}
+
+void TfrmCharacterSheet::PaintPencilRow(QPainter& painter, double dpiX, double dpiY) const {
+    auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
+    auto y = [dpiY](double mm) { return mm * dpiY / 25.4; };
+    struct TPlayValue {
+        QString Caption;
+        QString Maximum;
+    };
+    const TPlayValue values[] = {
+        {tr("Essence"), Q(content_.EssencePointsField)},
+        {tr("Body Hits"), Q(content_.BodyHitsField)},
+        {tr("Mind Hits"), Q(content_.MindHitsField)},
+        {tr("Soul Hits"), Q(content_.SoulHitsField)},
+    };
+    constexpr double boxWidthMm = 16.0, boxHeightMm = 8.0, gapMm = 2.0, itemGapMm = 9.0;
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QFont caption = SheetFont(10, true);
+    const QFont number = SheetFont(10, false);
+    const QFontMetricsF captionMetrics(caption, painter.device());
+    const QFontMetricsF numberMetrics(number, painter.device());
+    QPen pen(Qt::black);
+    pen.setWidthF(x(0.3));
+    double left = x(0.5);
+    const double top = y(PencilRowTopMm);
+    const double baseline = top + y(boxHeightMm) / 2 + (captionMetrics.ascent() - captionMetrics.descent()) / 2;
+    for (const TPlayValue& value : values) {
+        painter.setFont(caption);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(left, baseline), value.Caption);
+        left += captionMetrics.horizontalAdvance(value.Caption) + x(gapMm);
+        // The box a player writes the value as it stands in; its maximum
+        // after it.
+        painter.setPen(pen);
+        painter.drawRect(QRectF(left, top, x(boxWidthMm), y(boxHeightMm)));
+        left += x(boxWidthMm) + x(gapMm);
+        const QString maximum = QStringLiteral("/ ") + (value.Maximum.isEmpty() ? QStringLiteral("\u2014") : value.Maximum);
+        painter.setFont(number);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(left, baseline), maximum);
+        left += numberMetrics.horizontalAdvance(maximum) + x(itemGapMm);
+    }
+    painter.restore();
 }
 
 void TfrmCharacterSheet::Print(QPrinter* printer) const {

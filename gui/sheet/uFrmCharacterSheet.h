@@ -150,6 +150,13 @@ public:
     // A sheet to fill in with a pencil: the pictures and captions with no
     // values, the circles of the forces empty. Call once, on a fresh sheet.
     void FillBlankSheet();
+    // Leaves the values that change in play (essence and the hits) for a
+    // pencil: below the sheet's band, each as an empty box beside its
+    // maximum. The band itself prints as without it.
+    void SetPencil(bool pencil) noexcept { pencil_ = pencil; }
+    bool Pencil() const noexcept { return pencil_; }
+    // The top of the row of boxes, in millimetres from the band's top.
+    static constexpr double PencilRowTopMm = BandHeightMm + 6.0;
 
     const std::vector<TElement>& Elements() const noexcept { return elements_; }
     const TElement* Element(const QString& name) const;
@@ -219,6 +226,8 @@ private:
     // The pages after the sheet: the portrait (null where its bytes do not
     // decode: the frame is then empty), the notes and the name they head.
     bool blank_ = false;
+    bool pencil_ = false;
+    void PaintPencilRow(QPainter& painter, double dpiX, double dpiY) const;
     bool hasPortrait_ = false;
     QImage portrait_;
     QString notes_;

@@ -301,7 +301,7 @@ void TfrmCharacterCreation::ConnectMenu() {
     fillRecent();
     command(menu_->miSave, [this] { files_->Save(); });
     connect(menu_->miPrint, &QAction::triggered, this, &TfrmCharacterCreation::miPrintClick);
-    command(menu_->miExportPdf, [this] { files_->ExportPdf(); });
+    command(menu_->miExportPdf, [this] { files_->ExportPdf(menu_->miPencil->isChecked()); });
     connect(menu_->miPrintBlank, &QAction::triggered, this, &TfrmCharacterCreation::miPrintBlankClick);
     guard_.Connect(menu_->miPortrait, &QAction::triggered, this, QT_TRANSLATE_NOOP("TUndoStep", "Choose Portrait"),
                    [this] { ChoosePortrait(); });
@@ -461,6 +461,7 @@ void TfrmCharacterCreation::miPrintClick() {
         if (!document_.Character().Concept) return dialogs_.ShowError(this, TFileCommands::PrintNeedsConcept());
         auto sheet = std::make_unique<TfrmCharacterSheet>();
         sheet->FillCharacterSheet(document_.Character());
+        sheet->SetPencil(menu_->miPencil->isChecked());
         // An open preview shows the character as it is now, not as it was.
         if (preview_) return dialogs_.RefillPrintPreview(preview_, std::move(sheet));
         preview_ = dialogs_.OpenPrintPreview(this, std::move(sheet));

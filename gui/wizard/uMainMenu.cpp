@@ -33,6 +33,9 @@ TMainMenu::TMainMenu(QMainWindow& window) : QObject(&window), window_(window) {
     miPrint = item("miPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), artwork::MenuPrint);
     miExportPdf = item("miExportPdf", tr("&Export PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E), "");
     miPrintBlank = item("miPrintBlank", tr("Print &Blank Sheet..."), QKeySequence(), "");
+    miPencil = item("miPencil", tr("Pencil &Values"), QKeySequence(), "");
+    miPencil->setCheckable(true);
+    miPencil->setToolTip(tr("Print and Export PDF leave essence and hits as empty boxes beside their maximum"));
     miQuit = item("miQuit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), artwork::MenuQuit);
 
     actNextPage = new QAction(&window);

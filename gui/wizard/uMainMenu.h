@@ -27,6 +27,8 @@ public:
     QAction* miPrint = nullptr;
     QAction* miExportPdf = nullptr;
     QAction* miPrintBlank = nullptr;
+    // Checked: Print and Export PDF leave the values play changes for a pencil.
+    QAction* miPencil = nullptr;
     QAction* miQuit = nullptr;
     QMenu* miEdit = nullptr;
     QAction* miUndo = nullptr;

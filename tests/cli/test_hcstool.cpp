@@ -261,6 +261,16 @@ TEST_F(Hcstool, PortraitAndNotesInInfoAndOnASecondPage) {
     EXPECT_NE(PdfTool("pdfinfo", pdf).find("\nPages:           2\n"), std::string::npos);
     const std::string text = PdfTool("pdftotext", pdf, "-f 2 -l 2 -enc UTF-8");
     EXPECT_NE(text.find("Seeks the lost chorister & the key <under the bridge>."), std::string::npos) << text;
+    EXPECT_EQ(PdfTool("pdftotext", pdf, "-f 1 -l 1 -enc UTF-8").find("Body Hits"), std::string::npos);
+
+    // With --pencil the play values are boxes beside their maximum.
+    const TRun pencil = Run({"pdf", "--pencil", Data("example-portrait-notes.hcs"), pdf});
+    ASSERT_EQ(pencil.Status, 0) << pencil.Err;
+    // pdftotext may join "/ 9" into "/9": compared without spaces.
+    std::string first = PdfTool("pdftotext", pdf, "-f 1 -l 1 -enc UTF-8");
+    first.erase(std::remove(first.begin(), first.end(), ' '), first.end());
+    for (const char* shown : {"Essence", "/9", "BodyHits", "/8", "MindHits", "/18", "SoulHits", "/32"})
+        EXPECT_NE(first.find(shown), std::string::npos) << shown << "\n" << first;
 }
 
 // A failed write of a PDF leaves the old one as it was, and no temporary file.

@@ -105,7 +105,7 @@ const std::set<QString>& AllowedSame(const QString& language) {
         s.insert({QStringLiteral("Concept"), QStringLiteral("Discords"), QStringLiteral("Question"),
                   QStringLiteral("Description"), QStringLiteral("Type"),
                   QStringLiteral("Forces"), QStringLiteral("Information"), QStringLiteral("Notes"),
-                  QStringLiteral("&Notes..."), QStringLiteral("&Portrait...")});
+                  QStringLiteral("&Notes..."), QStringLiteral("&Portrait..."), QStringLiteral("Essence")});
         return s;
     }();
     return language == u"de" ? german : language == u"fr" ? french : common;

@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTextLayout>
+#include <QtMath>
 
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
@@ -217,6 +218,43 @@ private slots:
         TfrmCharacterSheet pictured;
         pictured.FillCharacterSheet(*record);
         QCOMPARE(Pages(Parsed(pictured.PdfDocument())->Document).size(), std::size_t{2});
+    }
+
+    // Pencil values: essence and the hits as empty boxes beside their
+    // maximum, below the band, which paints as without them.
+    void pencilLeavesPlayValuesAsBoxesBesideTheirMaximum() {
+        auto record = Nathaniel();
+        TfrmCharacterSheet inked, pencil;
+        inked.FillCharacterSheet(*record);
+        pencil.FillCharacterSheet(*record);
+        pencil.SetPencil(true);
+        // Nathaniel: 9 forces; corporeal 2 x Strength 4, ethereal 3 x
+        // Intelligence 6, celestial 4 x Will 8.
+        // pdftotext may join "/ 9" into "/9": compared without spaces.
+        const QString text = PageText(pencil.PdfDocument(), 1).remove(u' ');
+        for (const char* shown : {"Essence", "/9", "BodyHits", "/8", "MindHits", "/18", "SoulHits", "/32"})
+            QVERIFY2(text.contains(QString::fromLatin1(shown)), qPrintable(QString::fromLatin1(shown) + u'\n' + text));
+        QVERIFY(!PageText(inked.PdfDocument(), 1).contains(u"Body Hits"));
+
+        constexpr double dpi = 100;
+        const auto paint = [](const TfrmCharacterSheet& sheet) {
+            QImage page(qRound(277 * dpi / 25.4), qRound(190 * dpi / 25.4), QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            sheet.PaintSheet(painter, dpi, dpi);
+            return page;
+        };
+        const QImage a = paint(inked), b = paint(pencil);
+        const int bandBottom = qCeil(TfrmCharacterSheet::BandHeightMm * dpi / 25.4);
+        QCOMPARE(a.copy(0, 0, a.width(), bandBottom), b.copy(0, 0, b.width(), bandBottom));
+        // The boxes: dark lines below the band where the inked sheet has none.
+        int dark = 0;
+        for (int y = bandBottom; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                QCOMPARE(a.pixelColor(x, y), QColor(Qt::white));
+                if (b.pixelColor(x, y).lightness() < 128) ++dark;
+            }
+        QVERIFY(dark > 4 * 2 * 16 * dpi / 25.4);  // at least the tops and bottoms of four boxes
     }
 
     // The blank sheet: the captions in the language loaded, the empty
