@@ -1,5 +1,7 @@
 #include "cli/uCharacterJson.h"
 
+#include "core/store/uPathForMessage.h"
+
 #include <array>
 #include <utility>
 
@@ -122,6 +124,28 @@ json CharacterToJson(const THalvaneCharacter& c) {
                                                       {"bytes", c.Portrait->Bytes.size()}}
                                                : json(nullptr)},
             {"notes", c.Notes}};
+}
+
+} // namespace halvane
+
+namespace halvane {
+
+nlohmann::ordered_json FileJson(const std::string& file) {
+    using json = nlohmann::ordered_json;
+    try {
+        // What the dump refuses is what is not UTF-8.
+        (void)json(file).dump();
+        return {{"file", file}};
+    } catch (const json::type_error&) {
+    }
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        hex += Digits[byte >> 4];
+        hex += Digits[byte & 0xF];
+    }
+    return {{"file", PathForMessage(file)}, {"file_hex", hex}};
 }
 
 } // namespace halvane

@@ -79,17 +79,21 @@ int TCommandSet::RunOwnOption(std::span<const std::string> arguments, std::ostre
     try {
         // The first argument alone: an option of hcstool takes no more.
         parser.Read(arguments.first(1), [](const TWord& word) {
+            //: A refused option. %1: what was given.
             throw EUsage{Arg(word.Text.starts_with('-') ? Tr("hcstool", "unknown option %1")
-                                                        : Tr("hcstool", "unknown command %1"),
+                                                        : //: A refused command. %1: what was given.
+                                                          Tr("hcstool", "unknown command %1"),
                              {word.Text})};
         });
     } catch (const EUsage& usage) {
         return Usage(err, usage.Problem);
     }
+    //: A refused command line. %1: a command or option.
     if (arguments.size() != 1) return Usage(err, Arg(Tr("hcstool", "%1 takes no arguments"), {arguments[0]}));
     if (help)
         WriteHelp(out);
     else if (version)
+        //: The answer to --version. %1: the version number.
         out << Arg(Tr("hcstool", "hcstool (Halvane Character Sheet) %1"), {HALVANE_VERSION}) << '\n';
     return Written(out, err, ExitOk);
 }
@@ -115,12 +119,14 @@ void TCommandSet::WriteHelp(std::ostream& out) {
     out << '\n'
         << Tr("hcstool", "Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one\n"
                          "may not be safe on disk yet (the reason is on stderr), 2 wrong usage.\n"
-                         "check: 0 every character is complete, 1 one lacks something or breaks a\n"
-                         "rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.")
+                         "check, roster: 0 every character is complete, 1 one lacks something or\n"
+                         "breaks a rule, 2 a file cannot be read (the reason is on stderr) or wrong\n"
+                         "usage.")
         << '\n';
 }
 
 int TCommandSet::Usage(std::ostream& err, const std::string& problem) const {
+    //: Prefix of every error of the command-line tool; hcstool is its name. %1: the message.
     err << Arg(Tr("hcstool", "hcstool: %1"), {problem}) << '\n' << Tr("hcstool", "usage:") << '\n';
     for (const auto& command : commands_) err << "  hcstool " << command->Name() << ' ' << command->Arguments() << '\n';
     std::string own;

@@ -13,22 +13,27 @@
     </message>
     <message>
         <source>it declares the encoding &quot;%1&quot;, which this program does not know</source>
+        <extracomment>Why a file cannot be read. %1: the encoding name the file&apos;s XML declaration gives (e.g. EBCDIC-FR).</extracomment>
         <translation>Sie gibt die Kodierung „%1“ an, die dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>the file is not well-formed XML: %1</source>
+        <extracomment>Why a file cannot be read. %1: the XML parser&apos;s own description of the fault, in English.</extracomment>
         <translation>Die Datei ist kein wohlgeformtes XML: %1</translation>
     </message>
     <message>
         <source>the character reference %1 names no character</source>
+        <extracomment>Why a file cannot be read. %1: the reference as written in the file, e.g. &amp;#x110000;.</extracomment>
         <translation>Der Zeichenverweis %1 bezeichnet kein Zeichen</translation>
     </message>
     <message>
         <source>the character reference %1 stands for a NUL character, which XML does not allow</source>
+        <extracomment>Why a file cannot be read. %1: the reference as written in the file, e.g. &amp;#0;.</extracomment>
         <translation>Der Zeichenverweis %1 steht für ein NUL-Zeichen, das XML nicht erlaubt</translation>
     </message>
     <message>
         <source>the entity %1 is not declared; a character file knows only &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; and character references</source>
+        <extracomment>Why a file cannot be read. %1: the entity as written in the file, e.g. &amp;nbsp;.</extracomment>
         <translation>Die Entität %1 ist nicht deklariert; eine Charakterdatei kennt nur &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; und Zeichenverweise</translation>
     </message>
     <message>
@@ -37,6 +42,7 @@
     </message>
     <message>
         <source>a second element &lt;%1&gt; follows the root element</source>
+        <extracomment>Why a file cannot be read. %1: an XML element name, kept in English.</extracomment>
         <translation>Auf das Wurzelelement folgt ein zweites Element &lt;%1&gt;</translation>
     </message>
     <message>
@@ -53,6 +59,7 @@
     </message>
     <message>
         <source>element &lt;%1&gt; has the attribute &quot;%2&quot; twice</source>
+        <extracomment>Why a file cannot be read. %1: an XML element name; %2: an attribute name; both kept in English.</extracomment>
         <translation>Das Element &lt;%1&gt; hat das Attribut „%2“ zweimal</translation>
     </message>
     <message>
@@ -113,6 +120,7 @@
     </message>
     <message>
         <source>line %1, column %2</source>
+        <extracomment>The place of a fault in a file; follows the reason. %1 and %2: numbers.</extracomment>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
@@ -152,6 +160,7 @@
     </message>
     <message>
         <source>the character&apos;s concept is row %1, which is not a concept</source>
+        <extracomment>Why a file cannot be read. %1: a number.</extracomment>
         <translation>Das Konzept des Charakters ist Zeile %1, die kein Konzept ist</translation>
     </message>
     <message>
@@ -164,14 +173,17 @@
     </message>
     <message>
         <source>the character&apos;s celestial kind is row %1, which is not a celestial kind</source>
+        <extracomment>Why a file cannot be read. %1: a number.</extracomment>
         <translation>Die Celestial-Art des Charakters ist Zeile %1, die keine Celestial-Art ist</translation>
     </message>
     <message>
         <source>the servant &quot;%1&quot; has class row %2, which is not a servant class</source>
+        <extracomment>Why a file cannot be read. %1: the servant&apos;s description from the file; %2: a number.</extracomment>
         <translation>Der Diener „%1“ hat die Klassenzeile %2, die keine Dienerklasse ist</translation>
     </message>
     <message>
         <source>the artifact &quot;%1&quot; has reliquary type %2, which is not 0, 1 or 2</source>
+        <extracomment>Why a file cannot be read. %1: the artifact&apos;s description from the file; %2: a number.</extracomment>
         <translation>Das Artefakt „%1“ hat den Reliquiartyp %2, der nicht 0, 1 oder 2 ist</translation>
     </message>
     <message>
@@ -186,26 +198,32 @@
     </message>
     <message>
         <source>attribute &quot;%1&quot; is missing</source>
+        <extracomment>Why a file cannot be read. %1: an XML attribute name, kept in English.</extracomment>
         <translation>Attribut „%1“ fehlt</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; is empty</source>
+        <extracomment>Why a file cannot be read. %1: an XML attribute name, kept in English.</extracomment>
         <translation>Attribut „%1“ ist leer</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is outside the 32-bit range</source>
+        <extracomment>Why a file cannot be read. %1: an XML attribute name, kept in English; %2: the value found.</extracomment>
         <translation>Attribut „%1“ enthält %2, das außerhalb des 32-Bit-Bereichs liegt</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a decimal integer</source>
+        <extracomment>Why a file cannot be read. %1: an XML attribute name, kept in English; %2: the value found, in quotes.</extracomment>
         <translation>Attribut „%1“ enthält %2, das keine ganze Dezimalzahl ist</translation>
     </message>
     <message>
         <source>the root element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <extracomment>Why a file cannot be read. %1: the element found; %2: the one expected (Character); XML names, kept in English.</extracomment>
         <translation>Das Wurzelelement ist &lt;%1&gt;, nicht &lt;%2&gt;</translation>
     </message>
     <message>
         <source>skill &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. Also names the place of another entry. %1: the skill&apos;s name from the file.</extracomment>
         <translation>Fertigkeit „%1“</translation>
     </message>
     <message>
@@ -214,6 +232,7 @@
     </message>
     <message>
         <source>song &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. Also names the place of another entry. %1: the song&apos;s name from the file.</extracomment>
         <translation>Lied „%1“</translation>
     </message>
     <message>
@@ -222,6 +241,7 @@
     </message>
     <message>
         <source>servant &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. Also names the place of another entry. %1: the servant&apos;s description from the file.</extracomment>
         <translation>Diener „%1“</translation>
     </message>
     <message>
@@ -230,6 +250,7 @@
     </message>
     <message>
         <source>vessel &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. Also names the place of another entry. %1: the vessel&apos;s description from the file.</extracomment>
         <translation>Hülle „%1“</translation>
     </message>
     <message>
@@ -238,6 +259,7 @@
     </message>
     <message>
         <source>artifact &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. Also names the place of another entry. %1: the artifact&apos;s description from the file.</extracomment>
         <translation>Artefakt „%1“</translation>
     </message>
     <message>
@@ -246,6 +268,7 @@
     </message>
     <message>
         <source>attunement &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the attunement&apos;s name from the file.</extracomment>
         <translation>Einstimmung „%1“</translation>
     </message>
     <message>
@@ -254,6 +277,7 @@
     </message>
     <message>
         <source>discord &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the discord&apos;s name from the file.</extracomment>
         <translation>Dissonanz „%1“</translation>
     </message>
     <message>
@@ -262,6 +286,7 @@
     </message>
     <message>
         <source>distinction &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the distinction&apos;s name from the file.</extracomment>
         <translation>Auszeichnung „%1“</translation>
     </message>
     <message>
@@ -298,38 +323,47 @@
     </message>
     <message>
         <source>element &lt;%1&gt; in %2 (only the first two are read)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: an XML element name, kept in English. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>Element &lt;%1&gt; in %2 (nur die ersten zwei werden gelesen)</translation>
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the start of a text found between elements.</extracomment>
         <translation>Text „%1“</translation>
     </message>
     <message>
         <source>text &quot;%1&quot; in %2</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the start of a text found between elements. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>Text „%1“ in %2</translation>
     </message>
     <message>
         <source>comment &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the start of an XML comment.</extracomment>
         <translation>Kommentar „%1“</translation>
     </message>
     <message>
         <source>comment &quot;%1&quot; in %2</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the start of an XML comment. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>Kommentar „%1“ in %2</translation>
     </message>
     <message>
         <source>processing instruction &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the instruction&apos;s target, an XML name.</extracomment>
         <translation>Verarbeitungsanweisung „%1“</translation>
     </message>
     <message>
         <source>processing instruction &quot;%1&quot; in %2</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the instruction&apos;s target, an XML name. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>Verarbeitungsanweisung „%1“ in %2</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; in %2 (a second one)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: an XML element name, kept in English. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>Element &lt;%1&gt; in %2 (ein zweites)</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; in %2</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: an XML element name, kept in English. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>Element &lt;%1&gt; in %2</translation>
     </message>
     <message>
@@ -349,18 +383,22 @@
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a concept (rows 0 to %3)</source>
+        <extracomment>Why a file cannot be read. %1: the attribute&apos;s name in the file (kept in English); %2: the number found; %3: the highest row allowed.</extracomment>
         <translation>Attribut „%1“ enthält %2, was kein Konzept ist (Zeilen 0 bis %3)</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a celestial kind (rows 0 to %3)</source>
+        <extracomment>Why a file cannot be read. %1: the attribute&apos;s name in the file (kept in English); %2: the number found; %3: the highest row allowed.</extracomment>
         <translation>Attribut „%1“ enthält %2, was keine Celestial-Art ist (Zeilen 0 bis %3)</translation>
     </message>
     <message>
         <source>attribute celestialKind=&quot;%1&quot; of Character (a mortal has no celestial kind)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the number found; celestialKind and Character are the file&apos;s names, kept in English.</extracomment>
         <translation>Attribut celestialKind=&quot;%1&quot; in Character (ein sterblicher Charakter hat keine Celestial-Art)</translation>
     </message>
     <message numerus="yes">
         <source>it has %n &lt;Attribute&gt; items; it needs two</source>
+        <extracomment>Why a file cannot be read; follows the name of a skill or distinction. %n: the number of items; Attribute is the file&apos;s name, kept in English.</extracomment>
         <translation>
             <numerusform>es hat %n &lt;Attribute&gt;-Element; es braucht zwei</numerusform>
             <numerusform>es hat %n &lt;Attribute&gt;-Elemente; es braucht zwei</numerusform>
@@ -373,18 +411,22 @@
     </message>
     <message>
         <source>word &quot;%1&quot; of the superior (a mortal&apos;s superior has none)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the word from the file.</extracomment>
         <translation>Wort „%1“ des Oberhaupts (das Oberhaupt eines sterblichen Charakters hat keines)</translation>
     </message>
     <message>
         <source>superior &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the superior&apos;s name from the file.</extracomment>
         <translation>Oberhaupt „%1“</translation>
     </message>
     <message>
         <source>word &quot;%1&quot; of a superior without a name</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the word from the file.</extracomment>
         <translation>Wort „%1“ eines Oberhaupts ohne Namen</translation>
     </message>
     <message>
         <source>attunement &quot;%1&quot; (a mortal has no attunements)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the attunement&apos;s name from the file.</extracomment>
         <translation>Einstimmung „%1“ (ein sterblicher Charakter hat keine Einstimmungen)</translation>
     </message>
     <message>
@@ -393,14 +435,17 @@
     </message>
     <message>
         <source>specification &quot;%1&quot; of skill &quot;%2&quot; (it takes none)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the specification; %2: the skill&apos;s name; both from the file.</extracomment>
         <translation>Spezialisierung „%1“ der Fertigkeit „%2“ (sie hat keine)</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a servant class (rows 0 to %3)</source>
+        <extracomment>Why a file cannot be read. %1: the attribute&apos;s name in the file (kept in English); %2: the number found; %3: the highest row allowed.</extracomment>
         <translation>Attribut „%1“ enthält %2, was keine Dienerklasse ist (Zeilen 0 bis %3)</translation>
     </message>
     <message>
         <source>vessel &quot;%1&quot; (a mortal has one vessel)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the vessel&apos;s description from the file.</extracomment>
         <translation>Hülle „%1“ (ein sterblicher Charakter hat nur eine Hülle)</translation>
     </message>
     <message>
@@ -420,14 +465,17 @@
     </message>
     <message>
         <source>specification &quot;%1&quot; of the skill of artifact &quot;%2&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the specification; %2: the artifact&apos;s description; both from the file.</extracomment>
         <translation>Spezialisierung „%1“ der Fertigkeit des Artefakts „%2“</translation>
     </message>
     <message>
         <source>skill &quot;%1&quot; of artifact &quot;%2&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the skill&apos;s name; %2: the artifact&apos;s description; both from the file.</extracomment>
         <translation>Fertigkeit „%1“ des Artefakts „%2“</translation>
     </message>
     <message>
         <source>song &quot;%1&quot; of artifact &quot;%2&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the song&apos;s name; %2: the artifact&apos;s description; both from the file.</extracomment>
         <translation>Lied „%1“ des Artefakts „%2“</translation>
     </message>
     <message>
@@ -437,6 +485,7 @@
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a reliquary type (rows 0 to %3)</source>
+        <extracomment>Why a file cannot be read. %1: the attribute&apos;s name in the file (kept in English); %2: the number found; %3: the highest row allowed.</extracomment>
         <translation>Attribut „%1“ enthält %2, was kein Reliquiartyp ist (Zeilen 0 bis %3)</translation>
     </message>
     <message>
@@ -461,22 +510,27 @@
     </message>
     <message>
         <source>the charisma of %1</source>
+        <extracomment>The place of a fault in a file, after &quot;in&quot; or a colon. %1: an entry such as vessel &quot;Night Nurse&quot;.</extracomment>
         <translation>das Charisma von %1</translation>
     </message>
     <message>
         <source>the role of %1</source>
+        <extracomment>The place of a fault in a file, after &quot;in&quot; or a colon. %1: an entry such as vessel &quot;Night Nurse&quot;.</extracomment>
         <translation>die Rolle von %1</translation>
     </message>
     <message>
         <source>the skill of %1</source>
+        <extracomment>The place of a fault in a file, after &quot;in&quot; or a colon. %1: an entry such as artifact &quot;Ring&quot;.</extracomment>
         <translation>die Fertigkeit von %1</translation>
     </message>
     <message>
         <source>the song of %1</source>
+        <extracomment>The place of a fault in a file, after &quot;in&quot; or a colon. %1: an entry such as artifact &quot;Ring&quot;.</extracomment>
         <translation>das Lied von %1</translation>
     </message>
     <message>
         <source>the attribute %1 of &lt;%2&gt;</source>
+        <extracomment>The place of a fault in a file. %1: an XML attribute name; %2: an XML element name; both kept in English.</extracomment>
         <translation>das Attribut %1 von &lt;%2&gt;</translation>
     </message>
     <message>
@@ -622,6 +676,7 @@
     </message>
     <message>
         <source>it is written in EBCDIC, but its XML declaration names the encoding &quot;%1&quot;, which is not EBCDIC</source>
+        <extracomment>Why a file cannot be read. %1: the encoding name the file&apos;s XML declaration gives.</extracomment>
         <translation>Sie ist in EBCDIC geschrieben, aber ihre XML-Deklaration gibt die Kodierung „%1“ an, die kein EBCDIC ist</translation>
     </message>
     <message>
@@ -836,6 +891,34 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>PartyFolder</name>
+    <message>
+        <source>Cannot read the party folder &quot;%1&quot;: %2</source>
+        <comment>a folder&apos;s path, the system&apos;s reason</comment>
+        <translation>Der Gruppenordner „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>breaks a rule</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>verstößt gegen eine Regel</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>nicht lesbar</translation>
+    </message>
+</context>
+<context>
     <name>PdfFiles</name>
     <message>
         <source>Cannot write a PDF file: no file was named; nothing was written.</source>
@@ -843,6 +926,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>Cannot write PDF file &quot;%1&quot;: %2; nothing was written.</source>
+        <extracomment>A whole message. %1: the PDF file&apos;s path; %2: why, a clause from the system or from this program (&quot;it is a folder, not a regular file&quot;).</extracomment>
         <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: %2; nichts wurde geschrieben.</translation>
     </message>
     <message>
@@ -851,6 +935,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>it could not be read to make sure it holds no character (%1)</source>
+        <extracomment>Why an existing file was not replaced by a PDF; follows a colon. %1: the system&apos;s reason.</extracomment>
         <translation>Sie konnte nicht gelesen werden, um sicherzugehen, dass sie keinen Charakter enthält (%1)</translation>
     </message>
     <message>
@@ -859,10 +944,12 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>Wrote PDF file &quot;%1&quot;, but %2.</source>
+        <extracomment>A whole message. %1: the PDF file&apos;s path; %2: a clause saying what went wrong afterwards (&quot;its folder could not be flushed to disk ...&quot;).</extracomment>
         <translation>Die PDF-Datei „%1“ wurde geschrieben, aber %2.</translation>
     </message>
     <message>
         <source>Cannot write PDF file &quot;%1&quot;: %2.</source>
+        <extracomment>A whole message. %1: the PDF file&apos;s path; %2: why, a clause from the system or from this program.</extracomment>
         <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
@@ -870,38 +957,47 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <name>RecoveryFiles</name>
     <message>
         <source>the folder &quot;%1&quot; is a symbolic link; unsaved work is kept only in a real folder of your own</source>
+        <extracomment>Why recovery copies cannot be kept; shown after &quot;Unsaved work has no recovery copy:&quot;. %1: a folder&apos;s path.</extracomment>
         <translation>Der Ordner „%1“ ist eine symbolische Verknüpfung; ungespeicherte Arbeit wird nur in einem echten eigenen Ordner aufbewahrt</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; belongs to another user; unsaved work is kept only in a folder of your own</source>
+        <extracomment>Why recovery copies cannot be kept; shown after &quot;Unsaved work has no recovery copy:&quot;. %1: a folder&apos;s path.</extracomment>
         <translation>Der Ordner „%1“ gehört einem anderen Benutzer; ungespeicherte Arbeit wird nur in einem eigenen Ordner aufbewahrt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
+        <extracomment>Why recovery copies cannot be kept; shown after &quot;Unsaved work has no recovery copy:&quot;. %1: a path.</extracomment>
         <translation>„%1“ ist kein Ordner</translation>
     </message>
     <message>
         <source>others may open the folder &quot;%1&quot;, and it cannot be closed to them: %2</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>Andere können den Ordner „%1“ öffnen, und er lässt sich ihnen nicht verschließen: %2</translation>
     </message>
     <message>
         <source>cannot create the folder &quot;%1&quot;: %2</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>cannot open the folder &quot;%1&quot;: %2</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>Der Ordner „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; was replaced while in use; unsaved work is kept only in the folder that was checked</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path.</extracomment>
         <translation>Der Ordner „%1“ wurde während der Benutzung ersetzt; ungespeicherte Arbeit wird nur in dem Ordner aufbewahrt, der geprüft wurde</translation>
     </message>
     <message>
         <source>cannot create a lock file in the folder &quot;%1&quot;: %2</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>Im Ordner „%1“ kann keine Sperrdatei angelegt werden: %2</translation>
     </message>
     <message>
         <source>cannot create a lock file in the folder &quot;%1&quot;: one of that name is already there</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path.</extracomment>
         <translation>Im Ordner „%1“ kann keine Sperrdatei angelegt werden: Eine gleichnamige ist bereits vorhanden</translation>
     </message>
     <message>
@@ -910,6 +1006,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>&quot;%1&quot; is no name of a file inside the recovery folder</source>
+        <extracomment>Why a recovery copy was refused. %1: the name given.</extracomment>
         <translation>„%1“ ist kein Name einer Datei im Wiederherstellungsordner</translation>
     </message>
 </context>
@@ -937,6 +1034,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>it is %1, not a regular file, so it was not replaced</source>
+        <extracomment>Why a file was not saved; &quot;it&quot; is the file named before. %1: what is there, one of &quot;a folder&quot;, &quot;a pipe&quot;, &quot;a socket&quot;, &quot;a device&quot; (translated with their article).</extracomment>
         <translation>Es ist %1, keine normale Datei, daher wurde es nicht ersetzt</translation>
     </message>
     <message>
@@ -945,6 +1043,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>cannot read the symbolic link: %1</source>
+        <extracomment>Why a file was not saved. %1: the system&apos;s reason.</extracomment>
         <translation>Der symbolische Link kann nicht gelesen werden: %1</translation>
     </message>
     <message>
@@ -953,10 +1052,12 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>cannot lock the temporary file %1</source>
+        <extracomment>Why a file was not saved. %1: a file&apos;s path.</extracomment>
         <translation>Die temporäre Datei %1 kann nicht gesperrt werden</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1</source>
+        <extracomment>Why a file was not saved. %1: a folder&apos;s path.</extracomment>
         <translation>In %1 kann keine temporäre Datei angelegt werden</translation>
     </message>
     <message>
@@ -965,10 +1066,12 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>cannot remove the temporary file %1 left by an earlier save</source>
+        <extracomment>Why a file was not saved. %1: a file&apos;s path.</extracomment>
         <translation>Die von einem früheren Speichern übrige temporäre Datei %1 kann nicht entfernt werden</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1: other programs keep taking its name</source>
+        <extracomment>Why a file was not saved. %1: a folder&apos;s path.</extracomment>
         <translation>In %1 kann keine temporäre Datei angelegt werden: Andere Programme belegen immer wieder ihren Namen</translation>
     </message>
     <message>
@@ -977,6 +1080,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>cannot read the extended attribute %1 of the file</source>
+        <extracomment>Why a file was not saved. %1: the attribute&apos;s name, e.g. user.comment.</extracomment>
         <translation>Das erweiterte Attribut %1 der Datei kann nicht gelesen werden</translation>
     </message>
     <message>
@@ -985,14 +1089,17 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>the extended attribute %1</source>
+        <extracomment>What could not be kept when a file was replaced; fills %1 of &quot;cannot give the new file %1 of the old one&quot;. %1: the attribute&apos;s name, e.g. user.comment.</extracomment>
         <translation>das erweiterte Attribut %1</translation>
     </message>
     <message>
         <source>cannot give the new file %1 of the old one (%2), so it was not replaced</source>
+        <extracomment>Why a file was not saved. %1: what the new file lacks, e.g. &quot;the owner&quot;, &quot;the extended attribute user.comment&quot;; %2: the system&apos;s reason.</extracomment>
         <translation>Der neuen Datei kann %1 der alten nicht gegeben werden (%2), daher wurde sie nicht ersetzt</translation>
     </message>
     <message>
         <source>cannot take %1 the folder gives new files off the new file (%2), so it was not replaced</source>
+        <extracomment>Why a file was not saved. %1: what the folder adds, e.g. &quot;the default access list&quot;; %2: the system&apos;s reason.</extracomment>
         <translation>%1, die der Ordner neuen Dateien gibt, kann der neuen Datei nicht genommen werden (%2), daher wurde sie nicht ersetzt</translation>
     </message>
     <message>
@@ -1013,10 +1120,12 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>it is %1, not a regular file</source>
+        <extracomment>Why a file cannot be read; &quot;it&quot; is the file named before. %1: one of &quot;a folder&quot;, &quot;a pipe&quot;, &quot;a socket&quot;, &quot;a device&quot; (translated with their article).</extracomment>
         <translation>Es ist %1, keine normale Datei</translation>
     </message>
     <message>
         <source>it is %1</source>
+        <extracomment>Why a file cannot be read; &quot;it&quot; is the file named before. %1: one of &quot;a folder&quot;, &quot;a pipe&quot;, &quot;a socket&quot;, &quot;a device&quot; (translated with their article).</extracomment>
         <translation>Es ist %1</translation>
     </message>
     <message>
@@ -1029,6 +1138,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>the file is larger than %1 MiB, far beyond any character; it was not read</source>
+        <extracomment>Why a file cannot be read. %1: a number.</extracomment>
         <translation>Die Datei ist größer als %1 MiB, weit mehr als jeder Charakter; sie wurde nicht gelesen</translation>
     </message>
     <message>
@@ -1041,6 +1151,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>you may not write to this file (%1), so it was not replaced</source>
+        <extracomment>Why a file was not saved. %1: the system&apos;s reason.</extracomment>
         <translation>Sie dürfen nicht in diese Datei schreiben (%1), daher wurde sie nicht ersetzt</translation>
     </message>
     <message>
@@ -1053,6 +1164,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>the file is mounted in place or in use by the system (%1), so it cannot be replaced; save under another name</source>
+        <extracomment>Why a file was not saved. %1: the system&apos;s reason.</extracomment>
         <translation>Die Datei ist an ihrer Stelle eingehängt oder vom System belegt (%1) und kann daher nicht ersetzt werden; speichern Sie unter einem anderen Namen</translation>
     </message>
     <message>
@@ -1061,6 +1173,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>its folder could not be flushed to disk (%1), so it may not be safe on disk yet</source>
+        <extracomment>What went wrong after a file was written; &quot;its&quot; is the file&apos;s. %1: the system&apos;s reason.</extracomment>
         <translation>ihr Ordner konnte nicht auf den Datenträger geschrieben werden (%1), daher ist sie dort vielleicht noch nicht sicher</translation>
     </message>
     <message>
@@ -1089,6 +1202,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>%1 is a symbolic link that user %2 made in the shared folder %3, where anyone may put one; following it could overwrite a file of yours, so nothing was written</source>
+        <extracomment>Why a file was not saved. %1: a path; %2: a user&apos;s name or number; %3: a folder&apos;s path.</extracomment>
         <translation>%1 ist eine symbolische Verknüpfung, die Benutzer %2 im gemeinsamen Ordner %3 angelegt hat, wo jeder eine ablegen darf; ihr zu folgen könnte eine Ihrer Dateien überschreiben, daher wurde nichts geschrieben</translation>
     </message>
     <message>
@@ -1109,6 +1223,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>it belongs to user %1, and a new file in its place would belong to you; it cannot be rewritten in place either (%2), so it was not replaced</source>
+        <extracomment>Why a file was not saved. %1: a user&apos;s name or number; %2: the system&apos;s reason.</extracomment>
         <translation>Sie gehört Benutzer %1, und eine neue Datei an ihrer Stelle gehörte Ihnen; sie kann auch nicht an Ort und Stelle neu geschrieben werden (%2), daher wurde sie nicht ersetzt</translation>
     </message>
     <message>
@@ -1125,10 +1240,12 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>%1; putting its old contents back failed too (%2): the new contents are in the temporary file beside it</source>
+        <extracomment>Why a file was not saved. %1: the first reason, a clause; %2: the system&apos;s reason for the second failure.</extracomment>
         <translation>%1; auch das Zurückschreiben des alten Inhalts schlug fehl (%2): Der neue Inhalt steht in der temporären Datei daneben</translation>
     </message>
     <message>
         <source>%1; its old contents were put back</source>
+        <extracomment>Why a file was not saved. %1: the reason, a clause.</extracomment>
         <translation>%1; ihr alter Inhalt wurde zurückgeschrieben</translation>
     </message>
 </context>
@@ -1163,6 +1280,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <name>SheetContent</name>
     <message>
         <source>, lvl %1</source>
+        <extracomment>Printed on the sheet after an entry&apos;s name (&quot;Ring, lvl 4&quot;). %1: a level.</extracomment>
         <translation>, St. %1</translation>
     </message>
     <message>
@@ -1172,22 +1290,27 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>Vessel: %1</source>
+        <extracomment>A line of the sheet&apos;s vessel memo. %1: the vessel&apos;s description and level.</extracomment>
         <translation>Hülle: %1</translation>
     </message>
     <message>
         <source>, cha %1, role %2, status %3</source>
+        <extracomment>Printed on the sheet after a vessel (&quot;Night Nurse, lvl 2, cha 1, role 2, status 0&quot;); short forms of charisma, role and status. %1, %2, %3: numbers.</extracomment>
         <translation>, Cha %1, Rolle %2, Status %3</translation>
     </message>
     <message>
         <source>Artifact: %1</source>
+        <extracomment>A line of the sheet&apos;s artifact memo. %1: the artifact&apos;s description and level.</extracomment>
         <translation>Artefakt: %1</translation>
     </message>
     <message>
         <source>Talisman: %1</source>
+        <extracomment>A line of the sheet&apos;s artifact memo. %1: the talisman&apos;s description and level.</extracomment>
         <translation>Talisman: %1</translation>
     </message>
     <message>
         <source>Relic: %1</source>
+        <extracomment>A line of the sheet&apos;s artifact memo. %1: the relic&apos;s description and level.</extracomment>
         <translation>Reliquie: %1</translation>
     </message>
     <message>
@@ -1287,6 +1410,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message numerus="yes">
         <source>spend %n force point(s)</source>
+        <extracomment>A still-to-do item. %n: a number of points.</extracomment>
         <translation>
             <numerusform>%n Kraftpunkt ausgeben</numerusform>
             <numerusform>%n Kraftpunkte ausgeben</numerusform>
@@ -1303,6 +1427,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message numerus="yes">
         <source>%n force point(s) over budget: lower a force</source>
+        <extracomment>A still-to-do item. %n: a number of points.</extracomment>
         <translation>
             <numerusform>%n Kraftpunkt zu viel: eine Kraft senken</numerusform>
             <numerusform>%n Kraftpunkte zu viel: eine Kraft senken</numerusform>
@@ -1310,6 +1435,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message numerus="yes">
         <source>%n characteristic point(s) over budget in %1: lower a characteristic</source>
+        <extracomment>A still-to-do item. %n: a number of points; %1: a force (Corporeal, Ethereal, Celestial), translated.</extracomment>
         <translation>
             <numerusform>%n Eigenschaftspunkt zu viel in %1: eine Eigenschaft senken</numerusform>
             <numerusform>%n Eigenschaftspunkte zu viel in %1: eine Eigenschaft senken</numerusform>
@@ -1321,6 +1447,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message numerus="yes">
         <source>spend %n resource point(s)</source>
+        <extracomment>A still-to-do item. %n: a number of points.</extracomment>
         <translation>
             <numerusform>%n Ressourcenpunkt ausgeben</numerusform>
             <numerusform>%n Ressourcenpunkte ausgeben</numerusform>
@@ -1328,6 +1455,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message numerus="yes">
         <source>%n resource point(s) over budget: remove something or take a discord</source>
+        <extracomment>A still-to-do item. %n: a number of points.</extracomment>
         <translation>
             <numerusform>%n Ressourcenpunkt zu viel: etwas entfernen oder eine Dissonanz nehmen</numerusform>
             <numerusform>%n Ressourcenpunkte zu viel: etwas entfernen oder eine Dissonanz nehmen</numerusform>
@@ -1549,10 +1677,12 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <name>TPdfPictureStandIns</name>
     <message>
         <source>Cannot write the PDF: %1</source>
+        <extracomment>A whole message. %1: the reason, a clause.</extracomment>
         <translation>Das PDF kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Cannot make the PDF of the character sheet: %1</source>
+        <extracomment>A whole message. %1: the reason, a clause.</extracomment>
         <translation>Das PDF des Charakterbogens kann nicht erstellt werden: %1</translation>
     </message>
 </context>
@@ -1576,12 +1706,12 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <message>
         <source>an %1</source>
         <comment>a concept whose name begins with a vowel: an Angel</comment>
-        <translation>ein %1</translation>
+        <translation>das Konzept %1</translation>
     </message>
     <message>
         <source>a %1</source>
         <comment>a concept whose name begins with a consonant: a Demon</comment>
-        <translation>ein %1</translation>
+        <translation>das Konzept %1</translation>
     </message>
     <message>
         <source>there is no such kind or superior</source>
@@ -1697,7 +1827,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <message>
         <source>the body&apos;s level is %1, not the corporeal forces, %2: enter the corporeal forces again</source>
         <comment>two numbers</comment>
-        <translation>die Stufe des Körpers ist %1 statt der Corporeal-Kräfte, %2: Corporeal-Kräfte neu eingeben</translation>
+        <translation>die Stufe des Körpers ist %1 statt der Corporeal-Kräfte (%2): Corporeal-Kräfte neu eingeben</translation>
     </message>
     <message>
         <source>It is an attunement of %1, whom your character does not serve.</source>
@@ -2468,8 +2598,20 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <translation>&amp;Neu</translation>
     </message>
     <message>
+        <source>Open P&amp;arty Folder...</source>
+        <translation>&amp;Gruppenordner öffnen...</translation>
+    </message>
+    <message>
         <source>Print &amp;Blank Sheet...</source>
         <translation>Leeren Bogen dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <source>Pencil &amp;Values</source>
+        <translation>&amp;Werte für Bleistift</translation>
+    </message>
+    <message>
+        <source>Print and Export PDF leave essence and hits as empty boxes beside their maximum</source>
+        <translation>Drucken und PDF exportieren lassen Essenz und Trefferpunkte als leere Kästchen neben ihrem Höchstwert</translation>
     </message>
     <message>
         <source>C&amp;haracter</source>
@@ -2487,14 +2629,6 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>&amp;Notes...</source>
         <translation>&amp;Notizen...</translation>
     </message>
-    <message>
-        <source>Pencil &amp;Values</source>
-        <translation>&amp;Werte für Bleistift</translation>
-    </message>
-    <message>
-        <source>Print and Export PDF leave essence and hits as empty boxes beside their maximum</source>
-        <translation>Drucken und PDF exportieren lassen Essenz und Trefferpunkte als leere Kästchen neben ihrem Höchstwert</translation>
-    </message>
 </context>
 <context>
     <name>halvane::TNotesWindow</name>
@@ -2505,6 +2639,84 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
     <message>
         <source>&amp;Backstory and notes of play, printed on the page after the sheet:</source>
         <translation>&amp;Vorgeschichte und Spielnotizen, gedruckt auf der Seite nach dem Bogen:</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TPartyWindow</name>
+    <message numerus="yes">
+        <source>to do (%n)</source>
+        <comment>still-to-do items</comment>
+        <translation>
+            <numerusform>offen (%n)</numerusform>
+            <numerusform>offen (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>breaks a rule (%n)</source>
+        <comment>rules broken</comment>
+        <translation>
+            <numerusform>verstößt gegen eine Regel (%n)</numerusform>
+            <numerusform>verstößt gegen Regeln (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Party: %1 — Halvane Character Generator</source>
+        <comment>the folder&apos;s name</comment>
+        <translation>Gruppe: %1 — Halvane Character Generator</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtern:</translation>
+    </message>
+    <message>
+        <source>any name, concept, superior or state</source>
+        <translation>Name, Konzept, Oberhaupt oder Stand</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <translation>Konzept</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Oberhaupt</translation>
+    </message>
+    <message>
+        <source>Points left</source>
+        <comment>resource points not spent</comment>
+        <translation>Punkte übrig</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>when the file was written</comment>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Charaktere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s), %1 complete</source>
+        <comment>the characters in the folder, how many are complete</comment>
+        <translation>
+            <numerusform>%n Charakter, %1 vollständig</numerusform>
+            <numerusform>%n Charaktere, %1 vollständig</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2536,6 +2748,7 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
     </message>
     <message numerus="yes">
         <source>%n characters you were working on were not saved. Restore the first one listed?</source>
+        <extracomment>The recovery question at start. %n: the number of recovery copies (2 or more).</extracomment>
         <translation>
             <numerusform>%n Charakter, an dem Sie gearbeitet haben, wurde nicht gespeichert. Den ersten aufgeführten wiederherstellen?</numerusform>
             <numerusform>%n Charaktere, an denen Sie gearbeitet haben, wurden nicht gespeichert. Den ersten aufgeführten wiederherstellen?</numerusform>
@@ -2551,6 +2764,7 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
     </message>
     <message numerus="yes">
         <source>Discard deletes all %n.</source>
+        <extracomment>Explains the Discard answer of the recovery question. %n: the number of recovery copies.</extracomment>
         <translation>
             <numerusform>Verwerfen löscht %n Kopie.</numerusform>
             <numerusform>Verwerfen löscht alle %n Kopien.</numerusform>
@@ -2922,6 +3136,10 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
         <translation>%1[*] — Halvane-Charaktergenerator</translation>
     </message>
     <message>
+        <source>Open a party folder...</source>
+        <translation>Einen Gruppenordner öffnen...</translation>
+    </message>
+    <message>
         <source>Choose a Portrait</source>
         <translation>Porträt wählen</translation>
     </message>
@@ -3032,10 +3250,6 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
         <translation>Für die Notizen kann keine Seite hinzugefügt werden.</translation>
     </message>
     <message>
-        <source>Blank Halvane character sheet</source>
-        <translation>Leerer Halvane-Charakterbogen</translation>
-    </message>
-    <message>
         <source>Essence</source>
         <translation>Essenz</translation>
     </message>
@@ -3051,11 +3265,16 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
         <source>Soul Hits</source>
         <translation>Trefferpunkte Seele</translation>
     </message>
+    <message>
+        <source>Blank Halvane character sheet</source>
+        <translation>Leerer Halvane-Charakterbogen</translation>
+    </message>
 </context>
 <context>
     <name>hcstool</name>
     <message>
         <source>hcstool: the sheet leaves out what %1 holds that is unknown to this program or could not be read:</source>
+        <extracomment>Followed by a list, one entry per line. %1: the character file&apos;s path.</extracomment>
         <translation>hcstool: Der Bogen lässt aus, was %1 enthält und diesem Programm unbekannt ist oder nicht gelesen werden konnte:</translation>
     </message>
     <message>
@@ -3064,6 +3283,7 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     </message>
     <message>
         <source>still to do (%1)</source>
+        <extracomment>In check&apos;s output after a file name. %1: the number of items.</extracomment>
         <translation>noch offen (%1)</translation>
     </message>
     <message>
@@ -3073,6 +3293,7 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     </message>
     <message>
         <source>%1 takes a whole number, not &quot;%2&quot;</source>
+        <extracomment>A refused option. %1: the option (--seed); %2: what was given.</extracomment>
         <translation>%1 erwartet eine ganze Zahl, nicht „%2“</translation>
     </message>
     <message>
@@ -3082,6 +3303,7 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     </message>
     <message>
         <source>random takes one OUT, not &quot;%1&quot; too</source>
+        <extracomment>A refused command line; OUT is the argument&apos;s name in the help. %1: the extra argument.</extracomment>
         <translation>random erwartet ein einziges OUT, nicht zusätzlich „%1“</translation>
     </message>
     <message>
@@ -3090,10 +3312,12 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     </message>
     <message>
         <source>%1 takes a value</source>
+        <extracomment>A refused option. %1: the option, e.g. --seed.</extracomment>
         <translation>%1 erwartet einen Wert</translation>
     </message>
     <message>
         <source>--count takes 1 to %1</source>
+        <extracomment>A refused option. %1: the largest count.</extracomment>
         <translation>--count erwartet 1 bis %1</translation>
     </message>
     <message>
@@ -3106,6 +3330,7 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     </message>
     <message>
         <source>unknown option %1 for random</source>
+        <extracomment>A refused option. %1: the option given.</extracomment>
         <translation>unbekannte Option %1 für random</translation>
     </message>
     <message>
@@ -3114,6 +3339,7 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     </message>
     <message>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A whole message. %1: a folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
@@ -3127,6 +3353,7 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     </message>
     <message>
         <source>roster: %1</source>
+        <extracomment>Prefix of an error about the roster PDF. %1: the message.</extracomment>
         <translation>Charakterliste: %1</translation>
     </message>
     <message>
@@ -3151,6 +3378,7 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     </message>
     <message>
         <source>hcstool: %1</source>
+        <extracomment>Prefix of every error of the command-line tool; hcstool is its name. %1: the message.</extracomment>
         <translation>hcstool: %1</translation>
     </message>
     <message>
@@ -3171,6 +3399,7 @@ Befehle:
     </message>
     <message>
         <source>hcstool (Halvane Character Sheet) %1</source>
+        <extracomment>The answer to --version. %1: the version number.</extracomment>
         <translation>hcstool (Halvane Character Sheet) %1</translation>
     </message>
     <message>
@@ -3179,6 +3408,7 @@ Befehle:
     </message>
     <message>
         <source>%1 takes no arguments</source>
+        <extracomment>A refused command line. %1: a command or option.</extracomment>
         <translation>%1 erwartet keine Argumente</translation>
     </message>
     <message>
@@ -3192,6 +3422,7 @@ Befehle:
     </message>
     <message>
         <source>unknown option %1 (a file of that name: ./%1)</source>
+        <extracomment>A refused option that is also a file&apos;s name; ./%1 is how to name the file. %1: what was given.</extracomment>
         <translation>unbekannte Option %1 (eine Datei dieses Namens: ./%1)</translation>
     </message>
     <message>
@@ -3200,14 +3431,17 @@ Befehle:
     </message>
     <message>
         <source>unknown option %1</source>
+        <extracomment>A refused option. %1: what was given.</extracomment>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>unknown command %1</source>
+        <extracomment>A refused command. %1: what was given.</extracomment>
         <translation>unbekannter Befehl %1</translation>
     </message>
     <message>
         <source>breaks a rule (%1), still to do (%2)</source>
+        <extracomment>In check&apos;s output after a file name. %1 and %2: numbers of items.</extracomment>
         <translation>verstößt gegen eine Regel (%1), noch offen (%2)</translation>
     </message>
     <message>
@@ -3217,10 +3451,12 @@ Befehle:
     </message>
     <message>
         <source>--seed %1 with --count %2 passes the last seed, %3</source>
+        <extracomment>A refused option. %1: the first seed; %2: the count; %3: the largest seed.</extracomment>
         <translation>--seed %1 mit --count %2 geht über den letzten Startwert, %3, hinaus</translation>
     </message>
     <message>
         <source>Cannot write PDF file &quot;%1&quot;: a file of that name is already there, and the sheet of a random character never replaces one; nothing was written.</source>
+        <extracomment>A whole message. %1: the PDF file&apos;s path.</extracomment>
         <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: dort liegt bereits eine Datei dieses Namens, und der Bogen eines Zufallscharakters ersetzt nie eine; nichts wurde geschrieben.</translation>
     </message>
     <message>
@@ -3237,10 +3473,12 @@ Befehle:
     </message>
     <message>
         <source>hcstool: stopped by a signal; characters written: %1 of %2, each on its line of the output</source>
+        <extracomment>%1 and %2: numbers of characters.</extracomment>
         <translation>hcstool: durch ein Signal angehalten; geschriebene Charaktere: %1 von %2, jeder mit seiner Zeile in der Ausgabe</translation>
     </message>
     <message>
         <source>hcstool: the roster %1 was not written</source>
+        <extracomment>%1: the roster PDF&apos;s path.</extracomment>
         <translation>hcstool: die Charakterliste %1 wurde nicht geschrieben</translation>
     </message>
     <message>
@@ -3300,14 +3538,78 @@ Datei zeichnen</translation>
     <message>
         <source>Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
 may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
-check: 0 every character is complete, 1 one lacks something or breaks a
-rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.</source>
+check, roster: 0 every character is complete, 1 one lacks something or
+breaks a rule, 2 a file cannot be read (the reason is on stderr) or wrong
+usage.</source>
         <translation>Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geladen oder gespeichert
 werden, oder eine gespeicherte ist vielleicht noch nicht sicher auf dem
 Datenträger (der Grund steht auf stderr), 2 falscher Aufruf.
-check: 0 jeder Charakter ist vollständig, 1 einem fehlt etwas oder er verstößt
-gegen eine Regel, 2 eine Datei kann nicht gelesen werden (der Grund steht auf
-stderr) oder falscher Aufruf.</translation>
+check, roster: 0 jeder Charakter ist vollständig, 1 einem fehlt etwas oder er
+verstößt gegen eine Regel, 2 eine Datei kann nicht gelesen werden (der Grund
+steht auf stderr) oder falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>to do (%1)</source>
+        <comment>the number of still-to-do items</comment>
+        <translation>offen (%1)</translation>
+    </message>
+    <message>
+        <source>breaks a rule (%1)</source>
+        <comment>the number of rules broken</comment>
+        <translation>verstößt gegen eine Regel (%1)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>a column of the party roster</comment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>a column of the party roster</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <comment>a column of the party roster</comment>
+        <translation>Konzept</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <comment>a column of the party roster</comment>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <comment>a column of the party roster</comment>
+        <translation>Oberhaupt</translation>
+    </message>
+    <message>
+        <source>Forces</source>
+        <comment>a column of the party roster: corporeal/ethereal/celestial</comment>
+        <translation>Kräfte</translation>
+    </message>
+    <message>
+        <source>Points left</source>
+        <comment>a column of the party roster: resource points not spent</comment>
+        <translation>Punkte übrig</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <comment>a column of the party roster</comment>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>a column of the party roster: when the file was written</comment>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>list the characters in the folder DIR, one row each</source>
+        <translation>die Charaktere im Ordner DIR auflisten, eine Zeile je Charakter</translation>
+    </message>
+    <message>
+        <source>roster takes --json or --csv, not both</source>
+        <translation>roster nimmt --json oder --csv, nicht beides</translation>
     </message>
     <message>
         <source>paint a blank character sheet into OUT.pdf</source>
@@ -3326,16 +3628,16 @@ stderr) oder falscher Aufruf.</translation>
         <translation>--language verlangt eine Sprache, etwa de oder fr</translation>
     </message>
     <message>
-        <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
-        <translation>Ein leerer Bogen kann nicht in der Sprache „%1“ gezeichnet werden: Für sie gibt es keine Übersetzung.</translation>
-    </message>
-    <message>
         <source>Options of pdf:</source>
         <translation>Optionen von pdf:</translation>
     </message>
     <message>
         <source>leave essence and hits as empty boxes beside their maximum, for a pencil</source>
         <translation>Essenz und Trefferpunkte als leere Kästchen neben ihrem Höchstwert lassen, für einen Bleistift</translation>
+    </message>
+    <message>
+        <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
+        <translation>Ein leerer Bogen kann nicht in der Sprache „%1“ gezeichnet werden: Für sie gibt es keine Übersetzung.</translation>
     </message>
 </context>
 </TS>

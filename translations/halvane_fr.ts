@@ -13,22 +13,27 @@
     </message>
     <message>
         <source>it declares the encoding &quot;%1&quot;, which this program does not know</source>
+        <extracomment>Why a file cannot be read. %1: the encoding name the file&apos;s XML declaration gives (e.g. EBCDIC-FR).</extracomment>
         <translation>il déclare l&apos;encodage «&#xa0;%1&#xa0;», que ce programme ne connaît pas</translation>
     </message>
     <message>
         <source>the file is not well-formed XML: %1</source>
+        <extracomment>Why a file cannot be read. %1: the XML parser&apos;s own description of the fault, in English.</extracomment>
         <translation>le fichier n&apos;est pas du XML bien formé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the character reference %1 names no character</source>
+        <extracomment>Why a file cannot be read. %1: the reference as written in the file, e.g. &amp;#x110000;.</extracomment>
         <translation>la référence de caractère %1 ne désigne aucun caractère</translation>
     </message>
     <message>
         <source>the character reference %1 stands for a NUL character, which XML does not allow</source>
+        <extracomment>Why a file cannot be read. %1: the reference as written in the file, e.g. &amp;#0;.</extracomment>
         <translation>la référence de caractère %1 représente un caractère NUL, que XML n&apos;autorise pas</translation>
     </message>
     <message>
         <source>the entity %1 is not declared; a character file knows only &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; and character references</source>
+        <extracomment>Why a file cannot be read. %1: the entity as written in the file, e.g. &amp;nbsp;.</extracomment>
         <translation>l&apos;entité %1 n&apos;est pas déclarée&#xa0;; un fichier de personnage ne connaît que &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; et les références de caractère</translation>
     </message>
     <message>
@@ -37,6 +42,7 @@
     </message>
     <message>
         <source>a second element &lt;%1&gt; follows the root element</source>
+        <extracomment>Why a file cannot be read. %1: an XML element name, kept in English.</extracomment>
         <translation>un second élément &lt;%1&gt; suit l&apos;élément racine</translation>
     </message>
     <message>
@@ -53,6 +59,7 @@
     </message>
     <message>
         <source>element &lt;%1&gt; has the attribute &quot;%2&quot; twice</source>
+        <extracomment>Why a file cannot be read. %1: an XML element name; %2: an attribute name; both kept in English.</extracomment>
         <translation>l&apos;élément &lt;%1&gt; a deux fois l&apos;attribut «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
@@ -113,6 +120,7 @@
     </message>
     <message>
         <source>line %1, column %2</source>
+        <extracomment>The place of a fault in a file; follows the reason. %1 and %2: numbers.</extracomment>
         <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
@@ -152,6 +160,7 @@
     </message>
     <message>
         <source>the character&apos;s concept is row %1, which is not a concept</source>
+        <extracomment>Why a file cannot be read. %1: a number.</extracomment>
         <translation>le concept du personnage est la ligne %1, qui n&apos;est pas un concept</translation>
     </message>
     <message>
@@ -164,14 +173,17 @@
     </message>
     <message>
         <source>the character&apos;s celestial kind is row %1, which is not a celestial kind</source>
+        <extracomment>Why a file cannot be read. %1: a number.</extracomment>
         <translation>le type céleste du personnage est la ligne %1, qui n&apos;est pas un type céleste</translation>
     </message>
     <message>
         <source>the servant &quot;%1&quot; has class row %2, which is not a servant class</source>
+        <extracomment>Why a file cannot be read. %1: the servant&apos;s description from the file; %2: a number.</extracomment>
         <translation>le serviteur «&#xa0;%1&#xa0;» a la classe de ligne %2, qui n&apos;est pas une classe de serviteur</translation>
     </message>
     <message>
         <source>the artifact &quot;%1&quot; has reliquary type %2, which is not 0, 1 or 2</source>
+        <extracomment>Why a file cannot be read. %1: the artifact&apos;s description from the file; %2: a number.</extracomment>
         <translation>l&apos;artefact «&#xa0;%1&#xa0;» a le type de reliquaire %2, qui n&apos;est pas 0, 1 ou 2</translation>
     </message>
     <message>
@@ -186,26 +198,32 @@
     </message>
     <message>
         <source>attribute &quot;%1&quot; is missing</source>
+        <extracomment>Why a file cannot be read. %1: an XML attribute name, kept in English.</extracomment>
         <translation>l&apos;attribut «&#xa0;%1&#xa0;» manque</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; is empty</source>
+        <extracomment>Why a file cannot be read. %1: an XML attribute name, kept in English.</extracomment>
         <translation>l&apos;attribut «&#xa0;%1&#xa0;» est vide</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is outside the 32-bit range</source>
+        <extracomment>Why a file cannot be read. %1: an XML attribute name, kept in English; %2: the value found.</extracomment>
         <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, hors de la plage des 32 bits</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a decimal integer</source>
+        <extracomment>Why a file cannot be read. %1: an XML attribute name, kept in English; %2: the value found, in quotes.</extracomment>
         <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, qui n&apos;est pas un entier décimal</translation>
     </message>
     <message>
         <source>the root element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <extracomment>Why a file cannot be read. %1: the element found; %2: the one expected (Character); XML names, kept in English.</extracomment>
         <translation>l&apos;élément racine est &lt;%1&gt;, et non &lt;%2&gt;</translation>
     </message>
     <message>
         <source>skill &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. Also names the place of another entry. %1: the skill&apos;s name from the file.</extracomment>
         <translation>la compétence «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -214,6 +232,7 @@
     </message>
     <message>
         <source>song &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. Also names the place of another entry. %1: the song&apos;s name from the file.</extracomment>
         <translation>le chant «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -222,6 +241,7 @@
     </message>
     <message>
         <source>servant &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. Also names the place of another entry. %1: the servant&apos;s description from the file.</extracomment>
         <translation>le serviteur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -230,6 +250,7 @@
     </message>
     <message>
         <source>vessel &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. Also names the place of another entry. %1: the vessel&apos;s description from the file.</extracomment>
         <translation>le réceptacle «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -238,6 +259,7 @@
     </message>
     <message>
         <source>artifact &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. Also names the place of another entry. %1: the artifact&apos;s description from the file.</extracomment>
         <translation>l&apos;artefact «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -246,6 +268,7 @@
     </message>
     <message>
         <source>attunement &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the attunement&apos;s name from the file.</extracomment>
         <translation>l&apos;accord «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -254,6 +277,7 @@
     </message>
     <message>
         <source>discord &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the discord&apos;s name from the file.</extracomment>
         <translation>la discorde «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -262,6 +286,7 @@
     </message>
     <message>
         <source>distinction &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the distinction&apos;s name from the file.</extracomment>
         <translation>la distinction «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -298,38 +323,47 @@
     </message>
     <message>
         <source>element &lt;%1&gt; in %2 (only the first two are read)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: an XML element name, kept in English. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>l&apos;élément &lt;%1&gt; dans %2 (seuls les deux premiers sont lus)</translation>
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the start of a text found between elements.</extracomment>
         <translation>le texte «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>text &quot;%1&quot; in %2</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the start of a text found between elements. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>le texte «&#xa0;%1&#xa0;» dans %2</translation>
     </message>
     <message>
         <source>comment &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the start of an XML comment.</extracomment>
         <translation>le commentaire «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>comment &quot;%1&quot; in %2</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the start of an XML comment. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>le commentaire «&#xa0;%1&#xa0;» dans %2</translation>
     </message>
     <message>
         <source>processing instruction &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the instruction&apos;s target, an XML name.</extracomment>
         <translation>l&apos;instruction de traitement «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>processing instruction &quot;%1&quot; in %2</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the instruction&apos;s target, an XML name. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>l&apos;instruction de traitement «&#xa0;%1&#xa0;» dans %2</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; in %2 (a second one)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: an XML element name, kept in English. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>l&apos;élément &lt;%1&gt; dans %2 (en double)</translation>
     </message>
     <message>
         <source>element &lt;%1&gt; in %2</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: an XML element name, kept in English. %2: the place in the file it was found, itself one of these entries (skill &quot;Fighting&quot;).</extracomment>
         <translation>l&apos;élément &lt;%1&gt; dans %2</translation>
     </message>
     <message>
@@ -349,18 +383,22 @@
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a concept (rows 0 to %3)</source>
+        <extracomment>Why a file cannot be read. %1: the attribute&apos;s name in the file (kept in English); %2: the number found; %3: the highest row allowed.</extracomment>
         <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, qui n&apos;est pas un concept (lignes 0 à %3)</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a celestial kind (rows 0 to %3)</source>
+        <extracomment>Why a file cannot be read. %1: the attribute&apos;s name in the file (kept in English); %2: the number found; %3: the highest row allowed.</extracomment>
         <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, qui n&apos;est pas un type céleste (lignes 0 à %3)</translation>
     </message>
     <message>
         <source>attribute celestialKind=&quot;%1&quot; of Character (a mortal has no celestial kind)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the number found; celestialKind and Character are the file&apos;s names, kept in English.</extracomment>
         <translation>l&apos;attribut celestialKind=&quot;%1&quot; de Character (un mortel n&apos;a pas de type céleste)</translation>
     </message>
     <message numerus="yes">
         <source>it has %n &lt;Attribute&gt; items; it needs two</source>
+        <extracomment>Why a file cannot be read; follows the name of a skill or distinction. %n: the number of items; Attribute is the file&apos;s name, kept in English.</extracomment>
         <translation>
             <numerusform>il contient %n élément &lt;Attribute&gt;&#xa0;; il en faut deux</numerusform>
             <numerusform>il contient %n éléments &lt;Attribute&gt;&#xa0;; il en faut deux</numerusform>
@@ -373,18 +411,22 @@
     </message>
     <message>
         <source>word &quot;%1&quot; of the superior (a mortal&apos;s superior has none)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the word from the file.</extracomment>
         <translation>le mot «&#xa0;%1&#xa0;» du supérieur (le supérieur d&apos;un mortel n&apos;en a pas)</translation>
     </message>
     <message>
         <source>superior &quot;%1&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the superior&apos;s name from the file.</extracomment>
         <translation>le supérieur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>word &quot;%1&quot; of a superior without a name</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the word from the file.</extracomment>
         <translation>le mot «&#xa0;%1&#xa0;» d&apos;un supérieur sans nom</translation>
     </message>
     <message>
         <source>attunement &quot;%1&quot; (a mortal has no attunements)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the attunement&apos;s name from the file.</extracomment>
         <translation>l&apos;accord «&#xa0;%1&#xa0;» (un mortel n&apos;a pas d&apos;accords)</translation>
     </message>
     <message>
@@ -393,14 +435,17 @@
     </message>
     <message>
         <source>specification &quot;%1&quot; of skill &quot;%2&quot; (it takes none)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the specification; %2: the skill&apos;s name; both from the file.</extracomment>
         <translation>la spécialisation «&#xa0;%1&#xa0;» de la compétence «&#xa0;%2&#xa0;» (elle n&apos;en prend aucune)</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a servant class (rows 0 to %3)</source>
+        <extracomment>Why a file cannot be read. %1: the attribute&apos;s name in the file (kept in English); %2: the number found; %3: the highest row allowed.</extracomment>
         <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, qui n&apos;est pas une classe de serviteur (lignes 0 à %3)</translation>
     </message>
     <message>
         <source>vessel &quot;%1&quot; (a mortal has one vessel)</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the vessel&apos;s description from the file.</extracomment>
         <translation>le réceptacle «&#xa0;%1&#xa0;» (un mortel n&apos;a qu&apos;un réceptacle)</translation>
     </message>
     <message>
@@ -420,14 +465,17 @@
     </message>
     <message>
         <source>specification &quot;%1&quot; of the skill of artifact &quot;%2&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the specification; %2: the artifact&apos;s description; both from the file.</extracomment>
         <translation>la spécialisation «&#xa0;%1&#xa0;» de la compétence de l&apos;artefact «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>skill &quot;%1&quot; of artifact &quot;%2&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the skill&apos;s name; %2: the artifact&apos;s description; both from the file.</extracomment>
         <translation>la compétence «&#xa0;%1&#xa0;» de l&apos;artefact «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>song &quot;%1&quot; of artifact &quot;%2&quot;</source>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the song&apos;s name; %2: the artifact&apos;s description; both from the file.</extracomment>
         <translation>le chant «&#xa0;%1&#xa0;» de l&apos;artefact «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
@@ -437,6 +485,7 @@
     </message>
     <message>
         <source>attribute &quot;%1&quot; holds %2, which is not a reliquary type (rows 0 to %3)</source>
+        <extracomment>Why a file cannot be read. %1: the attribute&apos;s name in the file (kept in English); %2: the number found; %3: the highest row allowed.</extracomment>
         <translation>l&apos;attribut «&#xa0;%1&#xa0;» contient %2, qui n&apos;est pas un type de reliquaire (lignes 0 à %3)</translation>
     </message>
     <message>
@@ -461,22 +510,27 @@
     </message>
     <message>
         <source>the charisma of %1</source>
+        <extracomment>The place of a fault in a file, after &quot;in&quot; or a colon. %1: an entry such as vessel &quot;Night Nurse&quot;.</extracomment>
         <translation>le charisme dans %1</translation>
     </message>
     <message>
         <source>the role of %1</source>
+        <extracomment>The place of a fault in a file, after &quot;in&quot; or a colon. %1: an entry such as vessel &quot;Night Nurse&quot;.</extracomment>
         <translation>le rôle dans %1</translation>
     </message>
     <message>
         <source>the skill of %1</source>
+        <extracomment>The place of a fault in a file, after &quot;in&quot; or a colon. %1: an entry such as artifact &quot;Ring&quot;.</extracomment>
         <translation>la compétence dans %1</translation>
     </message>
     <message>
         <source>the song of %1</source>
+        <extracomment>The place of a fault in a file, after &quot;in&quot; or a colon. %1: an entry such as artifact &quot;Ring&quot;.</extracomment>
         <translation>le chant dans %1</translation>
     </message>
     <message>
         <source>the attribute %1 of &lt;%2&gt;</source>
+        <extracomment>The place of a fault in a file. %1: an XML attribute name; %2: an XML element name; both kept in English.</extracomment>
         <translation>l&apos;attribut %1 de &lt;%2&gt;</translation>
     </message>
     <message>
@@ -622,6 +676,7 @@
     </message>
     <message>
         <source>it is written in EBCDIC, but its XML declaration names the encoding &quot;%1&quot;, which is not EBCDIC</source>
+        <extracomment>Why a file cannot be read. %1: the encoding name the file&apos;s XML declaration gives.</extracomment>
         <translation>il est écrit en EBCDIC, mais sa déclaration XML nomme l&apos;encodage «&#xa0;%1&#xa0;», qui n&apos;est pas de l&apos;EBCDIC</translation>
     </message>
     <message>
@@ -836,6 +891,34 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
 </context>
 <context>
+    <name>PartyFolder</name>
+    <message>
+        <source>Cannot read the party folder &quot;%1&quot;: %2</source>
+        <comment>a folder&apos;s path, the system&apos;s reason</comment>
+        <translation>Impossible de lire le dossier du groupe «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>reste à faire</translation>
+    </message>
+    <message>
+        <source>breaks a rule</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>enfreint une règle</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <comment>a character&apos;s state in the party roster</comment>
+        <translation>illisible</translation>
+    </message>
+</context>
+<context>
     <name>PdfFiles</name>
     <message>
         <source>Cannot write a PDF file: no file was named; nothing was written.</source>
@@ -843,6 +926,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>Cannot write PDF file &quot;%1&quot;: %2; nothing was written.</source>
+        <extracomment>A whole message. %1: the PDF file&apos;s path; %2: why, a clause from the system or from this program (&quot;it is a folder, not a regular file&quot;).</extracomment>
         <translation>Impossible d&apos;écrire le fichier PDF «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
@@ -851,6 +935,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>it could not be read to make sure it holds no character (%1)</source>
+        <extracomment>Why an existing file was not replaced by a PDF; follows a colon. %1: the system&apos;s reason.</extracomment>
         <translation>il n&apos;a pas pu être lu pour s&apos;assurer qu&apos;il ne contient aucun personnage (%1)</translation>
     </message>
     <message>
@@ -859,10 +944,12 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>Wrote PDF file &quot;%1&quot;, but %2.</source>
+        <extracomment>A whole message. %1: the PDF file&apos;s path; %2: a clause saying what went wrong afterwards (&quot;its folder could not be flushed to disk ...&quot;).</extracomment>
         <translation>Fichier PDF «&#xa0;%1&#xa0;» écrit, mais %2.</translation>
     </message>
     <message>
         <source>Cannot write PDF file &quot;%1&quot;: %2.</source>
+        <extracomment>A whole message. %1: the PDF file&apos;s path; %2: why, a clause from the system or from this program.</extracomment>
         <translation>Impossible d&apos;écrire le fichier PDF «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
@@ -870,38 +957,47 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <name>RecoveryFiles</name>
     <message>
         <source>the folder &quot;%1&quot; is a symbolic link; unsaved work is kept only in a real folder of your own</source>
+        <extracomment>Why recovery copies cannot be kept; shown after &quot;Unsaved work has no recovery copy:&quot;. %1: a folder&apos;s path.</extracomment>
         <translation>le dossier «&#xa0;%1&#xa0;» est un lien symbolique&#xa0;; le travail non enregistré n&apos;est gardé que dans un vrai dossier à vous</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; belongs to another user; unsaved work is kept only in a folder of your own</source>
+        <extracomment>Why recovery copies cannot be kept; shown after &quot;Unsaved work has no recovery copy:&quot;. %1: a folder&apos;s path.</extracomment>
         <translation>le dossier «&#xa0;%1&#xa0;» appartient à un autre utilisateur&#xa0;; le travail non enregistré n&apos;est gardé que dans un dossier à vous</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
+        <extracomment>Why recovery copies cannot be kept; shown after &quot;Unsaved work has no recovery copy:&quot;. %1: a path.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>others may open the folder &quot;%1&quot;, and it cannot be closed to them: %2</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>d&apos;autres peuvent ouvrir le dossier «&#xa0;%1&#xa0;», et il est impossible de le leur fermer&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot create the folder &quot;%1&quot;: %2</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot open the folder &quot;%1&quot;: %2</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>impossible d&apos;ouvrir le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; was replaced while in use; unsaved work is kept only in the folder that was checked</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path.</extracomment>
         <translation>le dossier «&#xa0;%1&#xa0;» a été remplacé pendant son utilisation&#xa0;; le travail non enregistré n&apos;est gardé que dans le dossier vérifié</translation>
     </message>
     <message>
         <source>cannot create a lock file in the folder &quot;%1&quot;: %2</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>impossible de créer un fichier de verrou dans le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot create a lock file in the folder &quot;%1&quot;: one of that name is already there</source>
+        <extracomment>Why recovery copies cannot be kept. %1: a folder&apos;s path.</extracomment>
         <translation>impossible de créer un fichier de verrou dans le dossier «&#xa0;%1&#xa0;»&#xa0;: il y en a déjà un de ce nom</translation>
     </message>
     <message>
@@ -910,6 +1006,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>&quot;%1&quot; is no name of a file inside the recovery folder</source>
+        <extracomment>Why a recovery copy was refused. %1: the name given.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas le nom d&apos;un fichier du dossier de secours</translation>
     </message>
 </context>
@@ -937,6 +1034,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>it is %1, not a regular file, so it was not replaced</source>
+        <extracomment>Why a file was not saved; &quot;it&quot; is the file named before. %1: what is there, one of &quot;a folder&quot;, &quot;a pipe&quot;, &quot;a socket&quot;, &quot;a device&quot; (translated with their article).</extracomment>
         <translation>c&apos;est %1, pas un fichier ordinaire, il n&apos;a donc pas été remplacé</translation>
     </message>
     <message>
@@ -945,6 +1043,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>cannot read the symbolic link: %1</source>
+        <extracomment>Why a file was not saved. %1: the system&apos;s reason.</extracomment>
         <translation>impossible de lire le lien symbolique&#xa0;: %1</translation>
     </message>
     <message>
@@ -953,10 +1052,12 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>cannot lock the temporary file %1</source>
+        <extracomment>Why a file was not saved. %1: a file&apos;s path.</extracomment>
         <translation>impossible de verrouiller le fichier temporaire %1</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1</source>
+        <extracomment>Why a file was not saved. %1: a folder&apos;s path.</extracomment>
         <translation>impossible de créer un fichier temporaire dans %1</translation>
     </message>
     <message>
@@ -965,10 +1066,12 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>cannot remove the temporary file %1 left by an earlier save</source>
+        <extracomment>Why a file was not saved. %1: a file&apos;s path.</extracomment>
         <translation>impossible de supprimer le fichier temporaire %1 laissé par un enregistrement précédent</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1: other programs keep taking its name</source>
+        <extracomment>Why a file was not saved. %1: a folder&apos;s path.</extracomment>
         <translation>impossible de créer un fichier temporaire dans %1&#xa0;: d&apos;autres programmes prennent sans cesse son nom</translation>
     </message>
     <message>
@@ -977,6 +1080,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>cannot read the extended attribute %1 of the file</source>
+        <extracomment>Why a file was not saved. %1: the attribute&apos;s name, e.g. user.comment.</extracomment>
         <translation>impossible de lire l&apos;attribut étendu %1 du fichier</translation>
     </message>
     <message>
@@ -985,14 +1089,17 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>the extended attribute %1</source>
+        <extracomment>What could not be kept when a file was replaced; fills %1 of &quot;cannot give the new file %1 of the old one&quot;. %1: the attribute&apos;s name, e.g. user.comment.</extracomment>
         <translation>l&apos;attribut étendu %1</translation>
     </message>
     <message>
         <source>cannot give the new file %1 of the old one (%2), so it was not replaced</source>
+        <extracomment>Why a file was not saved. %1: what the new file lacks, e.g. &quot;the owner&quot;, &quot;the extended attribute user.comment&quot;; %2: the system&apos;s reason.</extracomment>
         <translation>impossible de donner au nouveau fichier %1 de l&apos;ancien (%2), il n&apos;a donc pas été remplacé</translation>
     </message>
     <message>
         <source>cannot take %1 the folder gives new files off the new file (%2), so it was not replaced</source>
+        <extracomment>Why a file was not saved. %1: what the folder adds, e.g. &quot;the default access list&quot;; %2: the system&apos;s reason.</extracomment>
         <translation>impossible de retirer du nouveau fichier %1 que le dossier donne aux nouveaux fichiers (%2), il n&apos;a donc pas été remplacé</translation>
     </message>
     <message>
@@ -1013,10 +1120,12 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>it is %1, not a regular file</source>
+        <extracomment>Why a file cannot be read; &quot;it&quot; is the file named before. %1: one of &quot;a folder&quot;, &quot;a pipe&quot;, &quot;a socket&quot;, &quot;a device&quot; (translated with their article).</extracomment>
         <translation>c&apos;est %1, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is %1</source>
+        <extracomment>Why a file cannot be read; &quot;it&quot; is the file named before. %1: one of &quot;a folder&quot;, &quot;a pipe&quot;, &quot;a socket&quot;, &quot;a device&quot; (translated with their article).</extracomment>
         <translation>c&apos;est %1</translation>
     </message>
     <message>
@@ -1029,6 +1138,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>the file is larger than %1 MiB, far beyond any character; it was not read</source>
+        <extracomment>Why a file cannot be read. %1: a number.</extracomment>
         <translation>le fichier dépasse %1 Mio, bien au-delà de tout personnage&#xa0;; il n&apos;a pas été lu</translation>
     </message>
     <message>
@@ -1041,6 +1151,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>you may not write to this file (%1), so it was not replaced</source>
+        <extracomment>Why a file was not saved. %1: the system&apos;s reason.</extracomment>
         <translation>vous n&apos;avez pas le droit d&apos;écrire dans ce fichier (%1), il n&apos;a donc pas été remplacé</translation>
     </message>
     <message>
@@ -1053,6 +1164,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>the file is mounted in place or in use by the system (%1), so it cannot be replaced; save under another name</source>
+        <extracomment>Why a file was not saved. %1: the system&apos;s reason.</extracomment>
         <translation>le fichier est monté à cet endroit ou utilisé par le système (%1), il ne peut donc pas être remplacé&#xa0;; enregistrez sous un autre nom</translation>
     </message>
     <message>
@@ -1061,6 +1173,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>its folder could not be flushed to disk (%1), so it may not be safe on disk yet</source>
+        <extracomment>What went wrong after a file was written; &quot;its&quot; is the file&apos;s. %1: the system&apos;s reason.</extracomment>
         <translation>son dossier n&apos;a pas pu être écrit sur le disque (%1), il n&apos;y est donc peut-être pas encore en sécurité</translation>
     </message>
     <message>
@@ -1089,6 +1202,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>%1 is a symbolic link that user %2 made in the shared folder %3, where anyone may put one; following it could overwrite a file of yours, so nothing was written</source>
+        <extracomment>Why a file was not saved. %1: a path; %2: a user&apos;s name or number; %3: a folder&apos;s path.</extracomment>
         <translation>%1 est un lien symbolique que l&apos;utilisateur %2 a créé dans le dossier partagé %3, où chacun peut en déposer&#xa0;; le suivre pourrait écraser un de vos fichiers, rien n&apos;a donc été écrit</translation>
     </message>
     <message>
@@ -1109,6 +1223,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>it belongs to user %1, and a new file in its place would belong to you; it cannot be rewritten in place either (%2), so it was not replaced</source>
+        <extracomment>Why a file was not saved. %1: a user&apos;s name or number; %2: the system&apos;s reason.</extracomment>
         <translation>il appartient à l&apos;utilisateur %1, et un nouveau fichier à sa place vous appartiendrait&#xa0;; il ne peut pas non plus être réécrit sur place (%2), il n&apos;a donc pas été remplacé</translation>
     </message>
     <message>
@@ -1125,10 +1240,12 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>%1; putting its old contents back failed too (%2): the new contents are in the temporary file beside it</source>
+        <extracomment>Why a file was not saved. %1: the first reason, a clause; %2: the system&apos;s reason for the second failure.</extracomment>
         <translation>%1&#xa0;; remettre son ancien contenu a échoué aussi (%2)&#xa0;: le nouveau contenu est dans le fichier temporaire à côté</translation>
     </message>
     <message>
         <source>%1; its old contents were put back</source>
+        <extracomment>Why a file was not saved. %1: the reason, a clause.</extracomment>
         <translation>%1&#xa0;; son ancien contenu a été remis</translation>
     </message>
 </context>
@@ -1163,6 +1280,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <name>SheetContent</name>
     <message>
         <source>, lvl %1</source>
+        <extracomment>Printed on the sheet after an entry&apos;s name (&quot;Ring, lvl 4&quot;). %1: a level.</extracomment>
         <translation>, niv. %1</translation>
     </message>
     <message>
@@ -1172,22 +1290,27 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>Vessel: %1</source>
+        <extracomment>A line of the sheet&apos;s vessel memo. %1: the vessel&apos;s description and level.</extracomment>
         <translation>Réceptacle&#xa0;: %1</translation>
     </message>
     <message>
         <source>, cha %1, role %2, status %3</source>
+        <extracomment>Printed on the sheet after a vessel (&quot;Night Nurse, lvl 2, cha 1, role 2, status 0&quot;); short forms of charisma, role and status. %1, %2, %3: numbers.</extracomment>
         <translation>, cha. %1, rôle %2, statut %3</translation>
     </message>
     <message>
         <source>Artifact: %1</source>
+        <extracomment>A line of the sheet&apos;s artifact memo. %1: the artifact&apos;s description and level.</extracomment>
         <translation>Artefact&#xa0;: %1</translation>
     </message>
     <message>
         <source>Talisman: %1</source>
+        <extracomment>A line of the sheet&apos;s artifact memo. %1: the talisman&apos;s description and level.</extracomment>
         <translation>Talisman&#xa0;: %1</translation>
     </message>
     <message>
         <source>Relic: %1</source>
+        <extracomment>A line of the sheet&apos;s artifact memo. %1: the relic&apos;s description and level.</extracomment>
         <translation>Relique&#xa0;: %1</translation>
     </message>
     <message>
@@ -1287,6 +1410,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message numerus="yes">
         <source>spend %n force point(s)</source>
+        <extracomment>A still-to-do item. %n: a number of points.</extracomment>
         <translation>
             <numerusform>dépenser %n point de force</numerusform>
             <numerusform>dépenser %n points de force</numerusform>
@@ -1303,6 +1427,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message numerus="yes">
         <source>%n force point(s) over budget: lower a force</source>
+        <extracomment>A still-to-do item. %n: a number of points.</extracomment>
         <translation>
             <numerusform>%n point de force en trop&#xa0;: baisser une force</numerusform>
             <numerusform>%n points de force en trop&#xa0;: baisser une force</numerusform>
@@ -1310,6 +1435,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message numerus="yes">
         <source>%n characteristic point(s) over budget in %1: lower a characteristic</source>
+        <extracomment>A still-to-do item. %n: a number of points; %1: a force (Corporeal, Ethereal, Celestial), translated.</extracomment>
         <translation>
             <numerusform>%n point de caractéristiques en trop en %1&#xa0;: baisser une caractéristique</numerusform>
             <numerusform>%n points de caractéristiques en trop en %1&#xa0;: baisser une caractéristique</numerusform>
@@ -1321,6 +1447,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message numerus="yes">
         <source>spend %n resource point(s)</source>
+        <extracomment>A still-to-do item. %n: a number of points.</extracomment>
         <translation>
             <numerusform>dépenser %n point de ressources</numerusform>
             <numerusform>dépenser %n points de ressources</numerusform>
@@ -1328,6 +1455,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message numerus="yes">
         <source>%n resource point(s) over budget: remove something or take a discord</source>
+        <extracomment>A still-to-do item. %n: a number of points.</extracomment>
         <translation>
             <numerusform>%n point de ressources en trop&#xa0;: retirer quelque chose ou prendre une discorde</numerusform>
             <numerusform>%n points de ressources en trop&#xa0;: retirer quelque chose ou prendre une discorde</numerusform>
@@ -1549,10 +1677,12 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <name>TPdfPictureStandIns</name>
     <message>
         <source>Cannot write the PDF: %1</source>
+        <extracomment>A whole message. %1: the reason, a clause.</extracomment>
         <translation>Impossible d&apos;écrire le PDF&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot make the PDF of the character sheet: %1</source>
+        <extracomment>A whole message. %1: the reason, a clause.</extracomment>
         <translation>Impossible de créer le PDF de la feuille de personnage&#xa0;: %1</translation>
     </message>
 </context>
@@ -1576,12 +1706,12 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <message>
         <source>an %1</source>
         <comment>a concept whose name begins with a vowel: an Angel</comment>
-        <translation>un %1</translation>
+        <translation>le concept %1</translation>
     </message>
     <message>
         <source>a %1</source>
         <comment>a concept whose name begins with a consonant: a Demon</comment>
-        <translation>un %1</translation>
+        <translation>le concept %1</translation>
     </message>
     <message>
         <source>there is no such kind or superior</source>
@@ -1697,7 +1827,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <message>
         <source>the body&apos;s level is %1, not the corporeal forces, %2: enter the corporeal forces again</source>
         <comment>two numbers</comment>
-        <translation>le niveau du corps est %1 et non les forces Corporeal, %2&#xa0;: saisir à nouveau les forces Corporeal</translation>
+        <translation>le niveau du corps est %1 au lieu des forces Corporeal (%2)&#xa0;: saisir à nouveau les forces Corporeal</translation>
     </message>
     <message>
         <source>It is an attunement of %1, whom your character does not serve.</source>
@@ -2468,8 +2598,20 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
+        <source>Open P&amp;arty Folder...</source>
+        <translation>Ouvrir un dossier de &amp;groupe...</translation>
+    </message>
+    <message>
         <source>Print &amp;Blank Sheet...</source>
         <translation>Imprimer une feuille &amp;vierge...</translation>
+    </message>
+    <message>
+        <source>Pencil &amp;Values</source>
+        <translation>Valeurs au cra&amp;yon</translation>
+    </message>
+    <message>
+        <source>Print and Export PDF leave essence and hits as empty boxes beside their maximum</source>
+        <translation>Imprimer et Exporter en PDF laissent l&apos;essence et les points de vie en cases vides à côté de leur maximum</translation>
     </message>
     <message>
         <source>C&amp;haracter</source>
@@ -2487,14 +2629,6 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>&amp;Notes...</source>
         <translation>&amp;Notes...</translation>
     </message>
-    <message>
-        <source>Pencil &amp;Values</source>
-        <translation>Valeurs au cra&amp;yon</translation>
-    </message>
-    <message>
-        <source>Print and Export PDF leave essence and hits as empty boxes beside their maximum</source>
-        <translation>Imprimer et Exporter en PDF laissent l&apos;essence et les points de vie en cases vides à côté de leur maximum</translation>
-    </message>
 </context>
 <context>
     <name>halvane::TNotesWindow</name>
@@ -2505,6 +2639,84 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
     <message>
         <source>&amp;Backstory and notes of play, printed on the page after the sheet:</source>
         <translation>&amp;Histoire et notes de jeu, imprimées sur la page qui suit la feuille&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TPartyWindow</name>
+    <message numerus="yes">
+        <source>to do (%n)</source>
+        <comment>still-to-do items</comment>
+        <translation>
+            <numerusform>reste à faire (%n)</numerusform>
+            <numerusform>reste à faire (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>breaks a rule (%n)</source>
+        <comment>rules broken</comment>
+        <translation>
+            <numerusform>enfreint une règle (%n)</numerusform>
+            <numerusform>enfreint des règles (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Party: %1 — Halvane Character Generator</source>
+        <comment>the folder&apos;s name</comment>
+        <translation>Groupe&#xa0;: %1 — Halvane Character Generator</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>any name, concept, superior or state</source>
+        <translation>nom, concept, supérieur ou état</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <translation>Concept</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Supérieur</translation>
+    </message>
+    <message>
+        <source>Points left</source>
+        <comment>resource points not spent</comment>
+        <translation>Points restants</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>when the file was written</comment>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personnages</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s), %1 complete</source>
+        <comment>the characters in the folder, how many are complete</comment>
+        <translation>
+            <numerusform>%n personnage, %1 complet</numerusform>
+            <numerusform>%n personnages, %1 complets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2536,6 +2748,7 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
     </message>
     <message numerus="yes">
         <source>%n characters you were working on were not saved. Restore the first one listed?</source>
+        <extracomment>The recovery question at start. %n: the number of recovery copies (2 or more).</extracomment>
         <translation>
             <numerusform>%n personnage sur lequel vous travailliez n&apos;a pas été enregistré. Restaurer le premier de la liste&#xa0;?</numerusform>
             <numerusform>%n personnages sur lesquels vous travailliez n&apos;ont pas été enregistrés. Restaurer le premier de la liste&#xa0;?</numerusform>
@@ -2551,6 +2764,7 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
     </message>
     <message numerus="yes">
         <source>Discard deletes all %n.</source>
+        <extracomment>Explains the Discard answer of the recovery question. %n: the number of recovery copies.</extracomment>
         <translation>
             <numerusform>Abandonner supprime %n copie.</numerusform>
             <numerusform>Abandonner supprime les %n copies.</numerusform>
@@ -2922,6 +3136,10 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
         <translation>%1[*] — Générateur de personnages Halvane</translation>
     </message>
     <message>
+        <source>Open a party folder...</source>
+        <translation>Ouvrir un dossier de groupe...</translation>
+    </message>
+    <message>
         <source>Choose a Portrait</source>
         <translation>Choisir un portrait</translation>
     </message>
@@ -3032,10 +3250,6 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
         <translation>Impossible d&apos;ajouter une page pour les notes.</translation>
     </message>
     <message>
-        <source>Blank Halvane character sheet</source>
-        <translation>Feuille de personnage Halvane vierge</translation>
-    </message>
-    <message>
         <source>Essence</source>
         <translation>Essence</translation>
     </message>
@@ -3051,11 +3265,16 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
         <source>Soul Hits</source>
         <translation>Points de vie de l&apos;âme</translation>
     </message>
+    <message>
+        <source>Blank Halvane character sheet</source>
+        <translation>Feuille de personnage Halvane vierge</translation>
+    </message>
 </context>
 <context>
     <name>hcstool</name>
     <message>
         <source>hcstool: the sheet leaves out what %1 holds that is unknown to this program or could not be read:</source>
+        <extracomment>Followed by a list, one entry per line. %1: the character file&apos;s path.</extracomment>
         <translation>hcstool&#xa0;: la feuille omet ce que %1 contient d&apos;inconnu de ce programme ou d&apos;illisible&#xa0;:</translation>
     </message>
     <message>
@@ -3064,6 +3283,7 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     </message>
     <message>
         <source>still to do (%1)</source>
+        <extracomment>In check&apos;s output after a file name. %1: the number of items.</extracomment>
         <translation>reste à faire (%1)</translation>
     </message>
     <message>
@@ -3073,6 +3293,7 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     </message>
     <message>
         <source>%1 takes a whole number, not &quot;%2&quot;</source>
+        <extracomment>A refused option. %1: the option (--seed); %2: what was given.</extracomment>
         <translation>%1 attend un nombre entier, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
@@ -3082,6 +3303,7 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     </message>
     <message>
         <source>random takes one OUT, not &quot;%1&quot; too</source>
+        <extracomment>A refused command line; OUT is the argument&apos;s name in the help. %1: the extra argument.</extracomment>
         <translation>random attend un seul OUT, pas aussi «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -3090,10 +3312,12 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     </message>
     <message>
         <source>%1 takes a value</source>
+        <extracomment>A refused option. %1: the option, e.g. --seed.</extracomment>
         <translation>%1 attend une valeur</translation>
     </message>
     <message>
         <source>--count takes 1 to %1</source>
+        <extracomment>A refused option. %1: the largest count.</extracomment>
         <translation>--count attend une valeur de 1 à %1</translation>
     </message>
     <message>
@@ -3106,6 +3330,7 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     </message>
     <message>
         <source>unknown option %1 for random</source>
+        <extracomment>A refused option. %1: the option given.</extracomment>
         <translation>option %1 inconnue pour random</translation>
     </message>
     <message>
@@ -3114,6 +3339,7 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     </message>
     <message>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A whole message. %1: a folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
@@ -3127,6 +3353,7 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     </message>
     <message>
         <source>roster: %1</source>
+        <extracomment>Prefix of an error about the roster PDF. %1: the message.</extracomment>
         <translation>liste&#xa0;: %1</translation>
     </message>
     <message>
@@ -3151,6 +3378,7 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     </message>
     <message>
         <source>hcstool: %1</source>
+        <extracomment>Prefix of every error of the command-line tool; hcstool is its name. %1: the message.</extracomment>
         <translation>hcstool&#xa0;: %1</translation>
     </message>
     <message>
@@ -3171,6 +3399,7 @@ Commandes :
     </message>
     <message>
         <source>hcstool (Halvane Character Sheet) %1</source>
+        <extracomment>The answer to --version. %1: the version number.</extracomment>
         <translation>hcstool (Halvane Character Sheet), version %1</translation>
     </message>
     <message>
@@ -3179,6 +3408,7 @@ Commandes :
     </message>
     <message>
         <source>%1 takes no arguments</source>
+        <extracomment>A refused command line. %1: a command or option.</extracomment>
         <translation>%1 n&apos;attend aucun argument</translation>
     </message>
     <message>
@@ -3192,6 +3422,7 @@ Commandes :
     </message>
     <message>
         <source>unknown option %1 (a file of that name: ./%1)</source>
+        <extracomment>A refused option that is also a file&apos;s name; ./%1 is how to name the file. %1: what was given.</extracomment>
         <translation>option %1 inconnue (pour un fichier de ce nom&#xa0;: ./%1)</translation>
     </message>
     <message>
@@ -3200,14 +3431,17 @@ Commandes :
     </message>
     <message>
         <source>unknown option %1</source>
+        <extracomment>A refused option. %1: what was given.</extracomment>
         <translation>option %1 inconnue</translation>
     </message>
     <message>
         <source>unknown command %1</source>
+        <extracomment>A refused command. %1: what was given.</extracomment>
         <translation>commande %1 inconnue</translation>
     </message>
     <message>
         <source>breaks a rule (%1), still to do (%2)</source>
+        <extracomment>In check&apos;s output after a file name. %1 and %2: numbers of items.</extracomment>
         <translation>enfreint une règle (%1), reste à faire (%2)</translation>
     </message>
     <message>
@@ -3217,10 +3451,12 @@ Commandes :
     </message>
     <message>
         <source>--seed %1 with --count %2 passes the last seed, %3</source>
+        <extracomment>A refused option. %1: the first seed; %2: the count; %3: the largest seed.</extracomment>
         <translation>--seed %1 avec --count %2 dépasse la dernière graine, %3</translation>
     </message>
     <message>
         <source>Cannot write PDF file &quot;%1&quot;: a file of that name is already there, and the sheet of a random character never replaces one; nothing was written.</source>
+        <extracomment>A whole message. %1: the PDF file&apos;s path.</extracomment>
         <translation>Impossible d&apos;écrire le fichier PDF «&#xa0;%1&#xa0;»&#xa0;: un fichier de ce nom s&apos;y trouve déjà, et la feuille d&apos;un personnage aléatoire n&apos;en remplace jamais&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
@@ -3237,10 +3473,12 @@ Commandes :
     </message>
     <message>
         <source>hcstool: stopped by a signal; characters written: %1 of %2, each on its line of the output</source>
+        <extracomment>%1 and %2: numbers of characters.</extracomment>
         <translation>hcstool&#xa0;: arrêté par un signal&#xa0;; personnages écrits&#xa0;: %1 sur %2, chacun sur sa ligne de la sortie</translation>
     </message>
     <message>
         <source>hcstool: the roster %1 was not written</source>
+        <extracomment>%1: the roster PDF&apos;s path.</extracomment>
         <translation>hcstool&#xa0;: la liste de personnages %1 n&apos;a pas été écrite</translation>
     </message>
     <message>
@@ -3296,14 +3534,78 @@ dossier OUT, chaque fichier nommé d&apos;après son personnage</translation>
     <message>
         <source>Exit status: 0 done, 1 a file could not be loaded or saved, or a saved one
 may not be safe on disk yet (the reason is on stderr), 2 wrong usage.
-check: 0 every character is complete, 1 one lacks something or breaks a
-rule, 2 a file cannot be read (the reason is on stderr) or wrong usage.</source>
+check, roster: 0 every character is complete, 1 one lacks something or
+breaks a rule, 2 a file cannot be read (the reason is on stderr) or wrong
+usage.</source>
         <translation>Code de sortie&#xa0;: 0 terminé, 1 un fichier n&apos;a pas pu être chargé ou enregistré,
 ou un fichier enregistré n&apos;est peut-être pas encore en sécurité sur le disque
 (la raison est sur stderr), 2 mauvaise utilisation.
-check&#xa0;: 0 chaque personnage est complet, 1 il manque quelque chose à l&apos;un
-ou il enfreint une règle, 2 un fichier ne peut pas être lu (la raison est sur
-stderr) ou mauvaise utilisation.</translation>
+check, roster&#xa0;: 0 chaque personnage est complet, 1 il manque quelque chose
+à l&apos;un ou il enfreint une règle, 2 un fichier ne peut pas être lu (la raison
+est sur stderr) ou mauvaise utilisation.</translation>
+    </message>
+    <message>
+        <source>to do (%1)</source>
+        <comment>the number of still-to-do items</comment>
+        <translation>reste à faire (%1)</translation>
+    </message>
+    <message>
+        <source>breaks a rule (%1)</source>
+        <comment>the number of rules broken</comment>
+        <translation>enfreint une règle (%1)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>a column of the party roster</comment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>a column of the party roster</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <comment>a column of the party roster</comment>
+        <translation>Concept</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <comment>a column of the party roster</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <comment>a column of the party roster</comment>
+        <translation>Supérieur</translation>
+    </message>
+    <message>
+        <source>Forces</source>
+        <comment>a column of the party roster: corporeal/ethereal/celestial</comment>
+        <translation>Forces</translation>
+    </message>
+    <message>
+        <source>Points left</source>
+        <comment>a column of the party roster: resource points not spent</comment>
+        <translation>Points restants</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <comment>a column of the party roster</comment>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>a column of the party roster: when the file was written</comment>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>list the characters in the folder DIR, one row each</source>
+        <translation>lister les personnages du dossier DIR, une ligne chacun</translation>
+    </message>
+    <message>
+        <source>roster takes --json or --csv, not both</source>
+        <translation>roster prend --json ou --csv, pas les deux</translation>
     </message>
     <message>
         <source>paint a blank character sheet into OUT.pdf</source>
@@ -3322,16 +3624,16 @@ stderr) ou mauvaise utilisation.</translation>
         <translation>--language attend une langue, comme de ou fr</translation>
     </message>
     <message>
-        <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
-        <translation>Impossible de dessiner une feuille vierge dans la langue «&#xa0;%1&#xa0;»&#xa0;: il n&apos;y en a pas de traduction.</translation>
-    </message>
-    <message>
         <source>Options of pdf:</source>
         <translation>Options de pdf&#xa0;:</translation>
     </message>
     <message>
         <source>leave essence and hits as empty boxes beside their maximum, for a pencil</source>
         <translation>laisse l&apos;essence et les points de vie en cases vides à côté de leur maximum, pour un crayon</translation>
+    </message>
+    <message>
+        <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
+        <translation>Impossible de dessiner une feuille vierge dans la langue «&#xa0;%1&#xa0;»&#xa0;: il n&apos;y en a pas de traduction.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 // rule, 2 a file cannot be read (the store's message is on stderr).
 
 #include "cli/commands/uCommands.h"
+#include "cli/uCharacterJson.h"
 #include "cli/uOptionParser.h"
 #include "core/creation/uCharacterNeeds.h"
 #include "core/creation/uCreationRules.h"
@@ -34,27 +35,6 @@ const char* KindName(TToDoKind kind) {
     return "missing";
 }
 
-// A file as --json names it: by its name where that is UTF-8, as JSON must
-// be. Other names (a folder from an old system, a name of Latin-1 bytes) are
-// shown as messages show them ("\xE9"), with their bytes exactly in
-// "file_hex", two hexadecimal digits a byte.
-json FileJson(const std::string& file) {
-    try {
-        // What the dump refuses is what is not UTF-8.
-        (void)json(file).dump();
-        return {{"file", file}};
-    } catch (const json::type_error&) {
-    }
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (const char c : file) {
-        const auto byte = static_cast<unsigned char>(c);
-        hex += Digits[byte >> 4];
-        hex += Digits[byte & 0xF];
-    }
-    return {{"file", PathForMessage(file)}, {"file_hex", hex}};
-}
-
 json ItemsJson(const std::vector<TToDoItem>& items) {
     auto list = json::array();
     for (const TToDoItem& item : items)
@@ -73,9 +53,11 @@ void WriteItems(std::ostream& out, const std::string& file, const std::vector<TT
     }
     const auto breaks = std::count_if(items.begin(), items.end(),
                                       [](const TToDoItem& item) { return item.Kind == TToDoKind::BreaksRule; });
+    //: In check's output after a file name. %1 and %2: numbers of items.
     out << (breaks > 0 ? Arg(Tr("hcstool", "breaks a rule (%1), still to do (%2)"),
                              {std::to_string(breaks), std::to_string(items.size())})
-                       : Arg(Tr("hcstool", "still to do (%1)"), {std::to_string(items.size())}))
+                       : //: In check's output after a file name. %1: the number of items.
+                         Arg(Tr("hcstool", "still to do (%1)"), {std::to_string(items.size())}))
         << '\n';
     for (const TToDoItem& item : items)
         out << "  "
@@ -139,6 +121,7 @@ protected:
     // a file so named is reached as ./-x.
     void TakeWord(const TWord& word, std::vector<std::string>& files) override {
         if (word.Text.size() > 1 && word.Text.starts_with('-'))
+            //: A refused option that is also a file's name; ./%1 is how to name the file. %1: what was given.
             throw EUsage{Arg(Tr("hcstool", "unknown option %1 (a file of that name: ./%1)"), {word.Text})};
         files.push_back(word.Text);
     }

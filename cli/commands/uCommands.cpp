@@ -9,6 +9,7 @@ TCommandSet HcstoolCommands(const ISheetPainter* painter) {
     if (painter) commands.Add(MakePdfCommand(*painter));
     if (painter) commands.Add(MakeBlankCommand(*painter));
     commands.Add(MakeCheckCommand());
+    commands.Add(MakeRosterCommand());
     commands.Add(MakeRandomCommand(painter));
     return commands;
 }

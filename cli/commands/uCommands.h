@@ -15,6 +15,7 @@ std::unique_ptr<TCommand> MakeResaveCommand();
 std::unique_ptr<TCommand> MakePdfCommand(const ISheetPainter& painter);
 std::unique_ptr<TCommand> MakeBlankCommand(const ISheetPainter& painter);
 std::unique_ptr<TCommand> MakeCheckCommand();
+std::unique_ptr<TCommand> MakeRosterCommand();
 std::unique_ptr<TCommand> MakeRandomCommand(const ISheetPainter* painter);
 
 // Every command, in the order the help lists them. Without a painter (a

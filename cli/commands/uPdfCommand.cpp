@@ -40,6 +40,7 @@ public:
         // that the file held. The sheet is written all the same, as the window
         // prints after a load that left things out, so the status stays 0.
         if (!in.Skipped().empty()) {
+            //: Followed by a list, one entry per line. %1: the character file's path.
             err << Arg(Tr("hcstool", "hcstool: the sheet leaves out what %1 holds that is unknown to this program "
                                      "or could not be read:"),
                        {PathForMessage(arguments[0])})

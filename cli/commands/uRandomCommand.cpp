@@ -30,11 +30,13 @@ constexpr std::uint64_t LastSeed = std::numeric_limits<std::uint64_t>::max();
 // The run was stopped by a signal: what it wrote, and the status a shell
 // gives a program the signal ended (130 for SIGINT, 143 for SIGTERM).
 int Stopped(std::ostream& err, const EStopped& stop, std::uint64_t count, const TRandomOptions& options) {
+    //: %1 and %2: numbers of characters.
     err << Arg(Tr("hcstool", "hcstool: stopped by a signal; characters written: %1 of %2, each on its line of "
                              "the output"),
                {std::to_string(stop.Written), std::to_string(count)})
         << '\n';
     if (options.Roster)
+        //: %1: the roster PDF's path.
         err << Arg(Tr("hcstool", "hcstool: the roster %1 was not written"), {PathForMessage(*options.Roster)})
             << '\n';
     return 128 + stop.Signal;
@@ -80,11 +82,14 @@ void TRandomCommand::TakeWord(const TWord& word, std::vector<std::string>& argum
     if (word.Text.starts_with("--")) {
         const std::size_t equals = word.Text.find('=');
         if (word.Last && equals == std::string::npos)
+            //: A refused option. %1: the option, e.g. --seed.
             throw EUsage{Arg(Tr("hcstool", "%1 takes a value"), {word.Text})};
+        //: A refused option. %1: the option given.
         throw EUsage{Arg(Tr("hcstool", "unknown option %1 for random"), {word.Text.substr(0, equals)})};
     }
     // An empty OUT is none, and the next word takes its place.
     if (!arguments.empty() && !arguments.front().empty())
+        //: A refused command line; OUT is the argument's name in the help. %1: the extra argument.
         throw EUsage{Arg(Tr("hcstool", "random takes one OUT, not \"%1\" too"), {word.Text})};
     arguments = {word.Text};
 }
@@ -105,6 +110,7 @@ std::uint64_t TRandomCommand::FirstSeed(std::uint64_t count) const {
     // Seeds past the last would start again at 0: the run would not be the
     // seeds it prints.
     if (*options_.Seed > LastSeed - (count - 1))
+        //: A refused option. %1: the first seed; %2: the count; %3: the largest seed.
         throw EUsage{Arg(Tr("hcstool", "--seed %1 with --count %2 passes the last seed, %3"),
                          {std::to_string(*options_.Seed), std::to_string(count), std::to_string(LastSeed)})};
     return *options_.Seed;
@@ -171,6 +177,7 @@ int TRandomCommand::Execute(const std::vector<std::string>& arguments, std::ostr
             return ExitOk;
         }
         WriteRoster(run, made, writeAll, count);
+        //: Prefix of an error about the roster PDF. %1: the message.
         out << Arg(Tr("hcstool", "roster: %1"), {PathForMessage(*options_.Roster)}) << '\n';
     } catch (const EStopped& stop) {
         return Stopped(err, stop, count, options_);

@@ -18,6 +18,7 @@ std::uint64_t WholeNumber(std::string_view option, std::string_view text) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        //: A refused option. %1: the option (--seed); %2: what was given.
         throw EUsage{Arg(Tr("hcstool", "%1 takes a whole number, not \"%2\""), {option, text})};
     return value;
 }
@@ -58,7 +59,8 @@ void DeclareRandomOptions(TOptionParser& parser, TRandomOptions& options, bool w
                     [&options](const std::string& value) {
                         options.Count = WholeNumber("--count", value);
                         if (*options.Count < 1 || *options.Count > MaxRandomCount)
-                            throw EUsage{Arg(Tr("hcstool", "--count takes 1 to %1"), {std::to_string(MaxRandomCount)})};
+                            throw EUsage{Arg(/*: A refused option. %1: the largest count. */
+                                             Tr("hcstool", "--count takes 1 to %1"), {std::to_string(MaxRandomCount)})};
                     });
     parser.AddFlag("--pdf", withPainter ? TrNoop("hcstool", "also paint each character's sheet, next to its file") : nullptr,
                    [&options, withPainter] {

@@ -59,6 +59,7 @@ std::vector<std::filesystem::path> TRandomRun::Prepare() {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error || !std::filesystem::is_directory(folder))
+            //: A whole message. %1: a folder's path; %2: the system's reason.
             throw std::runtime_error(Arg(Tr("hcstool", "Cannot make the folder \"%1\": %2"),
                                          {PathForMessage(options_.Out),
                                           error ? error.message() : Tr("hcstool", "a file of that name is in the way")}));
@@ -68,6 +69,7 @@ std::vector<std::filesystem::path> TRandomRun::Prepare() {
     // a file there may be anything, and is never replaced.
     if (!options_.Count && options_.Pdf && !NothingAt(PdfPathFor(options_.Out)))
         throw std::runtime_error(
+            //: A whole message. %1: the PDF file's path.
             Arg(Tr("hcstool", "Cannot write PDF file \"%1\": a file of that name is already there, and the sheet "
                               "of a random character never replaces one; nothing was written."),
                 {PathForMessage(PdfPathFor(options_.Out))}));
@@ -128,6 +130,8 @@ std::string TRandomRun::Save(const THalvaneCharacter& character) {
 void CheckRosterAgainstRun(const TRandomOptions& options, TRandomRun& run) {
     const std::filesystem::path roster = *options.Roster;
     const auto refuse = [&roster](const std::string& why) {
+        //: A whole message. %1: the PDF file's path; %2: why, a clause from the system or from this program ("it is
+        //: a folder, not a regular file").
         throw std::runtime_error(Arg(Tr("PdfFiles", "Cannot write PDF file \"%1\": %2; nothing was written."),
                                      {PathForMessage(roster.string()), why}));
     };

@@ -51,6 +51,7 @@ std::vector<TStepProblem> TCharacterNeeds::StepProblems(std::int32_t step) const
             const std::int32_t left = ClampTo32(StartingForces[*c_.Concept] - c_.TotalForces());
             problems.push_back(
                 {Tr("TCharacterNeeds", "You didn't spend all your force points. Do you want to proceed anyway?"), true,
+                 //: A still-to-do item. %n: a number of points.
                  Tr("TCharacterNeeds", "spend %n force point(s)", nullptr, left)});
         }
         std::string groupsLeft;
@@ -93,11 +94,14 @@ std::vector<TToDoItem> TCharacterNeeds::StillToDo() const {
         if (!c_.Concept) continue;
         if (step == StepForces) {
             if (const std::int64_t left = *c_.Concept < StartingForces.size() ? ask_.RemainingForces() : 0; left < 0)
+                //: A still-to-do item. %n: a number of points.
                 add(step, Tr("TCharacterNeeds", "%n force point(s) over budget: lower a force", nullptr, ClampTo32(-left)),
                     TToDoKind::OverBudget);
             for (std::int32_t g = 0; g < 3; ++g)
                 if (const std::int64_t left = ask_.RemainingCharacteristicPoints(g); left < 0)
                     add(step,
+                        //: A still-to-do item. %n: a number of points; %1: a force (Corporeal, Ethereal,
+                        //: Celestial), translated.
                         Arg(Tr("TCharacterNeeds", "%n characteristic point(s) over budget in %1: lower a characteristic",
                                nullptr, ClampTo32(-left)),
                             {RealmName(static_cast<std::uint8_t>(g))}),
@@ -116,10 +120,12 @@ std::vector<TToDoItem> TCharacterNeeds::StillToDo() const {
                 return true;
             }();
             if (left > 0 && firstSpendingStep)
+                //: A still-to-do item. %n: a number of points.
                 add(step, Tr("TCharacterNeeds", "spend %n resource point(s)", nullptr, ClampTo32(left)),
                     TToDoKind::Missing);
             if (left < 0 && step == StepDiscords)
                 add(step,
+                    //: A still-to-do item. %n: a number of points.
                     Tr("TCharacterNeeds", "%n resource point(s) over budget: remove something or take a discord",
                        nullptr, ClampTo32(-left)),
                     TToDoKind::OverBudget);

@@ -33,6 +33,7 @@ TSheetPicture Figure(const THalvaneCharacter& c) {
 TSheetRun Sheet(std::string text) { return {TSheetRunKind::Sheet, std::move(text)}; }
 TSheetRun Name(const std::string& text) { return {TSheetRunKind::Name, PrintableText(text)}; }
 TSheetRun Kept(const std::string& text) { return {TSheetRunKind::Kept, PrintableText(text)}; }
+//: Printed on the sheet after an entry's name ("Ring, lvl 4"). %1: a level.
 TSheetRun Level(std::int64_t level) { return Sheet(Arg(Tr("SheetContent", ", lvl %1"), {Decimal(level)})); }
 
 // The runs of a translated pattern: its own words as the sheet's runs, each
@@ -98,8 +99,11 @@ public:
     void Visit(const TCharisma&) override {}
     void Visit(const TRole&) override {}
     void Visit(const TVessel& vessel) override {
+        //: A line of the sheet's vessel memo. %1: the vessel's description and level.
         TSheetEntry entry{Compose(Tr("SheetContent", "Vessel: %1"), {Name(vessel.Name)})};
         entry.Runs.push_back(Level(vessel.Level));
+        //: Printed on the sheet after a vessel ("Night Nurse, lvl 2, cha 1, role 2, status 0"); short forms of
+        //: charisma, role and status. %1, %2, %3: numbers.
         entry.Runs.push_back(Sheet(Arg(Tr("SheetContent", ", cha %1, role %2, status %3"),
                                        {Decimal(vessel.Charisma->Level), Decimal(vessel.Role->Level),
                                         Decimal(vessel.Role->Status)})));
@@ -109,16 +113,19 @@ public:
         // A file may name a skill or song no catalogue holds: the entry then
         // shows no brackets for it.
         if (artifact.Realm == 0) {
+            //: A line of the sheet's artifact memo. %1: the artifact's description and level.
             TSheetEntry entry{Compose(Tr("SheetContent", "Artifact: %1"), {Name(artifact.Name)})};
             entry.Runs.push_back(Level(artifact.Level));
             s_.CorporealTraits.push_back(std::move(entry));
         } else if (artifact.Realm == 1) {
+            //: A line of the sheet's artifact memo. %1: the talisman's description and level.
             TSheetEntry entry{Compose(Tr("SheetContent", "Talisman: %1"), {Name(artifact.Name)})};
             if (artifact.Skill && !PrintableText(artifact.Skill->Name).empty())
                 entry.Runs.insert(entry.Runs.end(), {Sheet(" ("), Kept(artifact.Skill->Name), Sheet(")")});
             entry.Runs.push_back(Level(artifact.Level));
             s_.EtherealTraits.push_back(std::move(entry));
         } else {
+            //: A line of the sheet's artifact memo. %1: the relic's description and level.
             TSheetEntry entry{Compose(Tr("SheetContent", "Relic: %1"), {Name(artifact.Name)})};
             if (artifact.Song && !PrintableText(artifact.Song->Name).empty()) {
                 const std::vector<TSheetRun> song =

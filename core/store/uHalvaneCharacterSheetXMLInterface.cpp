@@ -105,16 +105,20 @@ std::string TXMLNode::GetText(const char* attribute) const {
 
 std::int32_t TXMLNode::GetInteger(const char* attribute) const {
     const pugi::xml_attribute a = node_.attribute(attribute);
+    //: Why a file cannot be read. %1: an XML attribute name, kept in English.
     if (!a) Fail(Arg(Tr("CharacterFiles", "attribute \"%1\" is missing"), {attribute}));
     const char* begin = a.value();
     const char* end = begin + std::strlen(begin);
+    //: Why a file cannot be read. %1: an XML attribute name, kept in English.
     if (begin == end) Fail(Arg(Tr("CharacterFiles", "attribute \"%1\" is empty"), {attribute}));
     std::int32_t value = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, value, 10);
     if (ec == std::errc::result_out_of_range)
+        //: Why a file cannot be read. %1: an XML attribute name, kept in English; %2: the value found.
         Fail(Arg(Tr("CharacterFiles", "attribute \"%1\" holds %2, which is outside the 32-bit range"),
                  {attribute, Quoted(begin)}));
     if (ec != std::errc() || ptr != end)
+        //: Why a file cannot be read. %1: an XML attribute name, kept in English; %2: the value found, in quotes.
         Fail(Arg(Tr("CharacterFiles", "attribute \"%1\" holds %2, which is not a decimal integer"),
                  {attribute, Quoted(begin)}));
     return value;
@@ -152,6 +156,8 @@ TXMLCharacterType GetCharacter(pugi::xml_document& document) {
     pugi::xml_node root = document.document_element();
     if (!root) root = document.append_child(TXMLCharacterType::Tag);
     if (std::strcmp(root.name(), TXMLCharacterType::Tag) != 0)
+        //: Why a file cannot be read. %1: the element found; %2: the one expected (Character); XML names, kept in
+        //: English.
         throw EXMLNodeError(Arg(Tr("CharacterFiles", "the root element is <%1>, not <%2>"),
                                 {TextForMessage(root.name(), 60), TXMLCharacterType::Tag}),
                             root.offset_debug());

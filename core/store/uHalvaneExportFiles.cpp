@@ -80,6 +80,7 @@ void WritePdfFileWith(const std::string& fileName, const TWriteContents& write, 
     try {
         target = ReplacementTarget(fileName, options);
     } catch (const std::runtime_error& e) {
+        //: A whole message. %1: the PDF file's path; %2: why, a clause from the system or from this program.
         throw EFileError(Arg(Tr("PdfFiles", "Cannot write PDF file \"%1\": %2."), {shown, e.what()}), ProblemOf(e));
     }
     if (!characterFile.empty() && SameExistingFile(target, characterFile))
@@ -88,6 +89,7 @@ void WritePdfFileWith(const std::string& fileName, const TWriteContents& write, 
     try {
         character = HoldsCharacter(target);
     } catch (const std::runtime_error& e) {
+        //: Why an existing file was not replaced by a PDF; follows a colon. %1: the system's reason.
         refuse(Arg(Tr("PdfFiles", "it could not be read to make sure it holds no character (%1)"), {e.what()}));
     }
     if (character) refuse(Tr("PdfFiles", "it holds a character, and a PDF never replaces a character file"));
@@ -95,6 +97,8 @@ void WritePdfFileWith(const std::string& fileName, const TWriteContents& write, 
         ReplaceFileSafelyWith(fileName, write, options);
     } catch (const EReplacedNotFlushed& e) {
         // The PDF is in place; only its safety on disk is in doubt.
+        //: A whole message. %1: the PDF file's path; %2: a clause saying what went wrong afterwards ("its folder
+        //: could not be flushed to disk ...").
         throw std::runtime_error(Arg(Tr("PdfFiles", "Wrote PDF file \"%1\", but %2."), {shown, e.what()}));
     } catch (const std::runtime_error& e) {
         throw EFileError(Arg(Tr("PdfFiles", "Cannot write PDF file \"%1\": %2."), {shown, e.what()}), ProblemOf(e));

@@ -85,6 +85,8 @@ std::string KindOf(mode_t mode) {
 }
 
 EFileError NotRegular(mode_t mode) {
+    //: Why a file was not saved; "it" is the file named before. %1: what is there, one of "a folder", "a pipe", "a
+    //: socket", "a device" (translated with their article).
     return EFileError(Arg(Tr("SafeFiles", "it is %1, not a regular file, so it was not replaced"), {KindOf(mode)}),
                       {TFileProblem::NotARegularFile, {}, KindOf(mode)});
 }
@@ -113,6 +115,7 @@ void RefuseALinkPlantedInASharedFolder(const std::filesystem::path& link, const 
     const bool sharedFolder = (shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0;
     if (!sharedFolder || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == shared.st_uid) return;
     throw EFileError(
+        //: Why a file was not saved. %1: a path; %2: a user's name or number; %3: a folder's path.
         Arg(Tr("SafeFiles",
                "%1 is a symbolic link that user %2 made in the shared folder %3, where anyone may put one; following "
                "it could overwrite a file of yours, so nothing was written"),
@@ -134,6 +137,7 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
         RefuseALinkPlantedInASharedFolder(path, status);
         std::error_code error;
         const fs::path next = fs::read_symlink(path, error);
+        //: Why a file was not saved. %1: the system's reason.
         if (error) throw std::runtime_error(Arg(Tr("SafeFiles", "cannot read the symbolic link: %1"), {error.message()}));
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
@@ -256,9 +260,11 @@ TFileDescriptor CreateTemporary(std::string& temporary, const std::string& folde
             // Another save took it for a stale one and removes it.
             if (error == EWOULDBLOCK) continue;
             RemoveOwnTemporary(fd.Get(), temporary);
+            //: Why a file was not saved. %1: a file's path.
             FailWithErrno(Arg(Tr("SafeFiles", "cannot lock the temporary file %1"), {PathForMessage(temporary)}), error);
         }
         if (const int error = errno; error != EEXIST) {
+            //: Why a file was not saved. %1: a folder's path.
             const std::string what = Arg(Tr("SafeFiles", "cannot create a temporary file in %1"), {PathForMessage(folder)});
             if (error == EACCES || error == EPERM || error == EROFS)
                 throw EFileError(what + ": " + std::strerror(error),
@@ -298,10 +304,12 @@ TFileDescriptor CreateTemporary(std::string& temporary, const std::string& folde
             FailWithErrno(Arg(Tr("SafeFiles", "cannot lock the temporary file %1"), {PathForMessage(temporary)}), error);
         }
         if (SameFile(stale.Get(), temporary) && ::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+            //: Why a file was not saved. %1: a file's path.
             FailWithErrno(Arg(Tr("SafeFiles", "cannot remove the temporary file %1 left by an earlier save"),
                               {PathForMessage(temporary)}),
                           errno);
     }
+    //: Why a file was not saved. %1: a folder's path.
     throw std::runtime_error(Arg(Tr("SafeFiles", "cannot create a temporary file in %1: other programs keep taking its name"),
                                  {PathForMessage(folder)}));
 }
@@ -366,6 +374,7 @@ std::optional<std::string> AttributeValue(const std::string& path, const std::st
         const ssize_t size = ::getxattr(path.c_str(), name.c_str(), nullptr, 0);
         if (size < 0) {
             if (errno == ENODATA || NoAttributes(errno)) return std::nullopt;
+            //: Why a file was not saved. %1: the attribute's name, e.g. user.comment.
             FailWithErrno(Arg(Tr("SafeFiles", "cannot read the extended attribute %1 of the file"), {PathForMessage(name)}), errno);
         }
         std::string value(static_cast<std::size_t>(size), '\0');
@@ -391,7 +400,9 @@ bool LeftToTheSystem(const std::string& name) { return name.rfind("security.", 0
 
 std::string AttributeWords(const std::string& name) {
     return name == AccessList ? Tr("SafeFiles", "the access list (ACL)")
-                              : Arg(Tr("SafeFiles", "the extended attribute %1"), {PathForMessage(name)});
+                              : //: What could not be kept when a file was replaced; fills %1 of "cannot give the new
+                                //: file %1 of the old one". %1: the attribute's name, e.g. user.comment.
+                                Arg(Tr("SafeFiles", "the extended attribute %1"), {PathForMessage(name)});
 }
 
 // The old file's attributes of the system's own namespaces (security.*,
@@ -424,6 +435,8 @@ void CopyAttributes(const std::string& old, int fd) {
         if (!value) continue;  // removed in between
         if (FileCalls().Fsetxattr(fd, name.c_str(), value->data(), value->size(), 0) != 0)
             throw std::runtime_error(
+                //: Why a file was not saved. %1: what the new file lacks, e.g. "the owner", "the extended attribute
+                //: user.comment"; %2: the system's reason.
                 Arg(Tr("SafeFiles", "cannot give the new file %1 of the old one (%2), so it was not replaced"),
                     {AttributeWords(name), std::strerror(errno)}));
     }
@@ -435,6 +448,8 @@ void CopyAttributes(const std::string& old, int fd) {
             continue;
         if (::fremovexattr(fd, name.c_str()) != 0 && errno != ENODATA)
             throw std::runtime_error(
+                //: Why a file was not saved. %1: what the folder adds, e.g. "the default access list"; %2: the
+                //: system's reason.
                 Arg(Tr("SafeFiles", "cannot take %1 the folder gives new files off the new file (%2), so it was not replaced"),
                     {AttributeWords(name), std::strerror(errno)}));
     }
@@ -544,6 +559,7 @@ void RewriteInPlace(const std::filesystem::path& target, const struct stat& exis
     TFileDescriptor file(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0) {
         const int error = errno;
+        //: Why a file was not saved. %1: a user's name or number; %2: the system's reason.
         throw std::runtime_error(Arg(Tr("SafeFiles",
                                         "it belongs to user %1, and a new file in its place would belong to you; it "
                                         "cannot be rewritten in place either (%2), so it was not replaced"),
@@ -562,11 +578,14 @@ void RewriteInPlace(const std::filesystem::path& target, const struct stat& exis
             OverwriteWith(file.Get(), old);
         } catch (const std::runtime_error& restoring) {
             keepTemporary = true;
+            //: Why a file was not saved. %1: the first reason, a clause; %2: the system's reason for the second
+            //: failure.
             throw std::runtime_error(Arg(Tr("SafeFiles",
                                             "%1; putting its old contents back failed too (%2): the new contents are in "
                                             "the temporary file beside it"),
                                          {failed.what(), restoring.what()}));
         }
+        //: Why a file was not saved. %1: the reason, a clause.
         throw std::runtime_error(Arg(Tr("SafeFiles", "%1; its old contents were put back"), {failed.what()}));
     }
 }
@@ -578,8 +597,12 @@ std::string ReadFileLimited(const std::string& fileName, std::size_t limit, bool
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
     const auto notRegular = [](mode_t mode) {
         const bool known = S_ISDIR(mode) || S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISCHR(mode) || S_ISBLK(mode);
+        //: Why a file cannot be read; "it" is the file named before. %1: one of "a folder", "a pipe", "a socket",
+        //: "a device" (translated with their article).
         return EFileError(known ? Arg(Tr("SafeFiles", "it is %1, not a regular file"), {KindOf(mode)})
-                                : Arg(Tr("SafeFiles", "it is %1"), {KindOf(mode)}),
+                                : //: Why a file cannot be read; "it" is the file named before. %1: one of "a folder",
+                                  //: "a pipe", "a socket", "a device" (translated with their article).
+                                  Arg(Tr("SafeFiles", "it is %1"), {KindOf(mode)}),
                           {TFileProblem::NotARegularFile, {}, KindOf(mode)});
     };
     TFileDescriptor fd(
@@ -601,6 +624,7 @@ std::string ReadFileLimited(const std::string& fileName, std::size_t limit, bool
     if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         FailWithErrno(Tr("SafeFiles", "cannot prepare the file for reading"), errno);
     const auto tooLarge = [limit] {
+        //: Why a file cannot be read. %1: a number.
         return std::runtime_error(Arg(Tr("SafeFiles", "the file is larger than %1 MiB, far beyond any character; it was not read"),
                                       {std::to_string(limit / (1024 * 1024))}));
     };
@@ -699,6 +723,7 @@ TReplaceResult ReplaceFileSafelyWith(const std::string& fileName, const TWriteCo
             const int error = errno;
             if (error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY)
                 throw std::runtime_error(
+                    //: Why a file was not saved. %1: the system's reason.
                     Arg(Tr("SafeFiles", "you may not write to this file (%1), so it was not replaced"), {std::strerror(error)}));
             FailWithErrno(Tr("SafeFiles", "cannot learn whether the file may be written"), error);
         }
@@ -746,6 +771,7 @@ TReplaceResult ReplaceFileSafelyWith(const std::string& fileName, const TWriteCo
         } else if (calls.Rename(temporary.c_str(), target.c_str()) != 0) {
             const int error = errno;
             if (error == EBUSY)
+                //: Why a file was not saved. %1: the system's reason.
                 throw std::runtime_error(Arg(Tr("SafeFiles", "the file is mounted in place or in use by the system "
                                                              "(%1), so it cannot be replaced; save under another name"),
                                              {std::strerror(error)}));
@@ -769,6 +795,7 @@ TReplaceResult ReplaceFileSafelyWith(const std::string& fileName, const TWriteCo
         const int error = errno;
         if (error != EINVAL && error != EROFS)
             throw EReplacedNotFlushed(
+                //: What went wrong after a file was written; "its" is the file's. %1: the system's reason.
                 Arg(Tr("SafeFiles", "its folder could not be flushed to disk (%1), so it may not be safe on disk yet"),
                     {std::strerror(error)}),
                                       result);

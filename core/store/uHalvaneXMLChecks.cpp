@@ -19,13 +19,29 @@ namespace halvane::xmlstore {
 namespace {
 
 constexpr TItemKind ItemKinds[] = {
+    //: An entry in the list of what a load left out of the character, after "The file holds ... that this program
+    //: does not keep:". Also names the place of another entry. %1: the skill's name from the file.
     {TXMLSkillType::Tag, "description", TrNoop("CharacterFiles", "skill \"%1\""), TrNoop("CharacterFiles", "the name of a skill")},
+    //: An entry in the list of what a load left out of the character, after "The file holds ... that this program
+    //: does not keep:". Also names the place of another entry. %1: the song's name from the file.
     {TXMLSongType::Tag, "description", TrNoop("CharacterFiles", "song \"%1\""), TrNoop("CharacterFiles", "the name of a song")},
+    //: An entry in the list of what a load left out of the character, after "The file holds ... that this program
+    //: does not keep:". Also names the place of another entry. %1: the servant's description from the file.
     {TXMLServantType::Tag, "description", TrNoop("CharacterFiles", "servant \"%1\""), TrNoop("CharacterFiles", "the name of a servant")},
+    //: An entry in the list of what a load left out of the character, after "The file holds ... that this program
+    //: does not keep:". Also names the place of another entry. %1: the vessel's description from the file.
     {TXMLVesselType::Tag, "description", TrNoop("CharacterFiles", "vessel \"%1\""), TrNoop("CharacterFiles", "the name of a vessel")},
+    //: An entry in the list of what a load left out of the character, after "The file holds ... that this program
+    //: does not keep:". Also names the place of another entry. %1: the artifact's description from the file.
     {TXMLArtifactType::Tag, "description", TrNoop("CharacterFiles", "artifact \"%1\""), TrNoop("CharacterFiles", "the name of a artifact")},
+    //: An entry in the list of what a load left out of the character, after "The file holds ... that this program
+    //: does not keep:". %1: the attunement's name from the file.
     {TXMLAttunementType::Tag, "description", TrNoop("CharacterFiles", "attunement \"%1\""), TrNoop("CharacterFiles", "the name of a attunement")},
+    //: An entry in the list of what a load left out of the character, after "The file holds ... that this program
+    //: does not keep:". %1: the discord's name from the file.
     {TXMLDiscordType::Tag, "description", TrNoop("CharacterFiles", "discord \"%1\""), TrNoop("CharacterFiles", "the name of a discord")},
+    //: An entry in the list of what a load left out of the character, after "The file holds ... that this program
+    //: does not keep:". %1: the distinction's name from the file.
     {TXMLDistinctionType::Tag, "name", TrNoop("CharacterFiles", "distinction \"%1\""), TrNoop("CharacterFiles", "the name of a distinction")}};
 
 // How many elements of a tag an element reads.
@@ -132,6 +148,7 @@ bool IsContainer(std::string_view tag) {
 namespace {
 
 [[noreturn]] void NotWellFormed(const std::string& what, std::ptrdiff_t offset) {
+    //: Why a file cannot be read. %1: the XML parser's own description of the fault, in English.
     throw EXMLNodeError(Arg(Tr("CharacterFiles", "the file is not well-formed XML: %1"), {what}), offset);
 }
 
@@ -185,8 +202,10 @@ bool DecodeReferences(std::string_view raw, std::ptrdiff_t offset, std::string& 
                 std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
             if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
                 !(std::isxdigit(static_cast<unsigned char>(digits[0])) != 0) || code > 0x10FFFF)
+                //: Why a file cannot be read. %1: the reference as written in the file, e.g. &#x110000;.
                 NotWellFormed(Arg(Tr("CharacterFiles", "the character reference %1 names no character"), {reference}), at);
             if (code == 0)
+                //: Why a file cannot be read. %1: the reference as written in the file, e.g. &#0;.
                 NotWellFormed(Arg(Tr("CharacterFiles",
                                      "the character reference %1 stands for a NUL character, which XML does not allow"),
                                   {reference}),
@@ -200,6 +219,7 @@ bool DecodeReferences(std::string_view raw, std::ptrdiff_t offset, std::string& 
                 AppendUtf8(out, 0xFFFD);
             }
         } else if (!name.empty() && IsNameStart(name[0])) {
+            //: Why a file cannot be read. %1: the entity as written in the file, e.g. &nbsp;.
             NotWellFormed(Arg(Tr("CharacterFiles", "the entity %1 is not declared; a character file knows only &amp; "
                                                    "&lt; &gt; &quot; &apos; and character references"),
                               {reference}),
@@ -227,6 +247,7 @@ public:
             switch (n.type()) {
             case pugi::node_element:
                 if (sawElement)
+                    //: Why a file cannot be read. %1: an XML element name, kept in English.
                     NotWellFormed(Arg(Tr("CharacterFiles", "a second element <%1> follows the root element"), {Cut(XmlSafeText(n.name()))}), n);
                 sawElement = true;
                 break;
@@ -278,6 +299,7 @@ private:
         }
         const auto twice = [&element](const char* name) {
             NotWellFormed(
+                //: Why a file cannot be read. %1: an XML element name; %2: an attribute name; both kept in English.
                 Arg(Tr("CharacterFiles", "element <%1> has the attribute \"%2\" twice"),
                     {Cut(XmlSafeText(element.name())), Cut(XmlSafeText(name))}),
                 element);
@@ -376,6 +398,7 @@ std::string Location(std::string_view text, std::ptrdiff_t offset) {
             ++column;
         }
     }
+    //: The place of a fault in a file; follows the reason. %1 and %2: numbers.
     return Arg(Tr("CharacterFiles", "line %1, column %2"), {std::to_string(line), std::to_string(column)});
 }
 
@@ -538,6 +561,9 @@ private:
             if (rule.Reads == TReads::First && index > 0) {
                 Lose(child, place, rule.Tag);
             } else if (rule.Reads == TReads::FirstTwo && index > 1) {
+                //: An entry in the list of what a load left out of the character, after "The file holds ... that
+                //: this program does not keep:". %1: an XML element name, kept in English. %2: the place in the
+                //: file it was found, itself one of these entries (skill "Fighting").
                 Skip(child, Arg(Tr("CharacterFiles", "element <%1> in %2 (only the first two are read)"),
                                 {rule.Tag, place.Words()}));
             } else {
@@ -564,17 +590,32 @@ private:
         switch (node.type()) {
         case pugi::node_pcdata:
         case pugi::node_cdata:
+            //: An entry in the list of what a load left out of the character, after "The file holds ... that this
+            //: program does not keep:". %1: the start of a text found between elements.
             alone = TrNoop("CharacterFiles", "text \"%1\"");
+            //: An entry in the list of what a load left out of the character, after "The file holds ... that this
+            //: program does not keep:". %1: the start of a text found between elements. %2: the place in the file
+            //: it was found, itself one of these entries (skill "Fighting").
             in = TrNoop("CharacterFiles", "text \"%1\" in %2");
             excerpt = Excerpt(node.value());
             break;
         case pugi::node_comment:
+            //: An entry in the list of what a load left out of the character, after "The file holds ... that this
+            //: program does not keep:". %1: the start of an XML comment.
             alone = TrNoop("CharacterFiles", "comment \"%1\"");
+            //: An entry in the list of what a load left out of the character, after "The file holds ... that this
+            //: program does not keep:". %1: the start of an XML comment. %2: the place in the file it was found,
+            //: itself one of these entries (skill "Fighting").
             in = TrNoop("CharacterFiles", "comment \"%1\" in %2");
             excerpt = Excerpt(node.value());
             break;
         case pugi::node_pi:
+            //: An entry in the list of what a load left out of the character, after "The file holds ... that this
+            //: program does not keep:". %1: the instruction's target, an XML name.
             alone = TrNoop("CharacterFiles", "processing instruction \"%1\"");
+            //: An entry in the list of what a load left out of the character, after "The file holds ... that this
+            //: program does not keep:". %1: the instruction's target, an XML name. %2: the place in the file it was
+            //: found, itself one of these entries (skill "Fighting").
             in = TrNoop("CharacterFiles", "processing instruction \"%1\" in %2");
             excerpt = Excerpt(std::string(node.name()) + " " + node.value());
             break;
@@ -601,8 +642,14 @@ private:
         if (second != nullptr && empty) return;  // it held nothing
         const std::string name = Cut(XmlSafeText(tag));
         Skip(element, second != nullptr
-                          ? Arg(Tr("CharacterFiles", "element <%1> in %2 (a second one)"), {name, label})
-                          : Arg(Tr("CharacterFiles", "element <%1> in %2"), {name, label}));
+                          ? //: An entry in the list of what a load left out of the character, after "The file holds
+                            //: ... that this program does not keep:". %1: an XML element name, kept in English. %2:
+                            //: the place in the file it was found, itself one of these entries (skill "Fighting").
+                            Arg(Tr("CharacterFiles", "element <%1> in %2 (a second one)"), {name, label})
+                          : //: An entry in the list of what a load left out of the character, after "The file holds
+                            //: ... that this program does not keep:". %1: an XML element name, kept in English. %2:
+                            //: the place in the file it was found, itself one of these entries (skill "Fighting").
+                            Arg(Tr("CharacterFiles", "element <%1> in %2"), {name, label}));
     }
 
     static std::string OutOfPlace(const std::string& item, const std::string& label) {

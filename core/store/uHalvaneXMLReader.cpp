@@ -59,15 +59,22 @@ public:
         c_.Word = root.Get_Word();
         if (!unfinished_ || root.Node().attribute("concept"))
             c_.Concept = ReadRow(root, root.Get_Concept(), "concept", TXMLCharacterType::Tag, Concepts.size(),
+                                 //: Why a file cannot be read. %1: the attribute's name in the file (kept in
+                                 //: English); %2: the number found; %3: the highest row allowed.
                                  TrNoop("CharacterFiles", "attribute \"%1\" holds %2, which is not a concept (rows 0 to %3)"));
         celestial_ = c_.Concept && IsCelestialConcept(*c_.Concept);
         mortal_ = c_.Concept && IsMortalConcept(*c_.Concept);
         if (celestial_ && (!unfinished_ || root.Node().attribute("celestialKind")))
             c_.CelestialKind =
                 ReadRow(root, root.Get_CelestialKind(), "celestialKind", TXMLCharacterType::Tag, CelestialKinds.size(),
+                        //: Why a file cannot be read. %1: the attribute's name in the file (kept in English); %2:
+                        //: the number found; %3: the highest row allowed.
                         TrNoop("CharacterFiles",
                                "attribute \"%1\" holds %2, which is not a celestial kind (rows 0 to %3)"));
         else if (const pugi::xml_attribute kind = root.Node().attribute("celestialKind"))
+            //: An entry in the list of what a load left out of the character, after "The file holds ... that this
+            //: program does not keep:". %1: the number found; celestialKind and Character are the file's names,
+            //: kept in English.
             Skip(root.Node(), Entry(Tr("CharacterFiles",
                                        "attribute celestialKind=\"%1\" of Character (a mortal has no celestial kind)"),
                                     XmlSafeText(kind.value())));
@@ -128,6 +135,8 @@ private:
             if (item == group.end() || std::next(item) == group.end())
             {
                 const int count = static_cast<int>(group.Count());
+                //: Why a file cannot be read; follows the name of a skill or distinction. %n: the number of items;
+                //: Attribute is the file's name, kept in English.
                 group.Fail(Tr("CharacterFiles", "it has %n <Attribute> items; it needs two", nullptr, count));
             }
             target.Characteristic1 = (*item).Get_Value();
@@ -157,6 +166,8 @@ private:
             c_.SetOwnSuperior(std::move(own));
             if (!word.empty())
                 Skip(node.Node(),
+                     //: An entry in the list of what a load left out of the character, after "The file holds ...
+                     //: that this program does not keep:". %1: the word from the file.
                      Entry(Tr("CharacterFiles", "word \"%1\" of the superior (a mortal's superior has none)"), word));
             return;
         }
@@ -170,7 +181,11 @@ private:
                                       {Cut(word), Cut(name), Cut(superior->Word)}));
             return;
         }
+        //: An entry in the list of what a load left out of the character, after "The file holds ... that this
+        //: program does not keep:". %1: the superior's name from the file.
         if (!name.empty()) Skip(node.Node(), Entry(Tr("CharacterFiles", "superior \"%1\""), name));
+        //: An entry in the list of what a load left out of the character, after "The file holds ... that this
+        //: program does not keep:". %1: the word from the file.
         else if (!word.empty()) Skip(node.Node(), Entry(Tr("CharacterFiles", "word \"%1\" of a superior without a name"), word));
     }
 
@@ -199,6 +214,8 @@ private:
         if (first[4]) ReadArtifacts(TXMLArtifactsType(first[4]));
         if (first[5]) {
             if (!mortal_) ReadAttunements(TXMLAttunementsType(first[5]));
+            //: An entry in the list of what a load left out of the character, after "The file holds ... that this
+            //: program does not keep:". %1: the attunement's name from the file.
             else SkipAttunements(first[5], Tr("CharacterFiles", "attunement \"%1\" (a mortal has no attunements)"));
         }
         if (first[6]) ReadDiscords(TXMLDiscordsType(first[6]));
@@ -252,6 +269,8 @@ private:
             skill->Level = item.Get_Level();
             if (skill->SpecificationRequired) skill->Specification = item.Get_Specification();
             else if (const std::string specification = item.Get_Specification(); !specification.empty())
+                //: An entry in the list of what a load left out of the character, after "The file holds ... that
+                //: this program does not keep:". %1: the specification; %2: the skill's name; both from the file.
                 Skip(item.Node(), Arg(Tr("CharacterFiles", "specification \"%1\" of skill \"%2\" (it takes none)"),
                                       {Cut(specification), Cut(skill->Name)}));
             c_.Resources.Add(std::move(skill));
@@ -278,6 +297,8 @@ private:
             servant->ServantClass =
                 ReadRow(item, item.Get_ServantClass(), "servantClass",
                         ItemEntry(item.Node(), *ItemKindOf(TXMLServantType::Tag)), ServantClasses.size(),
+                        //: Why a file cannot be read. %1: the attribute's name in the file (kept in English); %2:
+                        //: the number found; %3: the highest row allowed.
                         TrNoop("CharacterFiles", "attribute \"%1\" holds %2, which is not a servant class (rows 0 to %3)"));
             servant->Level = item.Get_Level();
             c_.Resources.Add(std::move(servant));
@@ -309,6 +330,8 @@ private:
             c_.Resources.Add(std::move(vessel));
             mortalVesselRead_ = true;
             for (auto item = std::next(first); item != vessels.end(); ++item)
+                //: An entry in the list of what a load left out of the character, after "The file holds ... that
+                //: this program does not keep:". %1: the vessel's description from the file.
                 Skip((*item).Node(), Entry(Tr("CharacterFiles", "vessel \"%1\" (a mortal has one vessel)"),
                                            (*item).Get_Description()));
             return;
@@ -352,9 +375,15 @@ private:
                 // The artifact holds the catalogue's skill, without a specification.
                 if (const std::string specification = skill.Get_Specification();
                     artifact->Skill != nullptr && !specification.empty())
+                    //: An entry in the list of what a load left out of the character, after "The file holds ...
+                    //: that this program does not keep:". %1: the specification; %2: the artifact's description;
+                    //: both from the file.
                     Skip(skill.Node(), Arg(Tr("CharacterFiles", "specification \"%1\" of the skill of artifact \"%2\""),
                                            {Cut(specification), name}));
                 if (artifact->Skill == nullptr && !skill.Get_Description().empty())
+                    //: An entry in the list of what a load left out of the character, after "The file holds ...
+                    //: that this program does not keep:". %1: the skill's name; %2: the artifact's description;
+                    //: both from the file.
                     Skip(item.Node(), Arg(Tr("CharacterFiles", "skill \"%1\" of artifact \"%2\""),
                                           {Cut(skill.Get_Description()), name}));
             } else {
@@ -365,7 +394,10 @@ private:
                     const std::string songRealm = song.Get_Realm();
                     Skip(item.Node(),
                          songRealm.empty()
-                             ? Arg(Tr("CharacterFiles", "song \"%1\" of artifact \"%2\""),
+                             ? //: An entry in the list of what a load left out of the character, after "The file
+                               //: holds ... that this program does not keep:". %1: the song's name; %2: the
+                               //: artifact's description; both from the file.
+                               Arg(Tr("CharacterFiles", "song \"%1\" of artifact \"%2\""),
                                    {Cut(song.Get_Description()), name})
                              : Arg(Tr("CharacterFiles", "song \"%1\" (%2) of artifact \"%3\"",
                                       "a song's name, its realm, the artifact's name"),
@@ -374,6 +406,8 @@ private:
                 artifact->ReliquaryType = ReadRow(
                     item, item.Get_ReliquaryType(), "reliquaryType",
                     ItemEntry(item.Node(), *ItemKindOf(TXMLArtifactType::Tag)), 3,
+                    //: Why a file cannot be read. %1: the attribute's name in the file (kept in English); %2: the
+                    //: number found; %3: the highest row allowed.
                     TrNoop("CharacterFiles", "attribute \"%1\" holds %2, which is not a reliquary type (rows 0 to %3)"));
             }
             c_.Resources.Add(std::move(artifact));

@@ -31,6 +31,7 @@ void CheckSavable(const THalvaneCharacter& c, const TMessageSubject& subject, TW
     const bool unfinished = written == TWrittenCharacter::MayBeUnfinished;
     if (!c.Concept && !unfinished) refuse(Tr("CharacterFiles", "the character has no concept yet"));
     if (c.Concept && *c.Concept >= Concepts.size())
+        //: Why a file cannot be read. %1: a number.
         refuse(Arg(Tr("CharacterFiles", "the character's concept is row %1, which is not a concept"),
                    {std::to_string(*c.Concept)}));
     // Such files would be refused on loading: the character would be lost
@@ -44,6 +45,7 @@ void CheckSavable(const THalvaneCharacter& c, const TMessageSubject& subject, TW
         if (!hasVessel) refuse(Tr("CharacterFiles", "a mortal character needs its vessel, and this one has none"));
     }
     if (c.CelestialKind && *c.CelestialKind >= CelestialKinds.size())
+        //: Why a file cannot be read. %1: a number.
         refuse(Arg(Tr("CharacterFiles", "the character's celestial kind is row %1, which is not a celestial kind"),
                    {std::to_string(*c.CelestialKind)}));
     if (c.Portrait)
@@ -55,10 +57,12 @@ void CheckSavable(const THalvaneCharacter& c, const TMessageSubject& subject, TW
     for (const TResource* r : c.Resources) {
         if (const auto* servant = dynamic_cast<const TServant*>(r);
             servant != nullptr && servant->ServantClass >= ServantClasses.size())
+            //: Why a file cannot be read. %1: the servant's description from the file; %2: a number.
             refuse(Arg(Tr("CharacterFiles", "the servant \"%1\" has class row %2, which is not a servant class"),
                        {servant->Name, std::to_string(servant->ServantClass)}));
         if (const auto* artifact = dynamic_cast<const TArtifact*>(r);
             artifact != nullptr && artifact->Realm == 2 && artifact->ReliquaryType > 2)
+            //: Why a file cannot be read. %1: the artifact's description from the file; %2: a number.
             refuse(Arg(Tr("CharacterFiles", "the artifact \"%1\" has reliquary type %2, which is not 0, 1 or 2"),
                        {artifact->Name, std::to_string(artifact->ReliquaryType)}));
     }
@@ -292,9 +296,13 @@ std::string TextLabel(pugi::xml_node element, std::string_view attribute) {
         // The name of the part: the charisma or the role of a vessel, the
         // skill or the song of an artifact.
         static constexpr std::array<std::array<const char*, 2>, 4> parts = {{
+            //: The place of a fault in a file, after "in" or a colon. %1: an entry such as vessel "Night Nurse".
             {TXMLCharismaType::Tag, TrNoop("CharacterFiles", "the charisma of %1")},
+            //: The place of a fault in a file, after "in" or a colon. %1: an entry such as vessel "Night Nurse".
             {TXMLRoleType::Tag, TrNoop("CharacterFiles", "the role of %1")},
+            //: The place of a fault in a file, after "in" or a colon. %1: an entry such as artifact "Ring".
             {TXMLSkillType::Tag, TrNoop("CharacterFiles", "the skill of %1")},
+            //: The place of a fault in a file, after "in" or a colon. %1: an entry such as artifact "Ring".
             {TXMLSongType::Tag, TrNoop("CharacterFiles", "the song of %1")}}};
         for (const auto& [partTag, pattern] : parts)
             if (tag == partTag) return Arg(Tr("CharacterFiles", pattern), {item});
@@ -304,6 +312,7 @@ std::string TextLabel(pugi::xml_node element, std::string_view attribute) {
         return Arg(Tr("CharacterFiles", "the %1 of %2", "an attribute, the item (skill \"Dodge\") that has it"),
                    {part, item});
     }
+    //: The place of a fault in a file. %1: an XML attribute name; %2: an XML element name; both kept in English.
     return Arg(Tr("CharacterFiles", "the attribute %1 of <%2>"), {attribute, tag});
 }
 

@@ -54,26 +54,36 @@ std::string Shown(const std::string& path) { return PathForMessage(path); }
 }
 
 // The texts, marked where the translation tools find them.
+//: Why recovery copies cannot be kept; shown after "Unsaved work has no recovery copy:". %1: a folder's path.
 constexpr const char* IsALink = TrNoop(
     "RecoveryFiles", "the folder \"%1\" is a symbolic link; unsaved work is kept only in a real folder of your own");
+//: Why recovery copies cannot be kept; shown after "Unsaved work has no recovery copy:". %1: a folder's path.
 constexpr const char* NotYours = TrNoop(
     "RecoveryFiles", "the folder \"%1\" belongs to another user; unsaved work is kept only in a folder of your own");
+//: Why recovery copies cannot be kept; shown after "Unsaved work has no recovery copy:". %1: a path.
 constexpr const char* NotAFolder = TrNoop("RecoveryFiles", "\"%1\" is not a folder");
 constexpr const char* CannotNarrow =
+    //: Why recovery copies cannot be kept. %1: a folder's path; %2: the system's reason.
     TrNoop("RecoveryFiles", "others may open the folder \"%1\", and it cannot be closed to them: %2");
+//: Why recovery copies cannot be kept. %1: a folder's path; %2: the system's reason.
 constexpr const char* CannotCreate = TrNoop("RecoveryFiles", "cannot create the folder \"%1\": %2");
+//: Why recovery copies cannot be kept. %1: a folder's path; %2: the system's reason.
 constexpr const char* CannotOpen = TrNoop("RecoveryFiles", "cannot open the folder \"%1\": %2");
+//: Why recovery copies cannot be kept. %1: a folder's path.
 constexpr const char* Moved = TrNoop(
     "RecoveryFiles", "the folder \"%1\" was replaced while in use; unsaved work is kept only in the folder that was checked");
 constexpr const char* CannotMakeLock =
+    //: Why recovery copies cannot be kept. %1: a folder's path; %2: the system's reason.
     TrNoop("RecoveryFiles", "cannot create a lock file in the folder \"%1\": %2");
 constexpr const char* LockTaken =
+    //: Why recovery copies cannot be kept. %1: a folder's path.
     TrNoop("RecoveryFiles", "cannot create a lock file in the folder \"%1\": one of that name is already there");
 
 // A name inside the folder, never a path through it.
 std::string Checked(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos)
         throw std::invalid_argument(
+            //: Why a recovery copy was refused. %1: the name given.
             Arg(Tr("RecoveryFiles", "\"%1\" is no name of a file inside the recovery folder"), {PathForMessage(name)}));
     return std::string(name);
 }

@@ -259,6 +259,7 @@ std::optional<std::string> Clean(std::string_view text, TXmlText& result, std::s
 
 std::string UnknownEncoding(std::string_view name) {
     const std::string shown = name.size() <= 60 ? PathForMessage(name) : PathForMessage(name.substr(0, 60)) + "...";
+    //: Why a file cannot be read. %1: the encoding name the file's XML declaration gives (e.g. EBCDIC-FR).
     return Arg(Tr("CharacterFiles", "it declares the encoding \"%1\", which this program does not know"), {shown});
 }
 
@@ -289,6 +290,7 @@ std::string FromEbcdic(std::string_view data, TXmlText& result) {
     TReplacements ignored;
     if (converter.Convert(std::string_view(lines).substr(0, read.Bytes), ignored) != read.Text || ignored.Count > 0)
         throw EXmlEncodingError(
+            //: Why a file cannot be read. %1: the encoding name the file's XML declaration gives.
             Arg(Tr("CharacterFiles", "it is written in EBCDIC, but its XML declaration names the encoding \"%1\", "
                                      "which is not EBCDIC"),
                 {TextForMessage(name, 60)}));

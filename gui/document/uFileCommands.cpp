@@ -211,6 +211,10 @@ bool TFileCommands::OpenRecent(const QString& fileName) {
                                         .arg(ForMessage(fileName)));
         return false;
     }
+    return OpenChosen(fileName);
+}
+
+bool TFileCommands::OpenChosen(const QString& fileName) {
     // The same question as Load; Cancel leaves everything as it was.
     if (!ConfirmSetAside()) return false;
     LoadFile(fileName, false);

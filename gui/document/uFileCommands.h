@@ -51,6 +51,9 @@ public:
     // The recent entry fileName, after the unsaved-changes question; true
     // when it was loaded. An entry whose file is gone leaves the list.
     bool OpenRecent(const QString& fileName);
+    // A file chosen from a list of characters (the party window): Load's
+    // question about unsaved changes, then the file.
+    bool OpenChosen(const QString& fileName);
     // Export PDF with its file dialog.
     void ExportPdf(bool pencil = false);
 

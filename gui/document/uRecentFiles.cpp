@@ -29,6 +29,16 @@ void TRecentFiles::Remove(const QString& fileName) {
 
 void TRecentFiles::Clear() { Store({}); }
 
+QString TRecentFiles::PartyFolder() const {
+    return OpenUserSettings()->value(QStringLiteral("Recent/PartyFolder")).toString();
+}
+
+void TRecentFiles::SetPartyFolder(const QString& folder) {
+    auto settings = OpenUserSettings();
+    settings->setValue(QStringLiteral("Recent/PartyFolder"), QFileInfo(folder).absoluteFilePath());
+    settings->sync();
+}
+
 void TRecentFiles::Store(const QStringList& files) {
     auto settings = OpenUserSettings();
     if (files.isEmpty())

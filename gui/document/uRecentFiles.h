@@ -21,6 +21,9 @@ public:
     void Add(const QString& fileName);
     void Remove(const QString& fileName);
     void Clear();
+    // The party folder last opened, kept beside the recent characters.
+    QString PartyFolder() const;
+    void SetPartyFolder(const QString& folder);
 
 private:
     void Store(const QStringList& files);

@@ -90,6 +90,7 @@ QString OfferText(const TOffer& offer) {
 
 QString RestoreQuestion(std::size_t copies) {
     if (copies == 1) return TRecoveryOffer::tr("A character you were working on was not saved. Restore it?");
+    //: The recovery question at start. %n: the number of recovery copies (2 or more).
     return TRecoveryOffer::tr("%n characters you were working on were not saved. Restore the first one listed?",
                                      nullptr, static_cast<int>(copies));
 }
@@ -103,6 +104,7 @@ QString RestoreDetails(const std::vector<TOffer>& offers) {
     if (offers.size() > ListedCopies)
         parts << TRecoveryOffer::tr("and %n more", "recovery copies not listed", count - static_cast<int>(ListedCopies));
     if (offers.size() > 1) {
+        //: Explains the Discard answer of the recovery question. %n: the number of recovery copies.
         QString answers = TRecoveryOffer::tr("Discard deletes all %n.", nullptr, count);
         if (offers.front().Character)
             answers = TRecoveryOffer::tr("Restore brings back the first one listed, then asks about the others.") +

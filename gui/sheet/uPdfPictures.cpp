@@ -236,6 +236,7 @@ void SetUpWriter(QPDFWriter& writer) {
 
 std::runtime_error CannotMake(const std::exception& e) {
     return std::runtime_error(
+        //: A whole message. %1: the reason, a clause.
         QCoreApplication::translate("TPdfPictureStandIns", "Cannot make the PDF of the character sheet: %1")
             .arg(QString::fromUtf8(e.what()))
             .toStdString());
@@ -290,6 +291,7 @@ void TPdfPictureStandIns::Finish(QFileDevice& pdf, const TPdfDocumentInfo& info,
         writer.write();
     } catch (const TDeviceRefused&) {
         throw std::runtime_error(
+            //: A whole message. %1: the reason, a clause.
             QCoreApplication::translate("TPdfPictureStandIns", "Cannot write the PDF: %1").arg(out.errorString()).toStdString());
     } catch (const std::runtime_error&) {
         throw;

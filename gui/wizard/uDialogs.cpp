@@ -224,6 +224,15 @@ QString TStandardDialogs::SaveFileName(QWidget* parent, const TFileDialogRequest
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
+QString TStandardDialogs::ExistingFolder(QWidget* parent, const QString& title, const QString& start) {
+    QFileDialog dialog(parent, title, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    PlaceWindow(&dialog, dialog.sizeHint(), parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
 QWidget* TStandardDialogs::OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) {
     auto* holder = new TPreviewPrinter(nullptr);
     TfrmCharacterSheet::SetupPrinter(holder->printer);

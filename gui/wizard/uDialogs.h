@@ -63,6 +63,8 @@ public:
     // The chosen file, or an empty text when the dialog was cancelled.
     virtual QString OpenFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
     virtual QString SaveFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
+    // A folder that exists, chosen starting at start; empty when cancelled.
+    virtual QString ExistingFolder(QWidget* parent, const QString& title, const QString& start) = 0;
     // Shows the filled sheet's print preview without blocking and hands back
     // the preview window, which owns the sheet and releases both on close.
     virtual QWidget* OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) = 0;
@@ -87,6 +89,7 @@ public:
     TFileChangedAnswer AskFileChanged(QWidget* parent, const QString& question) override;
     QString OpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
     QString SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
+    QString ExistingFolder(QWidget* parent, const QString& title, const QString& start) override;
     QWidget* OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) override;
     void RefillPrintPreview(QWidget* preview, std::unique_ptr<TfrmCharacterSheet> sheet) override;
     void ShowAbout(QWidget* parent) override;

@@ -3,7 +3,9 @@
 #include "core/creation/uCharacterHistory.h"
 #include "core/creation/uCharacterNeeds.h"
 #include "core/creation/uRandomCharacter.h"
+#include "gui/document/uRecentFiles.h"
 #include "gui/document/uRecoveryOffer.h"
+#include "gui/party/uPartyWindow.h"
 #include "gui/sheet/uArtwork.h"
 #include "core/store/uPortrait.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
@@ -299,6 +301,12 @@ void TfrmCharacterCreation::ConnectMenu() {
     };
     connect(menu_->miOpenRecent, &QMenu::aboutToShow, this, fillRecent);
     fillRecent();
+    connect(menu_->miOpenPartyFolder, &QAction::triggered, this, [this] {
+        TRecentFiles* recent = files_->RecentFiles();
+        const QString folder =
+            dialogs_.ExistingFolder(this, tr("Open a party folder..."), recent ? recent->PartyFolder() : QString());
+        if (!folder.isEmpty()) OpenPartyFolder(folder);
+    });
     command(menu_->miSave, [this] { files_->Save(); });
     connect(menu_->miPrint, &QAction::triggered, this, &TfrmCharacterCreation::miPrintClick);
     command(menu_->miExportPdf, [this] { files_->ExportPdf(menu_->miPencil->isChecked()); });
@@ -317,6 +325,24 @@ void TfrmCharacterCreation::ConnectMenu() {
     connect(menu_->miRedo, &QAction::triggered, this, [this] { StepThroughHistory(false); });
     connect(menu_->miStillToDo, &QAction::triggered, stStillToDo, &TToDoStrip::ShowList);
     command(menu_->miAbout, [this] { dialogs_.ShowAbout(this); });
+}
+
+TPartyWindow* TfrmCharacterCreation::OpenPartyFolder(const QString& folder) {
+    if (TRecentFiles* recent = files_->RecentFiles()) recent->SetPartyFolder(folder);
+    // A window of its own that closes with this one; what it opens comes here,
+    // as a recent character would.
+    auto* party = new TPartyWindow(folder, this);
+    connect(party, &TPartyWindow::OpenRequested, this, [this](const QString& file) {
+        guard_.Run(TUndoStep::Unnamed(), [this, file] {
+            if (files_->OpenChosen(file)) ShowConceptStep();
+        });
+        raise();
+        activateWindow();
+    });
+    const QPoint beside = pos() + QPoint(40, 40);
+    PlaceWindow(party, party->size(), nullptr, &beside);
+    party->show();
+    return party;
 }
 
 void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) { PlaceWindow(this, size(), nullptr, &designed); }

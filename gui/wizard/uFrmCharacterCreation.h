@@ -31,6 +31,7 @@ class TWindowGrowth;
 class TPageControl;
 class TToDoStrip;
 class TWindowRegistry;
+class TPartyWindow;
 class TWizardPage;
 
 
@@ -58,6 +59,9 @@ public:
     // Loads a character file named outside the window (the command line, a
     // file manager): as Load does, without the success box.
     void OpenCharacterFile(const QString& fileName);
+    // Opens the party window for a folder of characters (File, Open Party
+    // Folder); a row opened there is loaded here.
+    TPartyWindow* OpenPartyFolder(const QString& folder);
     // Moves the window to its designed place, or as little as needed to be
     // wholly on the screen.
     void MoveOnScreen(const QPoint& designed);

@@ -29,6 +29,7 @@ TMainMenu::TMainMenu(QMainWindow& window) : QObject(&window), window_(window) {
     miLoad = item("miLoad", tr("&Load"), QKeySequence(Qt::SHIFT | Qt::Key_F1), artwork::MenuLoad);
     miOpenRecent = miFile->addMenu(tr("Open &Recent"));
     miOpenRecent->setObjectName(QStringLiteral("miOpenRecent"));
+    miOpenPartyFolder = item("miOpenPartyFolder", tr("Open P&arty Folder..."), QKeySequence(), "");
     miSave = item("miSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), artwork::MenuSave);
     miPrint = item("miPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), artwork::MenuPrint);
     miExportPdf = item("miExportPdf", tr("&Export PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E), "");

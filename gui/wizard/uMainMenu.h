@@ -23,6 +23,7 @@ public:
     QAction* miNewRandom = nullptr;
     QAction* miLoad = nullptr;
     QMenu* miOpenRecent = nullptr;
+    QAction* miOpenPartyFolder = nullptr;
     QAction* miSave = nullptr;
     QAction* miPrint = nullptr;
     QAction* miExportPdf = nullptr;

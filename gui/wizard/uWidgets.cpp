@@ -1,10 +1,10 @@
 #include "gui/wizard/uWidgets.h"
 
+#include "gui/wizard/uTabListAccessible.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,82 +23,16 @@ namespace {
 
 // What a screen reader is told of the strip: a list of page tabs, as Qt
 // tells it of a QTabBar, so that it names the step a player moves to.
-class TTabAccessible : public QAccessibleInterface {
-public:
-    TTabAccessible(TTabStrip* strip, int index) : strip_(strip), index_(index) {}
-
-    bool isValid() const override { return strip_ != nullptr && index_ < strip_->Count(); }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(strip_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::PageTab; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? strip_->Caption(index_) : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!isValid()) return {};
-        const QRect tab = strip_->TabRect(index_);
-        return tab.isEmpty() ? QRect() : QRect(strip_->mapToGlobal(tab.topLeft()), tab.size());
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        if (!isValid()) return s;
-        s.selectable = true;
-        s.focusable = true;
-        s.selected = strip_->Current() == index_;
-        s.focused = s.selected && strip_->hasFocus();
-        s.invisible = !strip_->IsTabVisible(index_) || !strip_->isVisible();
-        return s;
-    }
-
-private:
-    QPointer<TTabStrip> strip_;
-    int index_;
+struct TStripTabs {
+    static int Count(TTabStrip* strip) { return strip->Count(); }
+    static QString Caption(TTabStrip* strip, int index) { return strip->Caption(index); }
+    static QRect Rect(TTabStrip* strip, int index) { return strip->TabRect(index); }
+    static int At(TTabStrip* strip, QPoint point) { return strip->TabAt(point); }
+    static int Current(TTabStrip* strip) { return strip->Current(); }
+    static bool Shown(TTabStrip* strip, int index) { return strip->IsTabVisible(index); }
+    static QString ListName() { return QCoreApplication::translate("halvane::TTabStrip", "Steps"); }
 };
-
-class TTabStripAccessible : public QAccessibleWidget {
-public:
-    explicit TTabStripAccessible(TTabStrip* strip) : QAccessibleWidget(strip, QAccessible::PageTabList) {}
-    ~TTabStripAccessible() override {
-        for (QAccessible::Id id : children_) QAccessible::deleteAccessibleInterface(id);
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QCoreApplication::translate("halvane::TTabStrip", "Steps");
-        return QAccessibleWidget::text(t);
-    }
-    int childCount() const override { return Strip()->Count(); }
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
-        while (static_cast<int>(children_.size()) <= index) {
-            auto* tab = new TTabAccessible(Strip(), static_cast<int>(children_.size()));
-            children_.push_back(QAccessible::registerAccessibleInterface(tab));
-        }
-        return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (std::size_t i = 0; i < children_.size(); ++i)
-            if (QAccessible::accessibleInterface(children_[i]) == child) return static_cast<int>(i);
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const int index = Strip()->TabAt(Strip()->mapFromGlobal(QPoint(x, y)));
-        return index < 0 ? nullptr : child(index);
-    }
-    QAccessibleInterface* focusChild() const override {
-        return Strip()->hasFocus() && Strip()->Current() >= 0 ? child(Strip()->Current()) : nullptr;
-    }
-
-private:
-    TTabStrip* Strip() const { return static_cast<TTabStrip*>(widget()); }
-    mutable std::vector<QAccessible::Id> children_;
-};
+using TTabStripAccessible = TTabListAccessible<TTabStrip, TStripTabs>;
 
 QAccessibleInterface* TabStripAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("halvane::TTabStrip") && object != nullptr && object->isWidgetType())

@@ -146,6 +146,7 @@ TEST(UsageWithPainter, ListsPdfAndRefusesAnEmptyRoster) {
                        "  hcstool pdf [--pencil] IN OUT.pdf\n"
                        "  hcstool blank [--language LANG] OUT.pdf\n"
                        "  hcstool check FILE... [--json]\n"
+                       "  hcstool roster DIR [--json|--csv]\n"
                        "  hcstool random [OPTIONS] OUT\n"
                        "  hcstool --help | --version\n");
 }

@@ -12,6 +12,7 @@ const std::string ShortUsage = "usage:\n"
                                "  hcstool info FILE\n"
                                "  hcstool resave IN OUT\n"
                                "  hcstool check FILE... [--json]\n"
+                               "  hcstool roster DIR [--json|--csv]\n"
                                "  hcstool random [OPTIONS] OUT\n"
                                "  hcstool --help | --version\n";
 

@@ -3,17 +3,15 @@
 #include "gui/wizard/pages/uPageKit.h"
 #include "core/creation/uCreationLimits.h"
 #include "gui/wizard/uChoiceBox.h"
+#include "gui/wizard/uTabListAccessible.h"
 #include "gui/wizard/uWizardStyle.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCheckBox>
-#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <vector>
 
 namespace halvane {
 
@@ -40,78 +38,16 @@ public:
     using QTabBar::QTabBar;
 };
 
-class TRealmTabAccessible : public QAccessibleInterface {
-public:
-    TRealmTabAccessible(TRealmTabBar* bar, int index) : bar_(bar), index_(index) {}
-
-    bool isValid() const override { return bar_ != nullptr && index_ < bar_->count(); }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::PageTab; }
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid()) return {};
-        QString caption = bar_->tabText(index_);
-        return caption.remove(QLatin1Char('&'));
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!isValid()) return {};
-        const QRect tab = bar_->tabRect(index_);
-        return QRect(bar_->mapToGlobal(tab.topLeft()), tab.size());
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        if (!isValid()) return s;
-        s.selectable = true;
-        s.focusable = true;
-        s.selected = bar_->currentIndex() == index_;
-        s.focused = s.selected && bar_->hasFocus();
-        s.invisible = !bar_->isVisible();
-        return s;
-    }
-
-private:
-    QPointer<TRealmTabBar> bar_;
-    int index_;
+struct TRealmBarTabs {
+    static int Count(TRealmTabBar* bar) { return bar->count(); }
+    static QString Caption(TRealmTabBar* bar, int index) { return bar->tabText(index).remove(QLatin1Char('&')); }
+    static QRect Rect(TRealmTabBar* bar, int index) { return bar->tabRect(index); }
+    static int At(TRealmTabBar* bar, QPoint point) { return bar->tabAt(point); }
+    static int Current(TRealmTabBar* bar) { return bar->currentIndex(); }
+    static bool Shown(TRealmTabBar*, int) { return true; }
+    static QString ListName() { return {}; }  // the editor names it
 };
-
-class TRealmTabsAccessible : public QAccessibleWidget {
-public:
-    explicit TRealmTabsAccessible(TRealmTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
-    ~TRealmTabsAccessible() override {
-        for (QAccessible::Id id : children_) QAccessible::deleteAccessibleInterface(id);
-    }
-
-    int childCount() const override { return Bar()->count(); }
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
-        while (static_cast<int>(children_.size()) <= index)
-            children_.push_back(QAccessible::registerAccessibleInterface(
-                new TRealmTabAccessible(Bar(), static_cast<int>(children_.size()))));
-        return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (std::size_t i = 0; i < children_.size(); ++i)
-            if (QAccessible::accessibleInterface(children_[i]) == child) return static_cast<int>(i);
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const int index = Bar()->tabAt(Bar()->mapFromGlobal(QPoint(x, y)));
-        return index < 0 ? nullptr : child(index);
-    }
-    QAccessibleInterface* focusChild() const override {
-        return Bar()->hasFocus() && Bar()->currentIndex() >= 0 ? child(Bar()->currentIndex()) : nullptr;
-    }
-
-private:
-    TRealmTabBar* Bar() const { return static_cast<TRealmTabBar*>(widget()); }
-    mutable std::vector<QAccessible::Id> children_;
-};
+using TRealmTabsAccessible = TTabListAccessible<TRealmTabBar, TRealmBarTabs>;
 
 QAccessibleInterface* RealmTabsAccessibleFactory(const QString& className, QObject* object) {
     // moc names the class with its namespaces, however it spells the unnamed one.

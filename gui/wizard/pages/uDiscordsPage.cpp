@@ -40,7 +40,7 @@ TDiscordsPage::TDiscordsPage(TCreationRules& rules, IPageHost& host, QWidget* pa
     ConnectCommand(remove, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Remove Discord"),
                    &TDiscordsPage::btDiscordRemoveClick);
 
-    lbDiscordPrice = MakePriceLabel(inputs, "lbDiscordPrice", 10, 146, 110);
+    lbDiscordPrice = MakePriceLabel(inputs, "lbDiscordPrice", 10, 144, 110);
     connect(cbAvailableDiscords, &QComboBox::currentIndexChanged, this, &TDiscordsPage::ShowBuyPrice);
     connect(edDiscordLevel, &QLineEdit::textChanged, this, &TDiscordsPage::ShowBuyPrice);
     connect(edDiscordSpecification, &QLineEdit::textChanged, this, &TDiscordsPage::ShowBuyPrice);

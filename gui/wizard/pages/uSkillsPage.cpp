@@ -45,7 +45,7 @@ TSkillsPage::TSkillsPage(TCreationRules& rules, IPageHost& host, QWidget* parent
     ConnectCommand(remove, &QPushButton::clicked, QT_TRANSLATE_NOOP("TUndoStep", "Remove Skill"),
                    &TSkillsPage::btSkillRemoveClick);
 
-    lbSkillPrice = MakePriceLabel(available, "lbSkillPrice", 10, 146, 96);
+    lbSkillPrice = MakePriceLabel(available, "lbSkillPrice", 10, 144, 96);
     connect(cbAvailableSkills, &QComboBox::currentIndexChanged, this, &TSkillsPage::ShowBuyPrice);
     connect(edSkillLevel, &QLineEdit::textChanged, this, &TSkillsPage::ShowBuyPrice);
     connect(edSkillSpecification, &QLineEdit::textChanged, this, &TSkillsPage::ShowBuyPrice);

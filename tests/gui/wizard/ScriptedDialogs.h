@@ -36,7 +36,7 @@ public:
     // cancels its dialog.
     std::deque<bool> answers, replaceAnswers;
     std::deque<TSaveChangesAnswer> saveAnswers;
-    std::deque<QString> openFiles, saveFiles;
+    std::deque<QString> openFiles, saveFiles, folders;
     // The question about recovery copies at start (with the list of copies)
     // and the one before a save over a file changed on disk.
     QStringList restoreQuestions, restoreDetails, changedQuestions;
@@ -102,6 +102,11 @@ public:
         lastOpenRequest = request;
         return Next(openFiles, QString(), QStringLiteral("open dialog"), request.Title);
     }
+    QString ExistingFolder(QWidget*, const QString& title, const QString& start) override {
+        lastFolderStart = start;
+        return Next(folders, QString(), QStringLiteral("folder dialog"), title);
+    }
+    QString lastFolderStart;
     // Told to confirm, the dialog asks about a file that exists before it
     // accepts it, and after No stays open for the next name queued.
     QString SaveFileName(QWidget* parent, const TFileDialogRequest& request) override {

@@ -55,6 +55,10 @@ public:
         Unexpected(request.Title);
         return {};
     }
+    QString ExistingFolder(QWidget*, const QString& title, const QString&) override {
+        Unexpected(title);
+        return {};
+    }
     QWidget* OpenPrintPreview(QWidget*, std::unique_ptr<TfrmCharacterSheet>) override {
         Unexpected(QStringLiteral("print preview"));
         return nullptr;

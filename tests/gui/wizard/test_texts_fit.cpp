@@ -5,6 +5,7 @@
 // its neighbour hides a part of itself or of the other.
 
 #include "app/uLanguageFiles.h"
+#include "core/creation/uPageViews.h"
 #include "core/creation/uRandomCharacter.h"
 #include "core/rules/uHalvaneSystem.h"
 #include "gui/wizard/uFrmCharacterCreation.h"
@@ -31,6 +32,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -116,6 +118,24 @@ QStringList Misfits(const QWidget* widget, const QString& where) {
                       .arg(name)
                       .arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height())
                       .arg(Describe(parent)).arg(parent->width()).arg(parent->height());
+    // Inside a group box, a control stays off the frame's line: a price on
+    // two lines once ran across it.
+    else if (const auto* box = qobject_cast<const QGroupBox*>(parent);
+             box != nullptr && widget->isVisible() && !widget->isWindow()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+        const QRect inside = frame.adjusted(1, 0, -1, -1);
+        if (widget->geometry().bottom() > inside.bottom() || widget->geometry().right() > inside.right() ||
+            widget->x() < inside.left())
+            faults << QStringLiteral("%1 at %2,%3 %4x%5 crosses the frame of %6 (inside %7,%8 to %9,%10)")
+                          .arg(name)
+                          .arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height())
+                          .arg(Describe(box))
+                          .arg(inside.left()).arg(inside.top()).arg(inside.right()).arg(inside.bottom());
+    }
     return faults;
 }
 
@@ -227,37 +247,86 @@ class TestTextsFit : public QObject {
 
     std::unique_ptr<TScriptedDialogs> dialogs;
     std::unique_ptr<TfrmCharacterCreation> window;
+    QString language_;
 
-    // Every page, each with every step shown, as the character stands.
+    // Every page, each with every step shown, as the character stands; then
+    // again with the widest price a Buy can announce beside every Buy, which
+    // wraps onto a second line in some languages.
     QStringList CheckPages(const QString& character) {
         QStringList faults;
         TPageControl* pages = window->PageControl();
         for (int step = 0; step < pages->Count(); ++step) pages->SetTabVisible(step, true);
-        for (int step = 0; step < pages->Count(); ++step) {
-            pages->SetCurrentIndex(step);
-            QCoreApplication::processEvents();
-            QWidget* page = pages->Page(step);
-            const QString where = QStringLiteral("%1, step %2:").arg(character).arg(step + 1);
-            faults << CheckShown(page, where);
-            // A tab a page holds (the artifacts' realms) shows its controls
-            // only while it is the current one.
-            for (QTabWidget* tabs : page->findChildren<QTabWidget*>()) {
-                const int current = tabs->currentIndex();
-                for (int tab = 0; tab < tabs->count(); ++tab) {
-                    if (tab == current) continue;
-                    tabs->setCurrentIndex(tab);
-                    QCoreApplication::processEvents();
-                    faults << CheckShown(page, where + QStringLiteral(" tab \"%1\":").arg(tabs->tabText(tab)));
-                }
-                tabs->setCurrentIndex(current);
+        for (const bool priced : {false, true})
+            for (int step = 0; step < pages->Count(); ++step) {
+                pages->SetCurrentIndex(step);
+                QWidget* page = pages->Page(step);
+                if (priced) ShowWidestPrice(page);
+                QCoreApplication::processEvents();
+                const QString where = QStringLiteral("%1, step %2%3:")
+                                          .arg(character)
+                                          .arg(step + 1)
+                                          .arg(priced ? QStringLiteral(" priced") : QString());
+                if (priced) SavePicture(character, step);
+                faults << CheckStepShown(page, where, priced);
             }
-        }
         // The window's own controls below and beside the pages.
         for (QWidget* widget : window->findChildren<QWidget*>())
             if (!OnPages(widget)) faults << Misfits(widget, character + QStringLiteral(", window:"));
         for (QAction* action : window->menuBar()->actions())
             if (action->menu() != nullptr)
                 faults << MenuClashes(action->menu(), QStringLiteral("menu %1:").arg(action->text()));
+        return faults;
+    }
+
+    // Every price label of a page holds the widest text its price can take
+    // (an attunement is never bought twice, so it never changes a cost).
+    static void ShowWidestPrice(QWidget* page) {
+        const std::vector<std::string> anyPrice = {TPageViews::PriceText({true, -10}), TPageViews::PriceText({true, 0}),
+                                                   TPageViews::PriceText({false, 10}), TPageViews::PriceText({false, -10}),
+                                                   TPageViews::PriceText({false, 0})};
+        const std::vector<std::string> newPrice = {TPageViews::PriceText({false, 10}), TPageViews::PriceText({false, 0})};
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (!label->objectName().endsWith(QLatin1String("Price"))) continue;
+            const bool attunement = label->objectName().contains(QLatin1String("Attunement"));
+            QString widest;
+            for (const std::string& candidate : attunement ? newPrice : anyPrice) {
+                const QString text = QString::fromStdString(candidate);
+                if (label->fontMetrics().horizontalAdvance(text) > label->fontMetrics().horizontalAdvance(widest))
+                    widest = text;
+            }
+            label->setText(widest);
+            label->adjustSize();
+        }
+    }
+
+    // Pictures of the priced steps, for a person to look at, when asked for
+    // with HALVANE_FIT_PICTURES=FOLDER.
+    void SavePicture(const QString& character, int step) const {
+        const QString folder = qEnvironmentVariable("HALVANE_FIT_PICTURES");
+        if (folder.isEmpty()) return;
+        const QString language = language_.isEmpty() ? QStringLiteral("en") : language_;
+        window->grab().save(QStringLiteral("%1/%2-%3-x%4-%5.png")
+                                .arg(folder, language, QString(character).replace(u' ', u'-'))
+                                .arg(window->devicePixelRatioF())
+                                .arg(step + 1));
+    }
+
+    QStringList CheckStepShown(QWidget* page, const QString& where, bool priced) {
+        QStringList faults;
+        faults << CheckShown(page, where);
+        // A tab a page holds (the artifacts' realms) shows its controls
+        // only while it is the current one.
+        for (QTabWidget* tabs : page->findChildren<QTabWidget*>()) {
+            const int current = tabs->currentIndex();
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (tab == current) continue;
+                tabs->setCurrentIndex(tab);
+                if (priced) ShowWidestPrice(page);  // a realm of its own clears the price
+                QCoreApplication::processEvents();
+                faults << CheckShown(page, where + QStringLiteral(" tab \"%1\":").arg(tabs->tabText(tab)));
+            }
+            tabs->setCurrentIndex(current);
+        }
         return faults;
     }
 
@@ -318,6 +387,7 @@ private slots:
     // pages show other captions: servants, a mortal's superior...).
     void everyTextFitsItsPlace() {
         QFETCH(QString, language);
+        language_ = language;
         if (!language.isEmpty()) {
             QCOMPARE(LoadTranslations({language.toStdString()}, {QStringLiteral(HALVANE_TRANSLATIONS_DIR)}), language);
         }

@@ -835,26 +835,31 @@ private slots:
         QTest::addColumn<QString>("undoStep");
         QTest::addColumn<QString>("vowelSong");
         QTest::addColumn<QString>("otherSong");
+        QTest::addColumn<QString>("randomRefusal");
         const QChar nb(0x00A0);
         QTest::newRow("French") << QStringLiteral("fr")
                                 << QStringLiteral("Impossible de charger le fichier de personnage «%1FILE%1»%1: ").arg(nb)
                                 << QStringLiteral("&Annuler%1: Achat du réceptacle Car Thief").arg(nb)
-                                << QStringLiteral("Chant d'Attraction") << QStringLiteral("Chant de Dreams");
+                                << QStringLiteral("Chant d'Attraction") << QStringLiteral("Chant de Dreams")
+                                << QStringLiteral("le concept Demon ne peut pas avoir le supérieur Blandine");
         QTest::newRow("German") << QStringLiteral("de")
                                 << QStringLiteral("Die Charakterdatei „FILE“ kann nicht geladen werden: ")
                                 << QStringLiteral("&Rückgängig: Hülle Car Thief kaufen")
-                                << QStringLiteral("Lied Attraction") << QStringLiteral("Lied Dreams");
+                                << QStringLiteral("Lied Attraction") << QStringLiteral("Lied Dreams")
+                                << QStringLiteral("das Konzept Demon kann nicht das Oberhaupt Blandine haben");
     }
     // What a player reads where the program puts words round a name: a file
     // the store cannot load (the file named with its article), an undo step
     // (what was done, not a button's caption), a song (French elides before
-    // a vowel, and only there).
+    // a vowel, and only there), a refused random request (the game's English
+    // concept names take no article of the language's own).
     void aPlayerReadsTheLanguageWhole() {
         QFETCH(QString, language);
         QFETCH(QString, fileError);
         QFETCH(QString, undoStep);
         QFETCH(QString, vowelSong);
         QFETCH(QString, otherSong);
+        QFETCH(QString, randomRefusal);
         // The window takes its texts when it is made: a new one, in the language.
         window.reset();
         QCOMPARE(LoadTranslations({language.toStdString()}, {QStringLiteral(HALVANE_TRANSLATIONS_DIR)}), language);
@@ -894,6 +899,11 @@ private slots:
         Click("btVesselOrServantBuy");
         QVERIFY(dialogs->TakeErrors().isEmpty());
         QCOMPARE(Find<QAction>("miUndo")->text(), undoStep);
+
+        TRandomCharacterRequest refused;
+        refused.Concept = ConceptRow::Demon;
+        refused.Superior = SuperiorRow::FirstArchangel;
+        QCOMPARE(QString::fromStdString(RandomRequestProblem(refused)), randomRefusal);
     }
 
     void aboutGoesThroughTheSeam() {

@@ -1,0 +1,60 @@
+#pragma once
+// A game master's folder of characters as one table: a row a character file,
+// sortable and filtered by any text, kept current as files come, change and
+// go. It reads the folder and never writes to it; a row is opened in a
+// character window by whoever listens to OpenRequested.
+
+#include <QMainWindow>
+#include <QString>
+
+class QFileSystemWatcher;
+class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTableView;
+class QTimer;
+
+namespace halvane {
+
+class TPartyWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The columns, in the order shown.
+    enum Column { Name, Concept, Kind, Superior, Corporeal, Ethereal, Celestial, PointsLeft, State, Saved, File, Columns };
+
+    explicit TPartyWindow(const QString& folder, QWidget* parent = nullptr);
+
+    const QString& Folder() const noexcept { return folder_; }
+    // The rows as shown (sorted and filtered), for the menus and the tests.
+    int ShownRows() const;
+    QString ShownFile(int row) const;
+    QString ShownText(int row, Column column) const;
+    QTableView* Table() const noexcept { return table_; }
+    QLineEdit* Filter() const noexcept { return filter_; }
+
+    // Reads the folder again now.
+    void Reload();
+
+signals:
+    // A row was opened (double-click or Enter): the file to load.
+    void OpenRequested(const QString& file);
+    // The table now shows the folder as it is.
+    void Reloaded();
+
+private:
+    void OpenCurrent();
+    void ScheduleReload();
+    void Watch();
+
+    QString folder_;
+    QStandardItemModel* model_ = nullptr;
+    QSortFilterProxyModel* shown_ = nullptr;
+    QTableView* table_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* reload_ = nullptr;
+};
+
+} // namespace halvane

@@ -1,0 +1,150 @@
+// File, Open Party Folder: a game master's folder of characters as one
+// table, kept current, opened row by row into the window, and never written.
+
+#include "gui/party/uPartyWindow.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+namespace halvane::test {
+
+class TestWindowParty : public TWindowFixture {
+    Q_OBJECT
+
+    QTemporaryDir settingsHome_;
+
+    QString Copy(const char* fixture, const QString& as) {
+        const QString target = QDir(folder->path()).filePath(as);
+        if (!QFile::copy(QStringLiteral(HALVANE_TEST_DATA_DIR "/") + QLatin1String(fixture), target)) return {};
+        return target;
+    }
+    // Every entry with its size and time: what the window must leave as it is.
+    QStringList Snapshot() {
+        QStringList shot;
+        for (const QFileInfo& entry : QDir(folder->path()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                          QDir::NoDotAndDotDot, QDir::Name))
+            shot << QStringLiteral("%1 %2 %3")
+                        .arg(entry.fileName())
+                        .arg(entry.size())
+                        .arg(entry.lastModified().toMSecsSinceEpoch());
+        return shot;
+    }
+    TPartyWindow* OpenParty() {
+        dialogs->folders = {folder->path()};
+        Find<QAction>("miOpenPartyFolder")->trigger();
+        auto* party = window->findChild<TPartyWindow*>();
+        if (party != nullptr && !QTest::qWaitForWindowExposed(party)) return nullptr;
+        return party;
+    }
+    static QStringList Names(const TPartyWindow& party) {
+        QStringList names;
+        for (int row = 0; row < party.ShownRows(); ++row) names << party.ShownText(row, TPartyWindow::Name);
+        return names;
+    }
+
+private slots:
+    void initTestCase() {
+        // The remembered folder goes to settings of this program alone.
+        qputenv("XDG_CONFIG_HOME", settingsHome_.path().toLocal8Bit());
+    }
+    void init() { Init(); }
+    void cleanup() { Cleanup(); }
+
+    // The table as the folder stands: one row a character file, its state,
+    // sorted by any column and filtered by any text; the folder remembered.
+    void showsTheFolderAsOneTable() {
+        window->EnableRecentFiles();
+        QVERIFY(!Copy("rules/legal-angel.hcs", QStringLiteral("ariel.hcs")).isEmpty());
+        QVERIFY(!Copy("rules/discord-level-9.hcs", QStringLiteral("ariel-broken.hcs")).isEmpty());
+        QVERIFY(!Copy("sample/nathaniel.hcs", QStringLiteral("nathaniel.hcs")).isEmpty());
+        QVERIFY(WriteBytes(QDir(folder->path()).filePath(QStringLiteral("damaged.hcs")), "<Character"));
+        QVERIFY(WriteBytes(QDir(folder->path()).filePath(QStringLiteral("notes.txt")), "not a character"));
+        const QStringList before = Snapshot();
+
+        TPartyWindow* party = OpenParty();
+        QVERIFY(party != nullptr);
+        QCOMPARE(party->ShownRows(), 4);
+        // Sorted by name: the unreadable file's empty name first.
+        QCOMPARE(Names(*party), (QStringList{QString(), QStringLiteral("Ariel"), QStringLiteral("Ariel"),
+                                             QStringLiteral("Nathaniel")}));
+        QCOMPARE(party->ShownText(0, TPartyWindow::State), QStringLiteral("cannot be read"));
+        QCOMPARE(party->ShownText(0, TPartyWindow::File), QStringLiteral("damaged.hcs"));
+        QCOMPARE(party->ShownText(3, TPartyWindow::State), QStringLiteral("to do (1)"));
+        QCOMPARE(party->ShownText(3, TPartyWindow::PointsLeft), QStringLiteral("7"));
+
+        party->Table()->sortByColumn(TPartyWindow::PointsLeft, Qt::DescendingOrder);
+        QCOMPARE(party->ShownText(0, TPartyWindow::PointsLeft), QStringLiteral("24"));  // as numbers, not digits
+        QCOMPARE(party->ShownText(1, TPartyWindow::PointsLeft), QStringLiteral("7"));
+
+        QTest::keyClicks(party->Filter(), QStringLiteral("BREAKS"));
+        QCOMPARE(party->ShownRows(), 1);
+        QCOMPARE(party->ShownFile(0), QDir(folder->path()).filePath(QStringLiteral("ariel-broken.hcs")));
+        party->Filter()->clear();
+        QCOMPARE(party->ShownRows(), 4);
+
+        QCOMPARE(Snapshot(), before);
+        // The next Open Party Folder starts where this one was.
+        party->close();
+        dialogs->folders = {QString()};
+        Find<QAction>("miOpenPartyFolder")->trigger();
+        QCOMPARE(dialogs->lastFolderStart, QDir(folder->path()).absolutePath());
+    }
+
+    // Files come, change and go while the window is open: it follows.
+    void followsTheFolder() {
+        const QString ariel = Copy("rules/legal-angel.hcs", QStringLiteral("ariel.hcs"));
+        TPartyWindow* party = OpenParty();
+        QVERIFY(party != nullptr);
+        QCOMPARE(party->ShownRows(), 1);
+        QSignalSpy reloaded(party, &TPartyWindow::Reloaded);
+
+        QVERIFY(!Copy("sample/nathaniel.hcs", QStringLiteral("nathaniel.hcs")).isEmpty());
+        QTRY_COMPARE(party->ShownRows(), 2);
+
+        // Changed in place: the new name shows.
+        QByteArray text = ReadBytes(ariel);
+        text.replace("name=\"Ariel\"", "name=\"Uriel\"");
+        QFile file(ariel);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        QTRY_VERIFY(Names(*party).contains(QStringLiteral("Uriel")));
+
+        QVERIFY(QFile::remove(ariel));
+        QTRY_COMPARE(party->ShownRows(), 1);
+        QVERIFY(reloaded.count() >= 3);
+    }
+
+    // Enter on a row opens it here, after Load's question about unsaved work.
+    void opensARowInTheWindow() {
+        Copy("sample/nathaniel.hcs", QStringLiteral("nathaniel.hcs"));
+        Type("edName", QStringLiteral("Unsaved"));
+        TPartyWindow* party = OpenParty();
+        QVERIFY(party != nullptr);
+        party->Table()->setFocus();
+        party->Table()->setCurrentIndex(party->Table()->model()->index(0, 0));
+
+        dialogs->saveAnswers = {TSaveChangesAnswer::Cancel};
+        QTest::keyClick(party->Table(), Qt::Key_Return);
+        QCOMPARE(Record().Name, std::string("Unsaved"));
+
+        dialogs->saveAnswers = {TSaveChangesAnswer::Discard};
+        QTest::keyClick(party->Table(), Qt::Key_Return);
+        QCOMPARE(Record().Name, std::string("Nathaniel"));
+        QCOMPARE(dialogs->saveQuestions.size(), 2);
+        dialogs->TakeInformations();
+    }
+};
+
+} // namespace halvane::test
+
+QTEST_MAIN(halvane::test::TestWindowParty)
+#include "test_window_party.moc"
