@@ -2,9 +2,9 @@
 // The commands are in cli/commands/; this only runs them.
 //
 // Built with the toolkit, hcstool comes as two programs. hcstool itself
-// links no painting library, so that info, resave, check and random start
-// without loading them; the commands that paint sheets (pdf, random with
-// --pdf or --roster) it hands, arguments and all, to its painting helper
+// links no painting library, so that info, resave, check, roster and random
+// start without loading them; the commands that paint sheets (pdf, blank,
+// random with --pdf or --roster) it hands, arguments and all, to its painting helper
 // (hcstool-paint), which is the whole tool with the painter.
 
 #include "cli/commands/uCommands.h"
@@ -42,7 +42,7 @@ namespace {
 // the helper runs every command as hcstool would.
 bool MayPaint(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return false;
-    if (arguments[0] == "pdf") return true;
+    if (arguments[0] == "pdf" || arguments[0] == "blank") return true;
     if (arguments[0] != "random") return false;
     for (std::size_t i = 1; i < arguments.size(); ++i)
         if (arguments[i].starts_with("--pdf") || arguments[i].starts_with("--roster")) return true;
@@ -81,8 +81,11 @@ int RunPaintHelper(char** argv) {
 class TPainterInHelper : public halvane::ISheetPainter {
 public:
     void WriteSheetPdf(const halvane::THalvaneCharacter&, const std::string&, const std::string&,
-                       const halvane::TReplaceOptions&) const override {
+                       const halvane::TReplaceOptions&, bool) const override {
         throw std::logic_error("hcstool: the sheet is painted by hcstool-paint, which was not run");
+    }
+    void WriteBlankSheetPdf(const std::string&, const std::string&, const halvane::TReplaceOptions&) const override {
+        throw std::logic_error("hcstool: the blank sheet is painted by hcstool-paint, which was not run");
     }
     void WriteRosterPdf(const std::string&,
                         const std::function<void(const halvane::TAddRosterPage&)>&) const override {

@@ -118,7 +118,12 @@ json CharacterToJson(const THalvaneCharacter& c) {
             {"resourcePoints", c.ResourcePoints},
             // The same figure the wizard shows as the points left to spend.
             {"remainingResourcePoints", std::int64_t{c.ResourcePoints} - c.TotalResourceCost()},
-            {"resources", resources}};
+            {"resources", resources},
+            // The picture's type and size; its bytes are the file's to hold.
+            {"portrait", c.Portrait != nullptr ? json{{"mediaType", c.Portrait->MediaType},
+                                                      {"bytes", c.Portrait->Bytes.size()}}
+                                               : json(nullptr)},
+            {"notes", c.Notes}};
 }
 
 } // namespace halvane

@@ -22,9 +22,17 @@ public:
     // Paints the character sheet of the record into a one-page PDF file,
     // written as safely as a save. Refuses a target that is characterFile
     // (the file the record was read from) or holds any character. Throws on
-    // failure or refusal. options as WritePdfFile takes them.
+    // failure or refusal. options as WritePdfFile takes them. pencil
+    // leaves the values play changes as empty boxes beside their maximum.
     virtual void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName,
-                               const std::string& characterFile, const TReplaceOptions& options) const = 0;
+                               const std::string& characterFile, const TReplaceOptions& options,
+                               bool pencil) const = 0;
+
+    // A sheet with its pictures and captions and no values, in language
+    // ("de", "fr"; empty: the user's), written as WriteSheetPdf writes.
+    // Throws std::invalid_argument for a language without a translation.
+    virtual void WriteBlankSheetPdf(const std::string& fileName, const std::string& language,
+                                    const TReplaceOptions& options) const = 0;
 
     // Every character's sheet in one PDF file, one to a page, written as
     // safely as a save. The target is checked first, as WritePdfFile checks

@@ -11,6 +11,7 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -23,7 +24,9 @@ namespace {
 class TSheetPdfPainter : public ISheetPainter {
 public:
     void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName,
-                       const std::string& characterFile, const TReplaceOptions& options) const override;
+                       const std::string& characterFile, const TReplaceOptions& options, bool pencil) const override;
+    void WriteBlankSheetPdf(const std::string& fileName, const std::string& language,
+                            const TReplaceOptions& options) const override;
     void WriteRosterPdf(const std::string& fileName,
                         const std::function<void(const TAddRosterPage& addPage)>& fill) const override;
 };
@@ -67,15 +70,49 @@ private:
 } // namespace
 
 void TSheetPdfPainter::WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName,
-                                     const std::string& characterFile, const TReplaceOptions& options) const {
+                                     const std::string& characterFile, const TReplaceOptions& options,
+                                     bool pencil) const {
     const TPainterSession session;
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(character);
+    sheet.SetPencil(pencil);
     // The name goes to the store as given: a name that is not UTF-8 would
     // not survive a trip through a QString.
     const QByteArray pdf = sheet.PdfDocument();
     WritePdfFile(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), characterFile,
                  options);
+}
+
+void TSheetPdfPainter::WriteBlankSheetPdf(const std::string& fileName, const std::string& language,
+                                          const TReplaceOptions& options) const {
+    // The language asked for is loaded for the sheet alone; messages after
+    // it speak the user's language again.
+    struct TLanguage {
+        explicit TLanguage(const std::string& wanted) : changed(!wanted.empty()) {
+            if (!changed) return;
+            const bool english = wanted == "en" || wanted.rfind("en_", 0) == 0 || wanted.rfind("en-", 0) == 0;
+            std::string name = wanted;
+            std::replace(name.begin(), name.end(), '-', '_');
+            if (LoadTranslations({name}).isEmpty() && !english) {
+                LoadTranslationsForEnvironment();
+                throw std::invalid_argument(Arg(
+                    Tr("hcstool", "Cannot paint a blank sheet in the language \"%1\": there is no translation for it."),
+                    {wanted}));
+            }
+        }
+        ~TLanguage() {
+            if (changed) LoadTranslationsForEnvironment();
+        }
+        TLanguage(const TLanguage&) = delete;
+        TLanguage& operator=(const TLanguage&) = delete;
+        bool changed;
+    };
+    const TPainterSession session;
+    const TLanguage chosen(language);
+    TfrmCharacterSheet sheet;
+    sheet.FillBlankSheet();
+    const QByteArray pdf = sheet.PdfDocument();
+    WritePdfFile(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), {}, options);
 }
 
 namespace {

@@ -782,6 +782,43 @@
         <comment>the largest size</comment>
         <translation>Die Charakterdaten können nicht geladen werden: Sie sind größer als %2 MiB, weit mehr als jeder Charakter; sie wurden nicht ausgewertet.</translation>
     </message>
+    <message>
+        <source>the portrait (its text is not base64)</source>
+        <translation>das Porträt (sein Text ist kein Base64)</translation>
+    </message>
+    <message>
+        <source>the portrait (%1)</source>
+        <comment>why it cannot be kept</comment>
+        <translation>das Porträt (%1)</translation>
+    </message>
+    <message>
+        <source>the notes (they take %1 bytes, more than the %2 notes may take)</source>
+        <translation>die Notizen (sie belegen %1 Bytes, mehr als die %2, die Notizen belegen dürfen)</translation>
+    </message>
+    <message>
+        <source>the portrait cannot be kept: %1</source>
+        <translation>das Porträt kann nicht behalten werden: %1</translation>
+    </message>
+    <message>
+        <source>the notes take %1 bytes, more than the %2 notes may take</source>
+        <translation>die Notizen belegen %1 Bytes, mehr als die %2, die Notizen belegen dürfen</translation>
+    </message>
+    <message>
+        <source>its media type &quot;%1&quot; is neither image/jpeg nor image/png</source>
+        <translation>sein Medientyp „%1“ ist weder image/jpeg noch image/png</translation>
+    </message>
+    <message>
+        <source>it takes %1 bytes, more than the %2 a portrait may take</source>
+        <translation>es belegt %1 Bytes, mehr als die %2, die ein Porträt belegen darf</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG picture</source>
+        <translation>es ist kein JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>it is not a PNG picture</source>
+        <translation>es ist kein PNG-Bild</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1650,6 +1687,21 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>TPortraitImage</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2. A portrait may be a JPEG or PNG picture, or any other picture this system reads.</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2. Ein Porträt kann ein JPEG- oder PNG-Bild sein oder jedes andere Bild, das dieses System liest.</translation>
+    </message>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>Das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be stored small enough for a character file.</source>
+        <translation>Das Bild lässt sich nicht klein genug für eine Charakterdatei speichern.</translation>
+    </message>
+</context>
+<context>
     <name>TRandomCharacter</name>
     <message>
         <source>an %1</source>
@@ -2027,6 +2079,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Remove Servant %1</source>
         <comment>the servant&apos;s description</comment>
         <translation>Diener %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Choose Portrait</source>
+        <translation>Porträt wählen</translation>
+    </message>
+    <message>
+        <source>Remove Portrait</source>
+        <translation>Porträt entfernen</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Notizen bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2601,45 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>Open P&amp;arty Folder...</source>
         <translation>&amp;Gruppenordner öffnen...</translation>
     </message>
+    <message>
+        <source>Print &amp;Blank Sheet...</source>
+        <translation>Leeren Bogen dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <source>Pencil &amp;Values</source>
+        <translation>&amp;Werte für Bleistift</translation>
+    </message>
+    <message>
+        <source>Print and Export PDF leave essence and hits as empty boxes beside their maximum</source>
+        <translation>Drucken und PDF exportieren lassen Essenz und Trefferpunkte als leere Kästchen neben ihrem Höchstwert</translation>
+    </message>
+    <message>
+        <source>C&amp;haracter</source>
+        <translation>Charak&amp;ter</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait...</source>
+        <translation>&amp;Porträt...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Portrait</source>
+        <translation>Porträt &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Notes...</source>
+        <translation>&amp;Notizen...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TNotesWindow</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Backstory and notes of play, printed on the page after the sheet:</source>
+        <translation>&amp;Vorgeschichte und Spielnotizen, gedruckt auf der Seite nach dem Bogen:</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TPartyWindow</name>
@@ -3036,6 +3139,14 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
         <source>Open a party folder...</source>
         <translation>Einen Gruppenordner öffnen...</translation>
     </message>
+    <message>
+        <source>Choose a Portrait</source>
+        <translation>Porträt wählen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;All files (*)</source>
+        <translation>Bilder (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TfrmCharacterSheet</name>
@@ -3119,6 +3230,44 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
         <source>en</source>
         <comment>the language tag of this translation, as a PDF names the language of its text (de, fr, pt-BR)</comment>
         <translation>de</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>the heading of the page of notes of a character without a name</comment>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <comment>the heading of a page of notes after the first: the name</comment>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>continued on the next page</source>
+        <translation>Fortsetzung auf der nächsten Seite</translation>
+    </message>
+    <message>
+        <source>Cannot add a page for the notes.</source>
+        <translation>Für die Notizen kann keine Seite hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation>Essenz</translation>
+    </message>
+    <message>
+        <source>Body Hits</source>
+        <translation>Trefferpunkte Körper</translation>
+    </message>
+    <message>
+        <source>Mind Hits</source>
+        <translation>Trefferpunkte Geist</translation>
+    </message>
+    <message>
+        <source>Soul Hits</source>
+        <translation>Trefferpunkte Seele</translation>
+    </message>
+    <message>
+        <source>Blank Halvane character sheet</source>
+        <translation>Leerer Halvane-Charakterbogen</translation>
     </message>
 </context>
 <context>
@@ -3466,6 +3615,34 @@ steht auf stderr) oder falscher Aufruf.</translation>
         <source>hcstool: the sheet&apos;s painter %1 could not be started: %2</source>
         <comment>the painting helper program, why not</comment>
         <translation>hcstool: Der Zeichner des Bogens %1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>paint a blank character sheet into OUT.pdf</source>
+        <translation>einen leeren Charakterbogen in OUT.pdf zeichnen</translation>
+    </message>
+    <message>
+        <source>Options of blank:</source>
+        <translation>Optionen von blank:</translation>
+    </message>
+    <message>
+        <source>the language of the sheet&apos;s captions (en, de, fr); by default the user&apos;s</source>
+        <translation>die Sprache der Beschriftungen des Bogens (en, de, fr); ohne Angabe die des Benutzers</translation>
+    </message>
+    <message>
+        <source>--language takes a language, as de or fr</source>
+        <translation>--language verlangt eine Sprache, etwa de oder fr</translation>
+    </message>
+    <message>
+        <source>Options of pdf:</source>
+        <translation>Optionen von pdf:</translation>
+    </message>
+    <message>
+        <source>leave essence and hits as empty boxes beside their maximum, for a pencil</source>
+        <translation>Essenz und Trefferpunkte als leere Kästchen neben ihrem Höchstwert lassen, für einen Bleistift</translation>
+    </message>
+    <message>
+        <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
+        <translation>Ein leerer Bogen kann nicht in der Sprache „%1“ gezeichnet werden: Für sie gibt es keine Übersetzung.</translation>
     </message>
 </context>
 </TS>

@@ -782,6 +782,43 @@
         <comment>the largest size</comment>
         <translation>Impossible de charger les données du personnage&#xa0;: elles dépassent %2 Mio, bien au-delà de tout personnage&#xa0;; elles n&apos;ont pas été analysées.</translation>
     </message>
+    <message>
+        <source>the portrait (its text is not base64)</source>
+        <translation>le portrait (son texte n&apos;est pas du base64)</translation>
+    </message>
+    <message>
+        <source>the portrait (%1)</source>
+        <comment>why it cannot be kept</comment>
+        <translation>le portrait (%1)</translation>
+    </message>
+    <message>
+        <source>the notes (they take %1 bytes, more than the %2 notes may take)</source>
+        <translation>les notes (elles occupent %1 octets, plus que les %2 permis aux notes)</translation>
+    </message>
+    <message>
+        <source>the portrait cannot be kept: %1</source>
+        <translation>le portrait ne peut pas être conservé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the notes take %1 bytes, more than the %2 notes may take</source>
+        <translation>les notes occupent %1 octets, plus que les %2 permis aux notes</translation>
+    </message>
+    <message>
+        <source>its media type &quot;%1&quot; is neither image/jpeg nor image/png</source>
+        <translation>son type de média «&#xa0;%1&#xa0;» n&apos;est ni image/jpeg ni image/png</translation>
+    </message>
+    <message>
+        <source>it takes %1 bytes, more than the %2 a portrait may take</source>
+        <translation>il occupe %1 octets, plus que les %2 permis à un portrait</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG picture</source>
+        <translation>ce n&apos;est pas une image JPEG</translation>
+    </message>
+    <message>
+        <source>it is not a PNG picture</source>
+        <translation>ce n&apos;est pas une image PNG</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1650,6 +1687,21 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
 </context>
 <context>
+    <name>TPortraitImage</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2. A portrait may be a JPEG or PNG picture, or any other picture this system reads.</source>
+        <translation>Impossible de lire l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2. Un portrait peut être une image JPEG ou PNG, ou toute autre image que ce système sait lire.</translation>
+    </message>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>L&apos;image est vide.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be stored small enough for a character file.</source>
+        <translation>L&apos;image ne peut pas être enregistrée assez petite pour un fichier de personnage.</translation>
+    </message>
+</context>
+<context>
     <name>TRandomCharacter</name>
     <message>
         <source>an %1</source>
@@ -2027,6 +2079,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Remove Servant %1</source>
         <comment>the servant&apos;s description</comment>
         <translation>Retrait du serviteur %1</translation>
+    </message>
+    <message>
+        <source>Choose Portrait</source>
+        <translation>Choisir le portrait</translation>
+    </message>
+    <message>
+        <source>Remove Portrait</source>
+        <translation>Retirer le portrait</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Modifier les notes</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2601,45 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>Open P&amp;arty Folder...</source>
         <translation>Ouvrir un dossier de &amp;groupe...</translation>
     </message>
+    <message>
+        <source>Print &amp;Blank Sheet...</source>
+        <translation>Imprimer une feuille &amp;vierge...</translation>
+    </message>
+    <message>
+        <source>Pencil &amp;Values</source>
+        <translation>Valeurs au cra&amp;yon</translation>
+    </message>
+    <message>
+        <source>Print and Export PDF leave essence and hits as empty boxes beside their maximum</source>
+        <translation>Imprimer et Exporter en PDF laissent l&apos;essence et les points de vie en cases vides à côté de leur maximum</translation>
+    </message>
+    <message>
+        <source>C&amp;haracter</source>
+        <translation>Personna&amp;ge</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait...</source>
+        <translation>&amp;Portrait...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Portrait</source>
+        <translation>&amp;Retirer le portrait</translation>
+    </message>
+    <message>
+        <source>&amp;Notes...</source>
+        <translation>&amp;Notes...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TNotesWindow</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Backstory and notes of play, printed on the page after the sheet:</source>
+        <translation>&amp;Histoire et notes de jeu, imprimées sur la page qui suit la feuille&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TPartyWindow</name>
@@ -3036,6 +3139,14 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
         <source>Open a party folder...</source>
         <translation>Ouvrir un dossier de groupe...</translation>
     </message>
+    <message>
+        <source>Choose a Portrait</source>
+        <translation>Choisir un portrait</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;All files (*)</source>
+        <translation>Images (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TfrmCharacterSheet</name>
@@ -3119,6 +3230,44 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
         <source>en</source>
         <comment>the language tag of this translation, as a PDF names the language of its text (de, fr, pt-BR)</comment>
         <translation>fr</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>the heading of the page of notes of a character without a name</comment>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <comment>the heading of a page of notes after the first: the name</comment>
+        <translation>%1 (suite)</translation>
+    </message>
+    <message>
+        <source>continued on the next page</source>
+        <translation>suite à la page suivante</translation>
+    </message>
+    <message>
+        <source>Cannot add a page for the notes.</source>
+        <translation>Impossible d&apos;ajouter une page pour les notes.</translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation>Essence</translation>
+    </message>
+    <message>
+        <source>Body Hits</source>
+        <translation>Points de vie du corps</translation>
+    </message>
+    <message>
+        <source>Mind Hits</source>
+        <translation>Points de vie de l&apos;esprit</translation>
+    </message>
+    <message>
+        <source>Soul Hits</source>
+        <translation>Points de vie de l&apos;âme</translation>
+    </message>
+    <message>
+        <source>Blank Halvane character sheet</source>
+        <translation>Feuille de personnage Halvane vierge</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3611,34 @@ est sur stderr) ou mauvaise utilisation.</translation>
         <source>hcstool: the sheet&apos;s painter %1 could not be started: %2</source>
         <comment>the painting helper program, why not</comment>
         <translation>hcstool&#xa0;: le programme de dessin de la feuille %1 n&apos;a pas pu être lancé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>paint a blank character sheet into OUT.pdf</source>
+        <translation>dessine une feuille de personnage vierge dans OUT.pdf</translation>
+    </message>
+    <message>
+        <source>Options of blank:</source>
+        <translation>Options de blank&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the language of the sheet&apos;s captions (en, de, fr); by default the user&apos;s</source>
+        <translation>la langue des libellés de la feuille (en, de, fr)&#xa0;; par défaut celle de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>--language takes a language, as de or fr</source>
+        <translation>--language attend une langue, comme de ou fr</translation>
+    </message>
+    <message>
+        <source>Options of pdf:</source>
+        <translation>Options de pdf&#xa0;:</translation>
+    </message>
+    <message>
+        <source>leave essence and hits as empty boxes beside their maximum, for a pencil</source>
+        <translation>laisse l&apos;essence et les points de vie en cases vides à côté de leur maximum, pour un crayon</translation>
+    </message>
+    <message>
+        <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
+        <translation>Impossible de dessiner une feuille vierge dans la langue «&#xa0;%1&#xa0;»&#xa0;: il n&apos;y en a pas de traduction.</translation>
     </message>
 </context>
 </TS>

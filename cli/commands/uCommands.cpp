@@ -7,6 +7,7 @@ TCommandSet HcstoolCommands(const ISheetPainter* painter) {
     commands.Add(MakeInfoCommand());
     commands.Add(MakeResaveCommand());
     if (painter) commands.Add(MakePdfCommand(*painter));
+    if (painter) commands.Add(MakeBlankCommand(*painter));
     commands.Add(MakeCheckCommand());
     commands.Add(MakeRosterCommand());
     commands.Add(MakeRandomCommand(painter));

@@ -13,6 +13,7 @@ namespace halvane {
 std::unique_ptr<TCommand> MakeInfoCommand();
 std::unique_ptr<TCommand> MakeResaveCommand();
 std::unique_ptr<TCommand> MakePdfCommand(const ISheetPainter& painter);
+std::unique_ptr<TCommand> MakeBlankCommand(const ISheetPainter& painter);
 std::unique_ptr<TCommand> MakeCheckCommand();
 std::unique_ptr<TCommand> MakeRosterCommand();
 std::unique_ptr<TCommand> MakeRandomCommand(const ISheetPainter* painter);

@@ -1,8 +1,9 @@
-// pdf IN OUT.pdf: loads IN and paints its character sheet into OUT.pdf,
+// pdf [--pencil] IN OUT.pdf: loads IN and paints its character sheet into OUT.pdf,
 // which must not be a character file. What the file held that the
 // character lost is listed on stderr, as info lists it in "skipped".
 
 #include "cli/commands/uCommands.h"
+#include "cli/uOptionParser.h"
 #include "cli/uSheetPainter.h"
 #include "core/text/uTranslation.h"
 #include "core/store/uHalvaneXMLDAO.h"
@@ -17,15 +18,24 @@ namespace {
 class TPdfCommand : public TCommand {
 public:
     explicit TPdfCommand(const ISheetPainter& painter)
-        : TCommand("pdf", "IN OUT.pdf", TrNoop("hcstool", "paint IN's character sheet into OUT.pdf"), 2, 2),
+        : TCommand("pdf", "[--pencil] IN OUT.pdf", TrNoop("hcstool", "paint IN's character sheet into OUT.pdf"), 2, 2),
           painter_(painter) {}
+
+    const char* OptionsHeading() const override { return TrNoop("hcstool", "Options of pdf:"); }
+
+    void DeclareOptions(TOptionParser& parser) override {
+        pencil_ = false;
+        parser.AddFlag("--pencil",
+                       TrNoop("hcstool", "leave essence and hits as empty boxes beside their maximum, for a pencil"),
+                       [this] { pencil_ = true; });
+    }
 
     int Execute(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err) override {
         THalvaneXMLDAO in;
         in.FileName = arguments[0];
         const auto character = in.Load();
         // Never over IN itself, nor over any other character file.
-        painter_.WriteSheetPdf(*character, arguments[1], arguments[0], {});
+        painter_.WriteSheetPdf(*character, arguments[1], arguments[0], {}, pencil_);
         // The sheet shows the character as loaded: say what it does not show
         // that the file held. The sheet is written all the same, as the window
         // prints after a load that left things out, so the status stays 0.
@@ -43,6 +53,7 @@ public:
 
 private:
     const ISheetPainter& painter_;
+    bool pencil_ = false;
 };
 
 } // namespace

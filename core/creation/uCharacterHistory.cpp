@@ -44,6 +44,24 @@ void PutReference(std::string& out, const void* entry) {
 
 void PutResource(std::string& out, const TResource& r);
 
+// A portrait by its type, its size and a 64-bit hash of its bytes (FNV-1a):
+// a history of hundreds of states keeps each state's fingerprint, which
+// would otherwise hold the picture hundreds of times.
+void PutPortrait(std::string& out, const TPortrait* portrait) {
+    if (portrait == nullptr) {
+        Put(out, "no portrait");
+        return;
+    }
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : portrait->Bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    Put(out, portrait->MediaType);
+    Put(out, static_cast<std::int64_t>(portrait->Bytes.size()));
+    Put(out, std::to_string(hash));
+}
+
 // The values of a resource that belong to its kind.
 class TKindFingerprint : public IResourceVisitor {
 public:
@@ -113,6 +131,8 @@ std::unique_ptr<THalvaneCharacter> CopyCharacter(const THalvaneCharacter& source
     copy->CelestialKind = source.CelestialKind;
     copy->Word = source.Word;
     copy->ResourcePoints = source.ResourcePoints;
+    copy->Portrait = source.Portrait;
+    copy->Notes = source.Notes;
     CopyDistinctions(source.Distinctions, copy->Distinctions);
     for (const TResource* r : source.Resources) copy->Resources.Add(r->Clone());
 
@@ -169,6 +189,8 @@ std::string CharacterFingerprint(const THalvaneCharacter& c) {
     }
     Put(out, c.Resources.Count());
     for (const TResource* r : c.Resources) PutResource(out, *r);
+    PutPortrait(out, c.Portrait.get());
+    Put(out, c.Notes);
     return out;
 }
 

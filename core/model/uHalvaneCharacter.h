@@ -14,6 +14,16 @@
 
 namespace halvane {
 
+// A picture of the character, as the file stores it: the encoded bytes of a
+// JPEG or PNG image and their media type. The core keeps and checks the bytes
+// (TCheckPortrait); decoding and scaling them is the toolkit's work. A
+// portrait is never changed once made, so that the copies of a record (the
+// undo history keeps hundreds) share one.
+struct TPortrait {
+    std::string MediaType;  // "image/jpeg" or "image/png"
+    std::string Bytes;
+};
+
 class THalvaneCharacter {
 public:
     THalvaneCharacter() = default;
@@ -32,6 +42,11 @@ public:
     TResources Resources;
     std::string Word;
     std::int32_t ResourcePoints = 0;
+
+    // Optional: a character without them is written as it always was.
+    std::shared_ptr<const TPortrait> Portrait;
+    // Free text (a backstory, notes of play), lines ended by a line feed.
+    std::string Notes;
 
     // 0 corporeal, 1 ethereal, 2 celestial; the same object on every call.
     // Any other index throws std::out_of_range.

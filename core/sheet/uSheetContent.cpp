@@ -1,4 +1,6 @@
 #include "core/sheet/uSheetContent.h"
+#include "core/creation/uCharacterQueries.h"
+#include "core/creation/uPageViews.h"
 
 #include "core/text/uNameSounds.h"
 #include "core/text/uTranslation.h"
@@ -230,6 +232,10 @@ TSheetContent SheetContent(const THalvaneCharacter& c) {
     s.PrecisionField = Decimal(c.EtherealForces.Characteristic2);
     s.WillField = Decimal(c.CelestialForces.Characteristic1);
     s.PerceptionField = Decimal(c.CelestialForces.Characteristic2);
+    const TCharacterQueries queries(c);
+    if (const auto body = queries.BodyHits()) s.BodyHitsField = HitsText(*body);
+    s.MindHitsField = HitsText(queries.MindHits());
+    s.SoulHitsField = HitsText(queries.SoulHits());
 
     s.CelestialTypeImage = Figure(c);
     s.CorporealForcesCircle = ForcesCircle(c.CorporealForces.Forces);

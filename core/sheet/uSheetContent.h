@@ -57,6 +57,10 @@ struct TSheetContent {
     std::string StrengthField, AgilityField;
     std::string IntelligenceField, PrecisionField;
     std::string WillField, PerceptionField;
+    // The hits the forces give, which play takes away and gives back: the
+    // sheet prints them only where play values are left for a pencil.
+    // Empty body hits without a concept.
+    std::string BodyHitsField, MindHitsField, SoulHitsField;
 
     // Picture places filled from the record.
     TSheetPicture CelestialTypeImage = TSheetPicture::None;

@@ -139,6 +139,12 @@ void TXMLNode::SetInteger(const char* attribute, std::int32_t value) const {
     a.set_value(std::to_string(value).c_str());
 }
 
+void TXMLNode::SetContent(std::string_view value) const {
+    const std::string clean = XmlSafeText(value);
+    pugi::xml_node node = node_;
+    node.text().set(clean.c_str());
+}
+
 pugi::xml_node TXMLNode::Child(const char* tag) const {
     pugi::xml_node node = node_;
     pugi::xml_node child = node.child(tag);

@@ -93,6 +93,8 @@ protected:
     // that fails to load in any XML parser.
     void SetText(const char* attribute, std::string_view value) const;
     void SetInteger(const char* attribute, std::int32_t value) const;
+    // The element's text, in place of what it held, through XmlSafeText.
+    void SetContent(std::string_view value) const;
     // The first child with the tag; made and appended when there is none.
     pugi::xml_node Child(const char* tag) const;
 
@@ -407,6 +409,26 @@ public:
     TXMLDiscordsType Get_Discords() const { return TXMLDiscordsType(Child(TXMLDiscordsType::Tag)); }
 };
 
+// A picture of the character: its media type, and its bytes in base64 as the
+// element's text.
+class TXMLPortraitType : public TXMLNode {
+public:
+    static constexpr const char* Tag = "Portrait";
+    using TXMLNode::TXMLNode;
+    HALVANE_XML_TEXT(MediaType, "mediaType")
+    std::string Get_Base64() const { return Node().text().get(); }
+    void Set_Base64(std::string_view value) const { SetContent(value); }
+};
+
+// Free text of the player's, as the element's text.
+class TXMLNotesType : public TXMLNode {
+public:
+    static constexpr const char* Tag = "Notes";
+    using TXMLNode::TXMLNode;
+    std::string Get_Text() const { return XmlSafeText(Node().text().get()); }
+    void Set_Text(std::string_view value) const { SetContent(value); }
+};
+
 class TXMLCharacterType : public TXMLNode {
 public:
     static constexpr const char* Tag = "Character";
@@ -421,6 +443,12 @@ public:
         return TXMLDistinctionsType(Child(TXMLDistinctionsType::Tag));
     }
     TXMLResourcesType Get_Resources() const { return TXMLResourcesType(Child(TXMLResourcesType::Tag)); }
+    // Optional elements: null handles when the file has none, and added,
+    // after every other element, when written.
+    TXMLPortraitType Find_Portrait() const { return TXMLPortraitType(Node().child(TXMLPortraitType::Tag)); }
+    TXMLNotesType Find_Notes() const { return TXMLNotesType(Node().child(TXMLNotesType::Tag)); }
+    TXMLPortraitType Add_Portrait() const { return TXMLPortraitType(Node().append_child(TXMLPortraitType::Tag)); }
+    TXMLNotesType Add_Notes() const { return TXMLNotesType(Node().append_child(TXMLNotesType::Tag)); }
 };
 
 #undef HALVANE_XML_TEXT

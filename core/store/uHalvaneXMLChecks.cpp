@@ -61,6 +61,8 @@ struct TShape {
     const char* Tag;
     std::vector<const char*> Attributes;
     std::vector<TChildRule> Children;
+    // Its text is read (notes, a portrait's base64), so it is not left out.
+    bool HoldsText = false;
 };
 
 const TShape* ShapeOf(std::string_view tag) {
@@ -69,7 +71,10 @@ const TShape* ShapeOf(std::string_view tag) {
         {TXMLCharacterType::Tag,
          {"name", "concept", "celestialKind", "word"},
          {{TXMLForcesType::Tag, R::First}, {TXMLSuperiorType::Tag, R::First},
-          {TXMLDistinctionsType::Tag, R::First}, {TXMLResourcesType::Tag, R::First}}},
+          {TXMLDistinctionsType::Tag, R::First}, {TXMLResourcesType::Tag, R::First},
+          {TXMLPortraitType::Tag, R::First}, {TXMLNotesType::Tag, R::First}}},
+        {TXMLPortraitType::Tag, {"mediaType"}, {}, true},
+        {TXMLNotesType::Tag, {}, {}, true},
         {TXMLForcesType::Tag,
          {},
          {{TXMLCorporealForcesType::Tag, R::First}, {TXMLEtherealForcesType::Tag, R::First},
@@ -312,8 +317,11 @@ private:
         if (same != names_.end()) twice(same->data());
     }
 
+    // Text is decoded in place as values are: the notes are read from it.
     void CheckText(pugi::xml_node text) {
-        if (std::strchr(text.value(), '&') != nullptr) DecodeReferences(text.value(), OffsetOf(text.value()), decoded_);
+        if (std::strchr(text.value(), '&') != nullptr &&
+            DecodeReferences(text.value(), OffsetOf(text.value()), decoded_, &disallowed_))
+            text.set_value(decoded_.c_str());
     }
 
     std::string_view text_;
@@ -539,7 +547,8 @@ private:
         std::array<std::size_t, MostChildRules> seen{};
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element) {
-                OtherNode(child, &place);
+                const bool text = child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata;
+                if (!(text && shape.HoldsText)) OtherNode(child, &place);
                 continue;
             }
             const std::size_t k = RuleOf(shape, child);

@@ -5,6 +5,7 @@
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneXMLChecks.h"
+#include "core/store/uPortrait.h"
 #include "core/store/uXmlEncoding.h"
 
 #include <pugixml.hpp>
@@ -90,9 +91,37 @@ public:
         const TXMLResourcesType resources = root.Get_Resources();
         c_.ResourcePoints = resources.Get_Value();
         ReadResourceGroups(resources);
+        if (const TXMLPortraitType portrait = root.Find_Portrait(); portrait.Node()) ReadPortrait(portrait);
+        if (const TXMLNotesType notes = root.Find_Notes(); notes.Node()) ReadNotes(notes);
     }
 
 private:
+    // A portrait that cannot be kept is left out, and listed: the character
+    // loads without it.
+    void ReadPortrait(const TXMLPortraitType& node) {
+        const std::string mediaType = node.Get_MediaType();
+        std::optional<std::string> bytes = Base64Decode(node.Get_Base64());
+        if (!bytes) {
+            Skip(node.Node(), Tr("CharacterFiles", "the portrait (its text is not base64)"));
+            return;
+        }
+        if (const auto problem = PortraitProblem(mediaType, *bytes)) {
+            Skip(node.Node(), Arg(Tr("CharacterFiles", "the portrait (%1)", "why it cannot be kept"), {*problem}));
+            return;
+        }
+        c_.Portrait = MakePortrait(mediaType, std::move(*bytes));
+    }
+
+    void ReadNotes(const TXMLNotesType& node) {
+        std::string notes = NormalisedNotes(node.Get_Text());
+        if (notes.size() > MaxNotesBytes) {
+            Skip(node.Node(), Arg(Tr("CharacterFiles", "the notes (they take %1 bytes, more than the %2 notes may take)"),
+                                  {Grouped(notes.size()), Grouped(MaxNotesBytes)}));
+            return;
+        }
+        c_.Notes = std::move(notes);
+    }
+
     void ReadForces(const TXMLForcesType& forces) {
         const std::array<TXMLForcesGroupType, 3> groups = {
             forces.Get_CorporealForces(), forces.Get_EtherealForces(), forces.Get_CelestialForces()};

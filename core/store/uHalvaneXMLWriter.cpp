@@ -5,6 +5,7 @@
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneXMLChecks.h"
+#include "core/store/uPortrait.h"
 #include "core/text/uUtf8.h"
 
 #include <algorithm>
@@ -48,6 +49,12 @@ void CheckSavable(const THalvaneCharacter& c, const TMessageSubject& subject, TW
         //: Why a file cannot be read. %1: a number.
         refuse(Arg(Tr("CharacterFiles", "the character's celestial kind is row %1, which is not a celestial kind"),
                    {std::to_string(*c.CelestialKind)}));
+    if (c.Portrait)
+        if (const auto problem = PortraitProblem(c.Portrait->MediaType, c.Portrait->Bytes))
+            refuse(Arg(Tr("CharacterFiles", "the portrait cannot be kept: %1"), {*problem}));
+    if (c.Notes.size() > MaxNotesBytes)
+        refuse(Arg(Tr("CharacterFiles", "the notes take %1 bytes, more than the %2 notes may take"),
+                   {Grouped(c.Notes.size()), Grouped(MaxNotesBytes)}));
     for (const TResource* r : c.Resources) {
         if (const auto* servant = ResourceAs<TServant>(r);
             servant != nullptr && servant->ServantClass >= ServantClasses.size())
@@ -222,6 +229,14 @@ void WriteCharacter(const TXMLCharacterType& root, const THalvaneCharacter& c) {
     if (const TSuperior* superior = c.Superior()) WriteSuperior(root.Get_Superior(), *superior);
     if (c.Distinctions.Count() > 0) WriteDistinctions(root.Get_Distinctions(), c.Distinctions);
     WriteResources(root.Get_Resources(), c);
+    // Last, and only when there are any: a character without them is
+    // written as it always was, and a reader that does not know them skips them.
+    if (c.Portrait) {
+        const TXMLPortraitType portrait = root.Add_Portrait();
+        portrait.Set_MediaType(c.Portrait->MediaType);
+        portrait.Set_Base64(Base64Encode(c.Portrait->Bytes));
+    }
+    if (!c.Notes.empty()) root.Add_Notes().Set_Text(NormalisedNotes(c.Notes));
 }
 
 void BuildDocument(const THalvaneCharacter& c, pugi::xml_document& document) {

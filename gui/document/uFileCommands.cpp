@@ -276,13 +276,14 @@ bool TFileCommands::Save() {
     return true;
 }
 
-void TFileCommands::ExportPdf() {
+void TFileCommands::ExportPdf(bool pencil) {
     const THalvaneCharacter& c = document_.Character();
     if (!c.Concept) return dialogs_.ShowError(window_, PrintNeedsConcept());
     const QString file = ChoosePdfFile(dialogs_, window_, FileNameFor(c.Name, QStringLiteral(".pdf")));
     if (file.isEmpty()) return;
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(c);
+    sheet.SetPencil(pencil);
     // Refuses a character file, whatever the answer to the question was;
     // the file this character came from under any name, too.
     try {

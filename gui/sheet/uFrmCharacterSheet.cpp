@@ -5,6 +5,7 @@
 #include "gui/sheet/uArtwork.h"
 #include "gui/sheet/uEmojiSequences.h"
 #include "gui/sheet/uPdfPictures.h"
+#include "gui/sheet/uPortraitImage.h"
 #include "gui/sheet/uTextFit.h"
 #include "gui/uCoreText.h"
 
@@ -641,6 +642,174 @@ void TfrmCharacterSheet::FillCharacterSheet(const THalvaneCharacter& character) 
     Find(QStringLiteral("qrmEtherealTraits"))->Entries = c.EtherealTraits;
     Find(QStringLiteral("qrmCelestialTraits"))->Entries = c.CelestialTraits;
     Find(QStringLiteral("qrmDiscords"))->Entries = c.Discords;
+
+    hasPortrait_ = character.Portrait != nullptr;
+    portrait_ = hasPortrait_ ? PortraitImage(*character.Portrait) : QImage();
+    notes_ = Q(character.Notes);
+    name_ = Q(PrintableText(character.Name));
+}
+
+void TfrmCharacterSheet::FillBlankSheet() {
+    blank_ = true;
+    // The circle with no force marked, drawn from its screen copy (it has
+    // no print copy): a player marks the forces in pencil.
+    const QImage empty = LoadArtwork(QString::fromLatin1(artwork::NoForcesCircle));
+    for (const char* name : {"qriCorporealForcesCircle", "qriEtherealForcesCircle", "qriCelestialForcesCircle"}) {
+        TElement* e = Find(QString::fromLatin1(name));
+        e->Picture = empty;
+        e->ArtworkPath.clear();
+    }
+}
+
+namespace {
+
+// The pages after the sheet, in millimetres of the printable area.
+constexpr double NotesPageWidthMm = TfrmCharacterSheet::PageWidthMm - 2 * TfrmCharacterSheet::MarginMm;
+constexpr double NotesPageHeightMm = TfrmCharacterSheet::PageHeightMm - 2 * TfrmCharacterSheet::MarginMm;
+constexpr double NotesColumnGapMm = 10.0;
+// The heading's line, and the gap between the frame and what follows it.
+constexpr double NotesHeadingMm = 10.0;
+constexpr double NotesFrameGapMm = 6.0;
+// The last line of a page that goes on says so.
+constexpr double NotesFooterMm = 8.0;
+constexpr int NotesPoints = 10;
+constexpr int NotesHeadingPoints = 14;
+
+} // namespace
+
+TfrmCharacterSheet::TNotesLayout TfrmCharacterSheet::LayOutNotes(QPaintDevice* device, double dpiX, double dpiY) const {
+    TNotesLayout out;
+    if (!HasNotesPages()) return out;
+    out.Pages = 1;
+    auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
+    auto y = [dpiY](double mm) { return mm * dpiY / 25.4; };
+    QString text = notes_;
+    // Blank lines at the end would only push the notes onto another page.
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    if (text.isEmpty()) return out;
+
+    const QFont font = SheetFont(NotesPoints, false);
+    const double spacing = QFontMetricsF(font, device).lineSpacing();
+    const double columnWidth = x((NotesPageWidthMm - NotesColumnGapMm) / 2);
+    const double firstTop = y(hasPortrait_ ? PortraitFrameHeightMm + NotesFrameGapMm : NotesHeadingMm);
+    const double top = y(NotesHeadingMm);
+    const double bottom = y(NotesPageHeightMm - NotesFooterMm);
+    int page = 0;
+    int column = 0;
+    double columnTop = firstTop;
+    double at = firstTop;
+    const auto nextColumn = [&] {
+        if (column == 0) {
+            column = 1;
+        } else {
+            column = 0;
+            ++page;
+            columnTop = top;
+        }
+        at = columnTop;
+    };
+
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        auto layout = std::make_shared<QTextLayout>(paragraph, font, device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Each paragraph in its own direction: a Hebrew or Arabic one starts
+        // at the column's right edge.
+        const bool rightToLeft = paragraph.isRightToLeft();
+        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (int n = 0;; ++n) {
+            QTextLine line = layout->createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(columnWidth);
+            line.setPosition(QPointF(0, n * spacing));
+        }
+        layout->endLayout();
+        const std::size_t index = out.Paragraphs.size();
+        out.Paragraphs.push_back(layout);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            if (at + spacing > bottom) nextColumn();
+            const double left = column == 0 ? 0.0 : columnWidth + x(NotesColumnGapMm);
+            out.Lines.push_back({index, i, page, QPointF(left, at - i * spacing)});
+            at += spacing;
+        }
+    }
+    out.Pages = page + 1;
+    return out;
+}
+
+void TfrmCharacterSheet::PaintNotesPage(QPainter& painter, double dpiX, double dpiY, const TNotesLayout& layout,
+                                        int page) const {
+    auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
+    auto y = [dpiY](double mm) { return mm * dpiY / 25.4; };
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(0, 0, x(NotesPageWidthMm), y(NotesPageHeightMm)), Qt::white);
+    painter.setPen(Qt::black);
+
+    double headingLeft = 0;
+    if (page == 0 && hasPortrait_) {
+        const QRectF frame(x(0), y(0), x(PortraitFrameWidthMm), y(PortraitFrameHeightMm));
+        // The picture whole, as large as the frame allows, never stretched
+        // nor cropped; the frame's line stays clear of it.
+        const double inset = x(1.0);
+        const QRectF target = FitInFrame(QSizeF(portrait_.size()), frame.adjusted(inset, inset, -inset, -inset));
+        if (!portrait_.isNull() && !target.isEmpty()) {
+            // A small picture (an icon) enlarged many times keeps its pixels
+            // sharp; smoothing would blur it into a smear.
+            const bool enlarged = target.width() > 3.0 * portrait_.width() * dpiX / 96.0;
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, !enlarged);
+            painter.drawImage(target, portrait_);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        QPen pen(Qt::black);
+        pen.setWidthF(x(0.3));
+        painter.setPen(pen);
+        painter.drawRect(frame);
+        painter.setPen(Qt::black);
+        headingLeft = x(PortraitFrameWidthMm + NotesFrameGapMm);
+    }
+
+    const QString base = name_.isEmpty() ? tr("Notes", "the heading of the page of notes of a character without a name")
+                                         : name_;
+    const QString heading =
+        page == 0 ? base : tr("%1 (continued)", "the heading of a page of notes after the first: the name").arg(base);
+    const QFont headingFont = SheetFont(NotesHeadingPoints, true);
+    painter.setFont(headingFont);
+    const QFontMetricsF headingMetrics(headingFont, painter.device());
+    const double headingWidth = x(NotesPageWidthMm) - headingLeft;
+    painter.drawText(QPointF(headingLeft, headingMetrics.ascent()),
+                     headingMetrics.elidedText(heading, Qt::ElideRight, headingWidth));
+
+    for (const TNotesLine& line : layout.Lines) {
+        if (line.Page != page) continue;
+        const QTextLayout& paragraph = *layout.Paragraphs[line.Paragraph];
+        DrawLine(painter, paragraph.lineAt(line.Line), paragraph.text(), line.At);
+    }
+
+    if (page + 1 < layout.Pages) {
+        QFont footer = SheetFont(9, false);
+        footer.setItalic(true);
+        painter.setFont(footer);
+        const QString more = tr("continued on the next page");
+        const QFontMetricsF metrics(footer, painter.device());
+        painter.drawText(QPointF(x(NotesPageWidthMm) - metrics.horizontalAdvance(more), y(NotesPageHeightMm) - metrics.descent()),
+                         more);
+    }
+    painter.restore();
+}
+
+void TfrmCharacterSheet::PaintNotesPages(QPainter& painter, double dpiX, double dpiY,
+                                         const std::function<bool()>& newPage) const {
+    if (!HasNotesPages()) return;
+    const TNotesLayout layout = LayOutNotes(painter.device(), dpiX, dpiY);
+    for (int page = 0; page < layout.Pages; ++page) {
+        if (!newPage()) throw std::runtime_error(tr("Cannot add a page for the notes.").toStdString());
+        PaintNotesPage(painter, dpiX, dpiY, layout, page);
+    }
 }
 
 void TfrmCharacterSheet::SetupPrinter(QPrinter& printer) {
@@ -954,12 +1123,58 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
         }
     }
     painter.restore();
+    if (pencil_) PaintPencilRow(painter, dpiX, dpiY);
+}
+
+void TfrmCharacterSheet::PaintPencilRow(QPainter& painter, double dpiX, double dpiY) const {
+    auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
+    auto y = [dpiY](double mm) { return mm * dpiY / 25.4; };
+    struct TPlayValue {
+        QString Caption;
+        QString Maximum;
+    };
+    const TPlayValue values[] = {
+        {tr("Essence"), Q(content_.EssencePointsField)},
+        {tr("Body Hits"), Q(content_.BodyHitsField)},
+        {tr("Mind Hits"), Q(content_.MindHitsField)},
+        {tr("Soul Hits"), Q(content_.SoulHitsField)},
+    };
+    constexpr double boxWidthMm = 16.0, boxHeightMm = 8.0, gapMm = 2.0, itemGapMm = 9.0;
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QFont caption = SheetFont(10, true);
+    const QFont number = SheetFont(10, false);
+    const QFontMetricsF captionMetrics(caption, painter.device());
+    const QFontMetricsF numberMetrics(number, painter.device());
+    QPen pen(Qt::black);
+    pen.setWidthF(x(0.3));
+    double left = x(0.5);
+    const double top = y(PencilRowTopMm);
+    const double baseline = top + y(boxHeightMm) / 2 + (captionMetrics.ascent() - captionMetrics.descent()) / 2;
+    for (const TPlayValue& value : values) {
+        painter.setFont(caption);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(left, baseline), value.Caption);
+        left += captionMetrics.horizontalAdvance(value.Caption) + x(gapMm);
+        // The box a player writes the value as it stands in; its maximum
+        // after it.
+        painter.setPen(pen);
+        painter.drawRect(QRectF(left, top, x(boxWidthMm), y(boxHeightMm)));
+        left += x(boxWidthMm) + x(gapMm);
+        const QString maximum = QStringLiteral("/ ") + (value.Maximum.isEmpty() ? QStringLiteral("\u2014") : value.Maximum);
+        painter.setFont(number);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(left, baseline), maximum);
+        left += numberMetrics.horizontalAdvance(maximum) + x(itemGapMm);
+    }
+    painter.restore();
 }
 
 void TfrmCharacterSheet::Print(QPrinter* printer) const {
     QPainter painter;
     if (!painter.begin(printer)) throw std::runtime_error(tr("The printer could not be started.").toStdString());
     PaintSheet(painter, printer->logicalDpiX(), printer->logicalDpiY());
+    PaintNotesPages(painter, printer->logicalDpiX(), printer->logicalDpiY(), [printer] { return printer->newPage(); });
     painter.end();
 }
 
@@ -998,13 +1213,16 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     const std::string cannotMake = tr("Cannot make the PDF of the character sheet.").toStdString();
     if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error(cannotMake);
     QPdfWriter writer(&buffer);
-    const QString title = content_.NameField.empty() ? tr("Halvane character") : Q(content_.NameField);
+    const QString title = blank_                       ? tr("Blank Halvane character sheet")
+                          : content_.NameField.empty() ? tr("Halvane character")
+                                                       : Q(content_.NameField);
     SetUpPdfWriter(writer, title);
     TPdfPictureStandIns standIns;
     QPainter painter;
     if (!painter.begin(&writer)) throw std::runtime_error(cannotMake);
     std::map<QString, QImage> printCopies;
     PaintBand(painter, writer.logicalDpiX(), writer.logicalDpiY(), &standIns, printCopies);
+    PaintNotesPages(painter, writer.logicalDpiX(), writer.logicalDpiY(), [&writer] { return writer.newPage(); });
     // Ending the painter writes the rest of the document into the buffer.
     if (!painter.end()) throw std::runtime_error(tr("Cannot finish the PDF of the character sheet.").toStdString());
     buffer.close();
@@ -1043,6 +1261,8 @@ void TRosterPdf::AddPage(const THalvaneCharacter& character) {
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(character);
     sheet.PaintSheet(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY(), *standIns_);
+    sheet.PaintNotesPages(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY(),
+                          [this] { return writer_->newPage(); });
     ++pages_;
     // A full disk stops the run at the page it struck.
     if (!pagesFile_->flush() || pagesFile_->error() != QFileDevice::NoError)

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -146,6 +147,16 @@ public:
 
     // Copies the record's content into the elements. Call once, on a fresh sheet.
     void FillCharacterSheet(const THalvaneCharacter& character);
+    // A sheet to fill in with a pencil: the pictures and captions with no
+    // values, the circles of the forces empty. Call once, on a fresh sheet.
+    void FillBlankSheet();
+    // Leaves the values that change in play (essence and the hits) for a
+    // pencil: below the sheet's band, each as an empty box beside its
+    // maximum. The band itself prints as without it.
+    void SetPencil(bool pencil) noexcept { pencil_ = pencil; }
+    bool Pencil() const noexcept { return pencil_; }
+    // The top of the row of boxes, in millimetres from the band's top.
+    static constexpr double PencilRowTopMm = BandHeightMm + 6.0;
 
     const std::vector<TElement>& Elements() const noexcept { return elements_; }
     const TElement* Element(const QString& name) const;
@@ -161,6 +172,37 @@ public:
     // picture, kept from one sheet to the next: the finished document then
     // stores each picture once for all its pages.
     void PaintSheet(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns& standIns) const;
+    // The pages after the sheet, for a character with a portrait or notes
+    // (page 1 is the same with or without them). The first holds the
+    // portrait in a fixed 3:4 frame at its top, scaled to fit whole, and the
+    // notes below it in two columns; notes that run longer go on over as many
+    // pages as they need, each saying it goes on.
+    bool HasNotesPages() const noexcept { return hasPortrait_ || !notes_.trimmed().isEmpty(); }
+    // The frame, in millimetres from the printable area's top-left corner.
+    static constexpr double PortraitFrameWidthMm = 60.0;
+    static constexpr double PortraitFrameHeightMm = 80.0;
+    static QRectF PortraitFrameMm() { return QRectF(0, 0, PortraitFrameWidthMm, PortraitFrameHeightMm); }
+    // The notes laid out on the pages after the sheet: each line's
+    // paragraph, its page (0: the first page after the sheet) and where its
+    // layout's origin stands on it, in device units.
+    struct TNotesLine {
+        std::size_t Paragraph = 0;
+        int Line = 0;
+        int Page = 0;
+        QPointF At;
+    };
+    struct TNotesLayout {
+        std::vector<std::shared_ptr<QTextLayout>> Paragraphs;
+        std::vector<TNotesLine> Lines;
+        int Pages = 0;  // 0 without any page after the sheet
+    };
+    TNotesLayout LayOutNotes(QPaintDevice* device, double dpiX, double dpiY) const;
+    // Paints page (0: the first after the sheet) of layout.
+    void PaintNotesPage(QPainter& painter, double dpiX, double dpiY, const TNotesLayout& layout, int page) const;
+    // Every page after the sheet, each begun by newPage (false: it failed).
+    void PaintNotesPages(QPainter& painter, double dpiX, double dpiY, const std::function<bool()>& newPage) const;
+    const QImage& Portrait() const noexcept { return portrait_; }
+
     // The preview's and the printer's door.
     void Print(QPrinter* printer) const;
     // The one-page sheet as a PDF document, made in memory; throws on failure.
@@ -181,6 +223,15 @@ private:
     // Hidden holders of the pictures the fill chooses from.
     std::vector<QImage> circles_;
     QImage angel_, demon_;
+    // The pages after the sheet: the portrait (null where its bytes do not
+    // decode: the frame is then empty), the notes and the name they head.
+    bool blank_ = false;
+    bool pencil_ = false;
+    void PaintPencilRow(QPainter& painter, double dpiX, double dpiY) const;
+    bool hasPortrait_ = false;
+    QImage portrait_;
+    QString notes_;
+    QString name_;
 };
 
 // Many characters' sheets in one PDF document, one to a page, in the order

@@ -7,7 +7,9 @@
 #include "gui/document/uRecoveryOffer.h"
 #include "gui/party/uPartyWindow.h"
 #include "gui/sheet/uArtwork.h"
+#include "core/store/uPortrait.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
+#include "gui/sheet/uPortraitImage.h"
 #include "gui/wizard/pages/uArtifactsPage.h"
 #include "gui/wizard/pages/uAttunementsPage.h"
 #include "gui/wizard/pages/uConceptPage.h"
@@ -20,17 +22,20 @@
 #include "gui/wizard/uFieldKeys.h"
 #include "gui/wizard/uGrowth.h"
 #include "gui/wizard/uMainMenu.h"
+#include "gui/wizard/uNotesWindow.h"
 #include "gui/wizard/uToDoStrip.h"
 #include "gui/wizard/uWidgets.h"
 #include "gui/wizard/uWindowRegistry.h"
 #include "gui/wizard/uWizardStyle.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -156,6 +161,10 @@ void TfrmCharacterCreation::UpdateEditActions() {
     menu_->miRedo->setEnabled(history.CanRedo());
     menu_->miRedo->setText(redo.empty() ? tr("&Redo") : tr("&Redo %1", "%1 names the step, such as Buy Skill").arg(Q(redo)));
     setWindowModified(HasUnsavedChanges());
+    // The portrait and the notes follow the record through every command,
+    // undo, redo and load.
+    menu_->miRemovePortrait->setEnabled(document_.Character().Portrait != nullptr);
+    if (notes_) notes_->ShowNotes(Q(document_.Character().Notes));
 }
 
 void TfrmCharacterCreation::RefreshFromRecord() {
@@ -300,7 +309,13 @@ void TfrmCharacterCreation::ConnectMenu() {
     });
     command(menu_->miSave, [this] { files_->Save(); });
     connect(menu_->miPrint, &QAction::triggered, this, &TfrmCharacterCreation::miPrintClick);
-    command(menu_->miExportPdf, [this] { files_->ExportPdf(); });
+    command(menu_->miExportPdf, [this] { files_->ExportPdf(menu_->miPencil->isChecked()); });
+    connect(menu_->miPrintBlank, &QAction::triggered, this, &TfrmCharacterCreation::miPrintBlankClick);
+    guard_.Connect(menu_->miPortrait, &QAction::triggered, this, QT_TRANSLATE_NOOP("TUndoStep", "Choose Portrait"),
+                   [this] { ChoosePortrait(); });
+    guard_.Connect(menu_->miRemovePortrait, &QAction::triggered, this, QT_TRANSLATE_NOOP("TUndoStep", "Remove Portrait"),
+                   [this] { document_.Rules().Character().Portrait.reset(); });
+    connect(menu_->miNotes, &QAction::triggered, this, &TfrmCharacterCreation::miNotesClick);
     connect(menu_->miQuit, &QAction::triggered, this, &QWidget::close);
     guard_.Connect(menu_->actNextPage, &QAction::triggered, this, LeaveStep,
                    [this] { pcCharacterCreationSteps->SelectNextPage(); });
@@ -472,10 +487,45 @@ void TfrmCharacterCreation::miPrintClick() {
         if (!document_.Character().Concept) return dialogs_.ShowError(this, TFileCommands::PrintNeedsConcept());
         auto sheet = std::make_unique<TfrmCharacterSheet>();
         sheet->FillCharacterSheet(document_.Character());
+        sheet->SetPencil(menu_->miPencil->isChecked());
         // An open preview shows the character as it is now, not as it was.
         if (preview_) return dialogs_.RefillPrintPreview(preview_, std::move(sheet));
         preview_ = dialogs_.OpenPrintPreview(this, std::move(sheet));
     });
+}
+
+void TfrmCharacterCreation::miPrintBlankClick() {
+    guard_.Run(TUndoStep::Unnamed(), [this] {
+        auto sheet = std::make_unique<TfrmCharacterSheet>();
+        sheet->FillBlankSheet();
+        dialogs_.OpenPrintPreview(this, std::move(sheet));
+    });
+}
+
+void TfrmCharacterCreation::ChoosePortrait() {
+    TFileDialogRequest request{tr("Choose a Portrait"),
+                               tr("Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;All files (*)"), QString(),
+                               QString()};
+    request.Folder = QFile::decodeName(QByteArray::fromStdString(document_.LastFolder()));
+    const QString file = dialogs_.OpenFileName(this, request);
+    if (file.isEmpty()) return;
+    // A picture that cannot be read throws, and the guard says why.
+    document_.Rules().Character().Portrait = PortraitFromFile(file);
+}
+
+void TfrmCharacterCreation::miNotesClick() {
+    if (!notes_) {
+        notes_ = new TNotesWindow(this);
+        QPlainTextEdit* editor = notes_->Editor();
+        guard_.Connect(editor, &QPlainTextEdit::textChanged, this,
+                       TUndoStep::Typing(QT_TRANSLATE_NOOP("TUndoStep", "Edit Notes"), *editor), [this] {
+                           document_.Rules().Character().Notes = NormalisedNotes(S(notes_->Notes()));
+                       });
+    }
+    notes_->ShowNotes(Q(document_.Character().Notes));
+    notes_->show();
+    notes_->raise();
+    notes_->activateWindow();
 }
 
 void TfrmCharacterCreation::RefreshResourcePoints() {

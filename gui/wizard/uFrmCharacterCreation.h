@@ -13,6 +13,7 @@
 #include "gui/wizard/pages/uPageHost.h"
 #include "gui/wizard/uCommandGuard.h"
 #include "gui/wizard/uDialogs.h"
+#include "gui/wizard/uNotesWindow.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,6 +34,7 @@ class TWindowRegistry;
 class TPartyWindow;
 class TWizardPage;
 
+
 class TfrmCharacterCreation : public QMainWindow, private IPageHost {
     Q_OBJECT
 public:
@@ -48,6 +50,8 @@ public:
     TToDoStrip* StillToDoStrip() const noexcept { return stStillToDo; }
     // The preview of the last Print while it is open.
     QWidget* PrintPreview() const noexcept { return preview_.data(); }
+    // The notes' window once Character, Notes opened it.
+    TNotesWindow* NotesWindow() const noexcept { return notes_.data(); }
     const TCharacterHistory& History() const noexcept { return document_.History(); }
     // Whether the record differs from what was last loaded or saved.
     bool HasUnsavedChanges() const { return document_.IsModified(); }
@@ -104,6 +108,10 @@ private:
     void miNewClick();
     void miNewRandomClick();
     void miPrintClick();
+    void miPrintBlankClick();
+    // Character, Portrait...: a picture chosen in a file dialog.
+    void ChoosePortrait();
+    void miNotesClick();
 
     // After each outermost command: the step it made, if it changed the record.
     void AfterCommand(const TUndoStep& step);
@@ -138,6 +146,7 @@ private:
     TCharacterDocument document_;
     TFileCommands* files_ = nullptr;
     QPointer<QWidget> preview_;
+    QPointer<TNotesWindow> notes_;
     TCommandGuard guard_;
 
     TPageControl* pcCharacterCreationSteps = nullptr;

@@ -33,6 +33,10 @@ TMainMenu::TMainMenu(QMainWindow& window) : QObject(&window), window_(window) {
     miSave = item("miSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), artwork::MenuSave);
     miPrint = item("miPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), artwork::MenuPrint);
     miExportPdf = item("miExportPdf", tr("&Export PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E), "");
+    miPrintBlank = item("miPrintBlank", tr("Print &Blank Sheet..."), QKeySequence(), "");
+    miPencil = item("miPencil", tr("Pencil &Values"), QKeySequence(), "");
+    miPencil->setCheckable(true);
+    miPencil->setToolTip(tr("Print and Export PDF leave essence and hits as empty boxes beside their maximum"));
     miQuit = item("miQuit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), artwork::MenuQuit);
 
     actNextPage = new QAction(&window);
@@ -66,6 +70,16 @@ TMainMenu::TMainMenu(QMainWindow& window) : QObject(&window), window_(window) {
     miStillToDo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     miStillToDo->setShortcutContext(Qt::WindowShortcut);
     window.addAction(miStillToDo);
+
+    miCharacter = bar->addMenu(tr("C&haracter"));
+    miCharacter->setObjectName(QStringLiteral("miCharacter"));
+    miPortrait = miCharacter->addAction(tr("&Portrait..."));
+    miPortrait->setObjectName(QStringLiteral("miPortrait"));
+    miRemovePortrait = miCharacter->addAction(tr("&Remove Portrait"));
+    miRemovePortrait->setObjectName(QStringLiteral("miRemovePortrait"));
+    miCharacter->addSeparator();
+    miNotes = miCharacter->addAction(tr("&Notes..."));
+    miNotes->setObjectName(QStringLiteral("miNotes"));
 
     miAbout = bar->addAction(tr("&About"));
     miAbout->setObjectName(QStringLiteral("miAbout"));

@@ -27,11 +27,18 @@ public:
     QAction* miSave = nullptr;
     QAction* miPrint = nullptr;
     QAction* miExportPdf = nullptr;
+    QAction* miPrintBlank = nullptr;
+    // Checked: Print and Export PDF leave the values play changes for a pencil.
+    QAction* miPencil = nullptr;
     QAction* miQuit = nullptr;
     QMenu* miEdit = nullptr;
     QAction* miUndo = nullptr;
     QAction* miRedo = nullptr;
     QAction* miStillToDo = nullptr;
+    QMenu* miCharacter = nullptr;
+    QAction* miPortrait = nullptr;
+    QAction* miRemovePortrait = nullptr;
+    QAction* miNotes = nullptr;
     QAction* miAbout = nullptr;
     // Ctrl+Tab and Ctrl+Shift+Tab reach the steps from wherever the focus is.
     QAction* actNextPage = nullptr;

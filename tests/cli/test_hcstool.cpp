@@ -198,6 +198,81 @@ TEST_F(Hcstool, AFileSizeLimitGivesAMessageNotASignal) {
 }
 
 #ifdef HALVANE_HCSTOOL_PDF
+// What pdfinfo and pdftotext say of a PDF the program wrote.
+std::string PdfTool(const std::string& tool, const std::string& pdf, const std::string& options = "") {
+    const std::string out = pdf + "." + tool;
+    if (std::system((tool + " " + options + " " + Quote(pdf) + " " + (tool == "pdftotext" ? Quote(out) : "") +
+                     (tool == "pdfinfo" ? " >" + Quote(out) : "") + " 2>/dev/null")
+                        .c_str()) != 0)
+        return "";
+    return Slurp(out);
+}
+
+// A blank sheet in each language it is asked for: one A4 page, its
+// captions in that language, no number; a language without a translation
+// is refused.
+TEST_F(Hcstool, BlankSheetInEachLanguage) {
+    struct TCase {
+        std::string Language;
+        std::string Caption;
+    };
+    for (const TCase& c : {TCase{"", "Name:"}, TCase{"en", "Name:"}, TCase{"de", "Oberhaupt:"}, TCase{"fr", "Discordes"}}) {
+        const std::string pdf = (dir_ / ("blank-" + c.Language + ".pdf")).string();
+        std::vector<std::string> args = {"blank"};
+        if (!c.Language.empty()) args.insert(args.end(), {"--language", c.Language});
+        args.push_back(pdf);
+        const TRun run = Run(args);
+        ASSERT_EQ(run.Status, 0) << c.Language << ": " << run.Err;
+        EXPECT_EQ(run.Err, "");
+        const std::string info = PdfTool("pdfinfo", pdf);
+        EXPECT_NE(info.find("\nPages:           1\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+        const std::string text = PdfTool("pdftotext", pdf, "-enc UTF-8");
+        EXPECT_NE(text.find(c.Caption), std::string::npos) << c.Language << ": " << text;
+        EXPECT_EQ(std::count_if(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }), 0) << text;
+    }
+    const TRun unknown = Run({"blank", "--language", "xx", (dir_ / "xx.pdf").string()});
+    EXPECT_EQ(unknown.Status, 1);
+    EXPECT_EQ(unknown.Err, "Cannot paint a blank sheet in the language \"xx\": there is no translation for it.\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "xx.pdf"));
+}
+
+// A character with a portrait and notes: info shows them, and its sheet
+// takes a second page.
+TEST_F(Hcstool, PortraitAndNotesInInfoAndOnASecondPage) {
+    const TRun info = Run({"info", Data("example-portrait-notes.hcs")});
+    ASSERT_EQ(info.Status, 0) << info.Err;
+    const auto j = nlohmann::json::parse(info.Out);
+    EXPECT_EQ(j["portrait"]["mediaType"], "image/png");
+    EXPECT_GT(j["portrait"]["bytes"].get<int>(), 100);
+    EXPECT_EQ(j["notes"], "Born in Lyon, 1871.\n\xCE\x86\xCE\xB3\xCE\xB3\xCE\xB5\xCE\xBB\xCE\xBF\xCF\x82 \xC2\xB7 "
+                          "\xD0\x90\xD0\xBD\xD0\xB3\xD0\xB5\xD0\xBB \xC2\xB7 \xE5\xA4\xA9\xE4\xBD\xBF \xC2\xB7 "
+                          "\xD7\x9E\xD7\x9C\xD7\x90\xD7\x9A \xC2\xB7 \xD9\x85\xD9\x84\xD8\xA7\xD9\x83\n\n"
+                          "Seeks the lost chorister & the key <under the bridge>.");
+    EXPECT_EQ(j["skipped"], nlohmann::json::array());
+    const TRun plain = Run({"info", Data("example.hcs")});
+    const auto p = nlohmann::json::parse(plain.Out);
+    EXPECT_EQ(p["portrait"], nullptr);
+    EXPECT_EQ(p["notes"], "");
+
+    const std::string pdf = (dir_ / "n.pdf").string();
+    const TRun run = Run({"pdf", Data("example-portrait-notes.hcs"), pdf});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(PdfTool("pdfinfo", pdf).find("\nPages:           2\n"), std::string::npos);
+    const std::string text = PdfTool("pdftotext", pdf, "-f 2 -l 2 -enc UTF-8");
+    EXPECT_NE(text.find("Seeks the lost chorister & the key <under the bridge>."), std::string::npos) << text;
+    EXPECT_EQ(PdfTool("pdftotext", pdf, "-f 1 -l 1 -enc UTF-8").find("Body Hits"), std::string::npos);
+
+    // With --pencil the play values are boxes beside their maximum.
+    const TRun pencil = Run({"pdf", "--pencil", Data("example-portrait-notes.hcs"), pdf});
+    ASSERT_EQ(pencil.Status, 0) << pencil.Err;
+    // pdftotext may join "/ 9" into "/9": compared without spaces.
+    std::string first = PdfTool("pdftotext", pdf, "-f 1 -l 1 -enc UTF-8");
+    first.erase(std::remove(first.begin(), first.end(), ' '), first.end());
+    for (const char* shown : {"Essence", "/9", "BodyHits", "/8", "MindHits", "/18", "SoulHits", "/32"})
+        EXPECT_NE(first.find(shown), std::string::npos) << shown << "\n" << first;
+}
+
 // A failed write of a PDF leaves the old one as it was, and no temporary file.
 TEST_F(Hcstool, PdfThatCannotBeWrittenLeavesTheOldOne) {
     const std::string source = (dir_ / "n.hcs").string();
@@ -241,7 +316,7 @@ TEST_F(Hcstool, OnlyThePaintingHelperLoadsThePaintingLibraries) {
     };
     const std::string missing = "hcstool: the sheet's painter " + (dir_ / "alone" / "libexec").string() +
                                 "/halvane-character-sheet/hcstool-paint could not be started: No such file or directory\n";
-    for (const std::string& paints : {"pdf " + Quote(source) + " " + Quote(pdf),
+    for (const std::string& paints : {"pdf " + Quote(source) + " " + Quote(pdf), "blank " + Quote(pdf),
                                       "random --seed 1 --count 2 --pdf " + Quote(cast),
                                       "random --seed 1 --count 2 --roster=" + Quote(pdf) + " " + Quote(cast)}) {
         const TRun run = runAlone(paints);
@@ -251,6 +326,7 @@ TEST_F(Hcstool, OnlyThePaintingHelperLoadsThePaintingLibraries) {
         EXPECT_TRUE(std::filesystem::is_empty(cast)) << paints;
     }
     EXPECT_EQ(runAlone("info " + Quote(source)).Status, 0);
+    EXPECT_EQ(runAlone("roster " + Quote((dir_ / "alone").string())).Status, 0);
     const TRun random = runAlone("random --seed 1 --count 2 " + Quote(cast));
     EXPECT_EQ(random.Status, 0) << random.Err;
     EXPECT_FALSE(std::filesystem::is_empty(cast));

@@ -104,7 +104,8 @@ const std::set<QString>& AllowedSame(const QString& language) {
         std::set<QString> s = common;
         s.insert({QStringLiteral("Concept"), QStringLiteral("Discords"), QStringLiteral("Question"),
                   QStringLiteral("Description"), QStringLiteral("Type"),
-                  QStringLiteral("Forces"), QStringLiteral("Information")});
+                  QStringLiteral("Forces"), QStringLiteral("Information"), QStringLiteral("Notes"),
+                  QStringLiteral("&Notes..."), QStringLiteral("&Portrait..."), QStringLiteral("Essence")});
         return s;
     }();
     return language == u"de" ? german : language == u"fr" ? french : common;

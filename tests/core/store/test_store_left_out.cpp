@@ -94,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "Dodge"},
         TLeftOutCase{"UnknownElementsAndAttributes",
                      "<Character name='Ariel' age='300' concept='0' celestialKind='0'>" + Forces +
-                         "<Notes author='me'><Skill description='Dodge'/></Notes>"
+                         "<Diary author='me'><Skill description='Dodge'/></Diary>"
                          "<Resources value='0' spent='3'><Skills><Skill description='Knowledge' level='1' "
                          "note='fast'/></Skills></Resources></Character>",
-                     {"attribute age=\"300\" of Character", "element <Notes> in Character",
+                     {"attribute age=\"300\" of Character", "element <Diary> in Character",
                       "attribute spent=\"3\" of Character/Resources", "attribute note=\"fast\" of skill \"Knowledge\""},
                      "fast"},
         // However many there are: one entry per element for its attributes,
@@ -108,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"attributes a=\"1\", b=\"2\", c=\"3\" and 2 more of Character"},
                      "55555"},
         TLeftOutCase{"TheSameLossMetAgain",
-                     Angel("<Notes/><Resources value='0'><Skills><Skill description='Juggling' level='1'/>"
+                     Angel("<Diary/><Resources value='0'><Skills><Skill description='Juggling' level='1'/>"
                            "<Skill description='Dodge' level='1'/><Skill description='Juggling' level='2'/>"
-                           "</Skills></Resources><Notes/>"),
-                     {"element <Notes> in Character (2 times)", "skill \"Juggling\" (2 times)"},
+                           "</Skills></Resources><Diary/>"),
+                     {"element <Diary> in Character (2 times)", "skill \"Juggling\" (2 times)"},
                      "Juggling"},
         TLeftOutCase{"AttributesInsideAnItem",
                      Mortal("", "",
