@@ -115,7 +115,7 @@ json CharacterToJson(const THalvaneCharacter& c) {
             {"distinctions", distinctions},
             {"resourcePoints", c.ResourcePoints},
             // The same figure the wizard shows as the points left to spend.
-            {"remainingResourcePoints", std::int64_t{c.ResourcePoints} - c.TotalResourceCost()},
+            {"remainingResourcePoints", std::int64_t{c.ResourcePoints} + c.TotalExperience() - c.TotalResourceCost()},
             {"resources", resources}};
 }
 

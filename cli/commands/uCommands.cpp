@@ -9,6 +9,8 @@ TCommandSet HcstoolCommands(const ISheetPainter* painter) {
     if (painter) commands.Add(MakePdfCommand(*painter));
     commands.Add(MakeCheckCommand());
     commands.Add(MakeRandomCommand(painter));
+    commands.Add(MakeGrantCommand());
+    commands.Add(MakeDiffCommand());
     return commands;
 }
 

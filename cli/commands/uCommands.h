@@ -15,6 +15,8 @@ std::unique_ptr<TCommand> MakeResaveCommand();
 std::unique_ptr<TCommand> MakePdfCommand(const ISheetPainter& painter);
 std::unique_ptr<TCommand> MakeCheckCommand();
 std::unique_ptr<TCommand> MakeRandomCommand(const ISheetPainter* painter);
+std::unique_ptr<TCommand> MakeGrantCommand();
+std::unique_ptr<TCommand> MakeDiffCommand();
 
 // Every command, in the order the help lists them. Without a painter (a
 // build without the toolkit) there is no pdf, and random paints no sheets.

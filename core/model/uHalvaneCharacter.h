@@ -11,8 +11,28 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace halvane {
+
+// Resource points a game master gave after creation, spent under the same
+// rules and costs as the creation budget.
+struct TExperienceGrant {
+    std::string Date;  // YYYY-MM-DD
+    std::int32_t Points = 0;
+    std::string Note;  // "Session 4"; may be empty
+
+    bool operator==(const TExperienceGrant&) const = default;
+};
+
+// What one save changed since the file it replaced, in the player's words.
+// Written once; nothing edits an entry afterwards.
+struct TJournalEntry {
+    std::string Date;  // YYYY-MM-DD
+    std::vector<std::string> Changes;
+
+    bool operator==(const TJournalEntry&) const = default;
+};
 
 class THalvaneCharacter {
 public:
@@ -31,7 +51,12 @@ public:
     TDistinctions Distinctions;
     TResources Resources;
     std::string Word;
+    // The creation budget, settled from the forces; grants come on top.
     std::int32_t ResourcePoints = 0;
+    // Oldest first.
+    std::vector<TExperienceGrant> Experience;
+    // Oldest first. Kept out of the undo history: what was saved stays written.
+    std::vector<TJournalEntry> Journal;
 
     // 0 corporeal, 1 ethereal, 2 celestial; the same object on every call.
     // Any other index throws std::out_of_range.
@@ -52,8 +77,10 @@ public:
     TSuperior* OwnSuperior() noexcept { return ownSuperior_.get(); }
 
     // The sum of GetCost over every resource; the points left are
-    // ResourcePoints less this.
+    // ResourcePoints and TotalExperience() less this.
     std::int64_t TotalResourceCost() const noexcept;
+    // The points of every grant, in 64 bits so that no sum overflows.
+    std::int64_t TotalExperience() const noexcept;
 
 private:
     std::unique_ptr<TSuperior> ownSuperior_;

@@ -99,6 +99,7 @@ private:
     void btNextClick();
     void miNewClick();
     void miNewRandomClick();
+    void miGrantExperienceClick();
     void miPrintClick();
 
     // After each outermost command: the step it made, if it changed the record.

@@ -66,6 +66,13 @@ TMainMenu::TMainMenu(QMainWindow& window) : QObject(&window), window_(window) {
     miStillToDo->setShortcutContext(Qt::WindowShortcut);
     window.addAction(miStillToDo);
 
+    miCharacter = bar->addMenu(tr("C&haracter"));
+    miCharacter->setObjectName(QStringLiteral("miCharacter"));
+    miGrantExperience = miCharacter->addAction(tr("&Grant Experience..."));
+    miGrantExperience->setObjectName(QStringLiteral("miGrantExperience"));
+    miJournal = miCharacter->addAction(tr("&Journal..."));
+    miJournal->setObjectName(QStringLiteral("miJournal"));
+
     miAbout = bar->addAction(tr("&About"));
     miAbout->setObjectName(QStringLiteral("miAbout"));
 }

@@ -146,6 +146,8 @@ TEST(UsageWithPainter, ListsPdfAndRefusesAnEmptyRoster) {
                        "  hcstool pdf IN OUT.pdf\n"
                        "  hcstool check FILE... [--json]\n"
                        "  hcstool random [OPTIONS] OUT\n"
+                       "  hcstool grant --points N [--note TEXT] [--date YYYY-MM-DD] FILE...\n"
+                       "  hcstool diff A B [--json]\n"
                        "  hcstool --help | --version\n");
 }
 

@@ -97,14 +97,17 @@ const std::set<QString>& AllowedSame(const QString& language) {
         std::set<QString> s = common;
         s.insert({QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("Level"), QStringLiteral("Status"),
                   QStringLiteral("Talisman: %1"), QStringLiteral("hcstool: %1"),
-                  QStringLiteral("hcstool (Halvane Character Sheet) %1")});
+                  QStringLiteral("hcstool (Halvane Character Sheet) %1"), QStringLiteral("Journal"),
+                  QStringLiteral("&Journal...")});
         return s;
     }();
     static const std::set<QString> french = [] {
         std::set<QString> s = common;
         s.insert({QStringLiteral("Concept"), QStringLiteral("Discords"), QStringLiteral("Question"),
                   QStringLiteral("Description"), QStringLiteral("Type"),
-                  QStringLiteral("Forces"), QStringLiteral("Information")});
+                  QStringLiteral("Forces"), QStringLiteral("Information"), QStringLiteral("Intelligence"),
+                  QStringLiteral("Perception"), QStringLiteral("Distinction %1"), QStringLiteral("Journal"),
+                  QStringLiteral("&Journal...")});
         return s;
     }();
     return language == u"de" ? german : language == u"fr" ? french : common;

@@ -200,7 +200,7 @@ private slots:
         QSet<QString> menu;
         for (QAction* action : window->menuBar()->actions())
             menu << QKeySequence::mnemonic(action->text()).toString();
-        QCOMPARE(menu.size(), 3);
+        QCOMPARE(menu.size(), 4);
         const auto check = [&](int step, const QString& when) {
             QSet<QString> taken = menu;
             for (QAbstractButton* button : Pages()->Page(step)->findChildren<QAbstractButton*>()) {

@@ -94,10 +94,11 @@ private slots:
         QCOMPARE(Find<QAction>("miExportPdf")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
         QCOMPARE(Find<QAction>("miExportPdf")->text(), QStringLiteral("&Export PDF..."));
 
-        // File, Edit, About in that order; Export PDF right below Print.
+        // File, Edit, Character, About in that order; Export PDF right below Print.
         QStringList bar;
         for (QAction* a : window->menuBar()->actions()) bar << a->text();
-        QCOMPARE(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&About")}));
+        QCOMPARE(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("C&haracter"),
+                                   QStringLiteral("&About")}));
         QStringList file;
         for (QAction* a : Find<QMenu>("miFile")->actions()) file << a->objectName();
         QCOMPARE(file.indexOf(QStringLiteral("miExportPdf")), file.indexOf(QStringLiteral("miPrint")) + 1);
