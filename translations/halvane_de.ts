@@ -2798,7 +2798,7 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
     </message>
     <message>
         <source>C&amp;haracter</source>
-        <translation>C&amp;harakter</translation>
+        <translation>Charak&amp;ter</translation>
     </message>
 </context>
 <context>

@@ -950,6 +950,7 @@ private slots:
         QCOMPARE(Find<QGroupBox>("gbSkills")->title(), QStringLiteral("Resources: 0"));
         QCOMPARE(Find<QPushButton>("stStillToDo")->text(), QStringLiteral("The character is complete."));
 
+        dialogs->saveFiles = {file};
         Find<QAction>("miSave")->trigger();
         QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
         const std::vector<TJournalEntry> journal = {
@@ -960,6 +961,7 @@ private slots:
         QVERIFY(Record().Journal.empty());
         dialogs->openFiles = {file};
         Find<QAction>("miLoad")->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
         QCOMPARE(Record().Journal, journal);
         QCOMPARE(Record().Experience.size(), std::size_t{1});
         Find<QAction>("miJournal")->trigger();
