@@ -117,7 +117,7 @@ json CharacterToJson(const THalvaneCharacter& c) {
             {"distinctions", distinctions},
             {"resourcePoints", c.ResourcePoints},
             // The same figure the wizard shows as the points left to spend.
-            {"remainingResourcePoints", std::int64_t{c.ResourcePoints} - c.TotalResourceCost()},
+            {"remainingResourcePoints", std::int64_t{c.ResourcePoints} + c.TotalExperience() - c.TotalResourceCost()},
             {"resources", resources},
             // The picture's type and size; its bytes are the file's to hold.
             {"portrait", c.Portrait != nullptr ? json{{"mediaType", c.Portrait->MediaType},

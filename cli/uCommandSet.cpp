@@ -122,6 +122,9 @@ void TCommandSet::WriteHelp(std::ostream& out) {
                          "check, roster: 0 every character is complete, 1 one lacks something or\n"
                          "breaks a rule, 2 a file cannot be read (the reason is on stderr) or wrong\n"
                          "usage.")
+        << '\n'
+        << Tr("hcstool", "grant: 0 every character got the grant, 1 one did not, 2 a file cannot be\n"
+                         "read or wrong usage. diff: 0 the same, 1 they differ, 2 a file cannot be read.")
         << '\n';
 }
 

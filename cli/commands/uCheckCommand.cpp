@@ -31,6 +31,7 @@ const char* KindName(TToDoKind kind) {
     case TToDoKind::Missing: return "missing";
     case TToDoKind::OverBudget: return "over budget";
     case TToDoKind::BreaksRule: return "breaks-rule";
+    case TToDoKind::Experience: return "experience";
     }
     return "missing";
 }
@@ -47,8 +48,14 @@ json ItemsJson(const std::vector<TToDoItem>& items) {
 // A file's lines in the user's words: "complete", or what it lacks.
 void WriteItems(std::ostream& out, const std::string& file, const std::vector<TToDoItem>& items) {
     out << PathForMessage(file) << ": ";
-    if (items.empty()) {
+    if (std::none_of(items.begin(), items.end(), LeavesIncomplete)) {
         out << Tr("hcstool", "complete") << '\n';
+        // Granted points a complete character keeps for later.
+        for (const TToDoItem& item : items)
+            out << "  "
+                << Arg(Tr("hcstool", "%1: %2", "a step and what it still lacks"),
+                       {StepCaption(static_cast<std::size_t>(item.Step)), PathForMessage(item.Text)})
+                << '\n';
         return;
     }
     const auto breaks = std::count_if(items.begin(), items.end(),
@@ -102,13 +109,14 @@ public:
                 continue;
             }
             const std::vector<TToDoItem> items = TCharacterNeeds(rules.Character()).StillToDo();
-            if (!items.empty()) status = std::max(status, ExitIncomplete);
+            const bool complete = std::none_of(items.begin(), items.end(), LeavesIncomplete);
+            if (!complete) status = std::max(status, ExitIncomplete);
             if (!json_) {
                 WriteItems(out, file, items);
                 continue;
             }
             json entry = FileJson(file);
-            entry["complete"] = items.empty();
+            entry["complete"] = complete;
             entry["still_to_do"] = ItemsJson(items);
             report.push_back(std::move(entry));
         }

@@ -11,6 +11,8 @@ TCommandSet HcstoolCommands(const ISheetPainter* painter) {
     commands.Add(MakeCheckCommand());
     commands.Add(MakeRosterCommand());
     commands.Add(MakeRandomCommand(painter));
+    commands.Add(MakeGrantCommand());
+    commands.Add(MakeDiffCommand());
     return commands;
 }
 

@@ -133,6 +133,8 @@ std::unique_ptr<THalvaneCharacter> CopyCharacter(const THalvaneCharacter& source
     copy->ResourcePoints = source.ResourcePoints;
     copy->Portrait = source.Portrait;
     copy->Notes = source.Notes;
+    copy->Experience = source.Experience;
+    copy->Journal = source.Journal;
     CopyDistinctions(source.Distinctions, copy->Distinctions);
     for (const TResource* r : source.Resources) copy->Resources.Add(r->Clone());
 
@@ -168,6 +170,14 @@ std::string CharacterFingerprint(const THalvaneCharacter& c) {
     PutOptional(out, c.CelestialKind);
     Put(out, c.Word);
     Put(out, c.ResourcePoints);
+    // The journal is not compared: a save writes it, and the record it
+    // describes is what counts as changed or not.
+    Put(out, static_cast<std::int64_t>(c.Experience.size()));
+    for (const TExperienceGrant& grant : c.Experience) {
+        Put(out, grant.Date);
+        Put(out, grant.Points);
+        Put(out, grant.Note);
+    }
     Put(out, c.Distinctions.Count());
     for (const TDistinction* d : c.Distinctions) {
         Put(out, d->Name);
@@ -264,6 +274,11 @@ std::unique_ptr<THalvaneCharacter> TCharacterHistory::Redo() {
     ++index_;
     mergeOpen_ = false;
     return CopyCharacter(*states_[index_].Record);
+}
+
+void TCharacterHistory::AddJournalEntry(const std::vector<TJournalEntry>& before, const TJournalEntry& entry) {
+    for (TState& state : states_)
+        if (state.Record->Journal == before) state.Record->Journal.push_back(entry);
 }
 
 void TCharacterHistory::MarkSaved(const THalvaneCharacter& current) {

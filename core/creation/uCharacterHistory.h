@@ -55,6 +55,11 @@ public:
     std::size_t RedoCount() const noexcept { return states_.size() - 1 - index_; }
     std::size_t Limit() const noexcept { return limit_; }
 
+    // A save wrote entry to the journal of a record whose journal was
+    // before: every state with that journal gets it too, so that Undo and
+    // Redo never take back what a save wrote.
+    void AddJournalEntry(const std::vector<TJournalEntry>& before, const TJournalEntry& entry);
+
     // The record was just saved: it is the state modifications count from.
     void MarkSaved(const THalvaneCharacter& current);
     // No state counts as saved until the next MarkSaved or Reset: a record

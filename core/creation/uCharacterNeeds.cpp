@@ -119,10 +119,18 @@ std::vector<TToDoItem> TCharacterNeeds::StillToDo() const {
                     if (ask_.StepOffered(s)) return false;
                 return true;
             }();
-            if (left > 0 && firstSpendingStep)
+            // The creation budget is spent first; what is left of the grants
+            // may wait for the next session.
+            const std::int64_t experienceLeft = std::clamp<std::int64_t>(left, 0, std::max<std::int64_t>(0, c_.TotalExperience()));
+            const std::int64_t creationLeft = left - experienceLeft;
+            if (creationLeft > 0 && firstSpendingStep)
                 //: A still-to-do item. %n: a number of points.
-                add(step, Tr("TCharacterNeeds", "spend %n resource point(s)", nullptr, ClampTo32(left)),
+                add(step, Tr("TCharacterNeeds", "spend %n resource point(s)", nullptr, ClampTo32(creationLeft)),
                     TToDoKind::Missing);
+            if (experienceLeft > 0 && firstSpendingStep)
+                //: A still-to-do item for points a game master granted after creation. %n: a number of points.
+                add(step, Tr("TCharacterNeeds", "%n experience point(s) to spend", nullptr, ClampTo32(experienceLeft)),
+                    TToDoKind::Experience);
             if (left < 0 && step == StepDiscords)
                 add(step,
                     //: A still-to-do item. %n: a number of points.
@@ -142,8 +150,9 @@ bool TCharacterNeeds::BreaksARule() const {
 
 std::optional<TIncompleteStep> TCharacterNeeds::FirstIncompleteStep() const {
     std::vector<TToDoItem> items = StillToDo();
-    if (items.empty()) return std::nullopt;
-    return TIncompleteStep{items.front().Step, std::move(items.front().Text), items.front().Blocks};
+    const auto first = std::find_if(items.begin(), items.end(), LeavesIncomplete);
+    if (first == items.end()) return std::nullopt;
+    return TIncompleteStep{first->Step, std::move(first->Text), first->Blocks};
 }
 
 std::vector<TToDoItem> RuleBreaksFirst(std::vector<TToDoItem> items) {

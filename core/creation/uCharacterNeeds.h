@@ -35,6 +35,7 @@ enum class TToDoKind {
     Missing,     // something to choose, spend or settle
     OverBudget,  // more spent than the points allow: remove something
     BreaksRule,  // something the wizard would have refused: mend or remove it
+    Experience,  // granted points not spent yet: the character is complete without spending them
 };
 
 // One thing the record still lacks before the character is playable.
@@ -47,6 +48,10 @@ struct TToDoItem {
     // wizard stops for at all.
     bool Blocks = false;
 };
+
+// Whether the item keeps the character from being complete: every kind but
+// experience left to spend, which a finished character may keep for later.
+inline bool LeavesIncomplete(const TToDoItem& item) noexcept { return item.Kind != TToDoKind::Experience; }
 
 // The first step the record has not completed: the first item of StillToDo().
 struct TIncompleteStep {
@@ -69,10 +74,12 @@ public:
     // wizard does not stop for: forces or characteristic points spent beyond
     // their budget, resource points not settled since the forces changed
     // (leaving the forces step settles them), left to spend, or spent beyond
-    // the budget. Items that matter only for some concepts appear only for
-    // those.
+    // the budget. Points left are the creation budget's first, then the
+    // grants' (an item of kind Experience). Items that matter only for some
+    // concepts appear only for those.
     std::vector<TToDoItem> StillToDo() const;
-    // The first item of StillToDo(), none for a complete character. The first
+    // The first item of StillToDo() that LeavesIncomplete, none for a
+    // complete character. The first
     // step where leaving refuses or asks, where there is one.
     std::optional<TIncompleteStep> FirstIncompleteStep() const;
     // Whether any item of StillToDo() breaks a rule.

@@ -141,7 +141,7 @@ std::int32_t TCharacterQueries::SettledResourcePoints() const noexcept {
 bool TCharacterQueries::ResourcePointsSettled() const noexcept { return c_.ResourcePoints == SettledResourcePoints(); }
 
 std::int64_t TCharacterQueries::RemainingResourcePoints() const noexcept {
-    return std::int64_t{c_.ResourcePoints} - c_.TotalResourceCost();
+    return std::int64_t{c_.ResourcePoints} + c_.TotalExperience() - c_.TotalResourceCost();
 }
 
 // ---------------------------------------------------------- what it holds

@@ -71,6 +71,7 @@ public:
     // The budget leaving the forces step sets, and whether the record has it.
     std::int32_t SettledResourcePoints() const noexcept;
     bool ResourcePointsSettled() const noexcept;
+    // The creation budget and every grant, less what the resources cost.
     std::int64_t RemainingResourcePoints() const noexcept;
 
     // What the record holds, found as the wizard tells two things apart:

@@ -2,6 +2,7 @@
 
 #include "core/creation/uCharacterNeeds.h"
 #include "core/creation/uCreationLimits.h"
+#include "core/creation/uExperience.h"
 #include "core/text/uTranslation.h"
 
 #include <algorithm>
@@ -75,6 +76,13 @@ void TCreationRules::FixResourcePoints() noexcept {
 }
 
 std::int64_t TCreationRules::RemainingResourcePoints() const noexcept { return Ask().RemainingResourcePoints(); }
+
+std::string TCreationRules::GrantExperience(std::int32_t points, const std::string& note, const std::string& date) {
+    const std::string text = TrimText(note);
+    if (std::string refusal = ExperienceGrantRefusal(points, date, text); !refusal.empty()) return refusal;
+    character_->Experience.push_back({date, points, text});
+    return {};
+}
 
 bool TCreationRules::RemoveResource(const TResource* resource) {
     if (resource == nullptr) return false;

@@ -78,6 +78,10 @@ public:
     // Resource points.
     void FixResourcePoints() noexcept;
     std::int64_t RemainingResourcePoints() const noexcept;
+    // Adds a grant of experience after creation: its points join the budget
+    // and are spent on the same steps, under the same rules and costs. The
+    // refusal (ExperienceGrantRefusal), or the empty text when granted.
+    std::string GrantExperience(std::int32_t points, const std::string& note, const std::string& date);
     // Removes one resource; false when none is given or it is not removed
     // (a mortal's body, which goes only with its concept, or the attunement
     // of the character's kind its superior grants).

@@ -11,6 +11,7 @@
 #include "core/model/uHalvaneCharacter.h"
 #include "core/store/uRecoveryFiles.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,9 +62,20 @@ public:
         std::optional<std::string> Unsafe;
     };
     // Saves the character to fileName, which becomes its file; the record
-    // counts as saved. A save that fails raises the store's error and
-    // changes nothing of the document.
+    // counts as saved. A character that already belongs to a file first
+    // gets a journal entry of what changed since it was loaded or last
+    // saved (none when nothing did). A save that fails raises the store's
+    // error and changes nothing of the document.
     TSaveResult Save(const std::string& fileName);
+
+    // Takes the history one step back (or forward); false when there is
+    // none. The journal keeps what saves wrote (see TCharacterHistory::
+    // AddJournalEntry): what was saved stays written.
+    bool StepThroughHistory(bool back);
+
+    // The date journal entries get; today's local date unless a test sets
+    // another.
+    std::function<std::string()> Today;
 
     // Starts a new, empty character: as after start, with a fresh history,
     // belonging to no file; the folder of the last load or save stays.
@@ -87,6 +99,9 @@ private:
     std::string lastFolder_;
     // The file as it was when loaded or last saved.
     TFileFingerprint filePrint_;
+    // The character as its file holds it, which a save's journal entry is
+    // compared with; none while the character belongs to no file.
+    std::unique_ptr<THalvaneCharacter> saved_;
 };
 
 } // namespace halvane

@@ -41,4 +41,10 @@ std::int64_t THalvaneCharacter::TotalResourceCost() const noexcept {
     return sum;
 }
 
+std::int64_t THalvaneCharacter::TotalExperience() const noexcept {
+    std::int64_t sum = 0;
+    for (const TExperienceGrant& grant : Experience) sum += grant.Points;
+    return sum;
+}
+
 } // namespace halvane

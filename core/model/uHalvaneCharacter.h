@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace halvane {
 
@@ -22,6 +23,25 @@ namespace halvane {
 struct TPortrait {
     std::string MediaType;  // "image/jpeg" or "image/png"
     std::string Bytes;
+};
+
+// Resource points a game master gave after creation, spent under the same
+// rules and costs as the creation budget.
+struct TExperienceGrant {
+    std::string Date;  // YYYY-MM-DD
+    std::int32_t Points = 0;
+    std::string Note;  // "Session 4"; may be empty
+
+    bool operator==(const TExperienceGrant&) const = default;
+};
+
+// What one save changed since the file it replaced, in the player's words.
+// Written once; nothing edits an entry afterwards.
+struct TJournalEntry {
+    std::string Date;  // YYYY-MM-DD
+    std::vector<std::string> Changes;
+
+    bool operator==(const TJournalEntry&) const = default;
 };
 
 class THalvaneCharacter {
@@ -41,7 +61,12 @@ public:
     TDistinctions Distinctions;
     TResources Resources;
     std::string Word;
+    // The creation budget, settled from the forces; grants come on top.
     std::int32_t ResourcePoints = 0;
+    // Oldest first.
+    std::vector<TExperienceGrant> Experience;
+    // Oldest first. Kept out of the undo history: what was saved stays written.
+    std::vector<TJournalEntry> Journal;
 
     // Optional: a character without them is written as it always was.
     std::shared_ptr<const TPortrait> Portrait;
@@ -67,8 +92,10 @@ public:
     TSuperior* OwnSuperior() noexcept { return ownSuperior_.get(); }
 
     // The sum of GetCost over every resource; the points left are
-    // ResourcePoints less this.
+    // ResourcePoints and TotalExperience() less this.
     std::int64_t TotalResourceCost() const noexcept;
+    // The points of every grant, in 64 bits so that no sum overflows.
+    std::int64_t TotalExperience() const noexcept;
 
 private:
     std::unique_ptr<TSuperior> ownSuperior_;

@@ -429,6 +429,44 @@ public:
     void Set_Text(std::string_view value) const { SetContent(value); }
 };
 
+class TXMLGrantType : public TXMLNode {
+public:
+    static constexpr const char* Tag = "Grant";
+    using TXMLNode::TXMLNode;
+    HALVANE_XML_TEXT(Date, "date")
+    HALVANE_XML_INTEGER(Points, "points")
+    HALVANE_XML_TEXT(Note, "note")
+};
+
+class TXMLExperienceType : public TXMLCollection<TXMLGrantType> {
+public:
+    static constexpr const char* Tag = "Experience";
+    using TXMLCollection::TXMLCollection;
+    HALVANE_XML_ITEMS(Grant, TXMLGrantType)
+};
+
+class TXMLChangeType : public TXMLNode {
+public:
+    static constexpr const char* Tag = "Change";
+    using TXMLNode::TXMLNode;
+    HALVANE_XML_TEXT(Text, "text")
+};
+
+class TXMLEntryType : public TXMLCollection<TXMLChangeType> {
+public:
+    static constexpr const char* Tag = "Entry";
+    using TXMLCollection::TXMLCollection;
+    HALVANE_XML_TEXT(Date, "date")
+    HALVANE_XML_ITEMS(Change, TXMLChangeType)
+};
+
+class TXMLJournalType : public TXMLCollection<TXMLEntryType> {
+public:
+    static constexpr const char* Tag = "Journal";
+    using TXMLCollection::TXMLCollection;
+    HALVANE_XML_ITEMS(Entry, TXMLEntryType)
+};
+
 class TXMLCharacterType : public TXMLNode {
 public:
     static constexpr const char* Tag = "Character";
@@ -443,6 +481,11 @@ public:
         return TXMLDistinctionsType(Child(TXMLDistinctionsType::Tag));
     }
     TXMLResourcesType Get_Resources() const { return TXMLResourcesType(Child(TXMLResourcesType::Tag)); }
+    // Optional elements: made when asked for, so a reader asks Has_ first.
+    bool Has_Experience() const { return static_cast<bool>(Node().child(TXMLExperienceType::Tag)); }
+    TXMLExperienceType Get_Experience() const { return TXMLExperienceType(Child(TXMLExperienceType::Tag)); }
+    bool Has_Journal() const { return static_cast<bool>(Node().child(TXMLJournalType::Tag)); }
+    TXMLJournalType Get_Journal() const { return TXMLJournalType(Child(TXMLJournalType::Tag)); }
     // Optional elements: null handles when the file has none, and added,
     // after every other element, when written.
     TXMLPortraitType Find_Portrait() const { return TXMLPortraitType(Node().child(TXMLPortraitType::Tag)); }

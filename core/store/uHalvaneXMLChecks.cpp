@@ -72,6 +72,7 @@ const TShape* ShapeOf(std::string_view tag) {
          {"name", "concept", "celestialKind", "word"},
          {{TXMLForcesType::Tag, R::First}, {TXMLSuperiorType::Tag, R::First},
           {TXMLDistinctionsType::Tag, R::First}, {TXMLResourcesType::Tag, R::First},
+          {TXMLExperienceType::Tag, R::First}, {TXMLJournalType::Tag, R::First},
           {TXMLPortraitType::Tag, R::First}, {TXMLNotesType::Tag, R::First}}},
         {TXMLPortraitType::Tag, {"mediaType"}, {}, true},
         {TXMLNotesType::Tag, {}, {}, true},
@@ -111,7 +112,12 @@ const TShape* ShapeOf(std::string_view tag) {
         {TXMLAttunementsType::Tag, {}, {{TXMLAttunementType::Tag, R::All}}},
         {TXMLAttunementType::Tag, {"description", "superior"}, {}},
         {TXMLDiscordsType::Tag, {}, {{TXMLDiscordType::Tag, R::All}}},
-        {TXMLDiscordType::Tag, {"description", "specification", "level"}, {}}};
+        {TXMLDiscordType::Tag, {"description", "specification", "level"}, {}},
+        {TXMLExperienceType::Tag, {}, {{TXMLGrantType::Tag, R::All}}},
+        {TXMLGrantType::Tag, {"date", "points", "note"}, {}},
+        {TXMLJournalType::Tag, {}, {{TXMLEntryType::Tag, R::All}}},
+        {TXMLEntryType::Tag, {"date"}, {{TXMLChangeType::Tag, R::All}}},
+        {TXMLChangeType::Tag, {"text"}, {}}};
     static const bool fits = std::all_of(shapes.begin(), shapes.end(),
                                          [](const TShape& shape) { return shape.Children.size() <= MostChildRules; });
     if (!fits) throw std::logic_error("a shape of the format has more kinds of child than MostChildRules");

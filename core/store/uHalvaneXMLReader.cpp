@@ -1,6 +1,7 @@
 #include "core/store/uHalvaneXMLReader.h"
 
 #include "core/rules/uResourceKind.h"
+#include "core/creation/uExperience.h"
 #include "core/text/uTranslation.h"
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
@@ -91,6 +92,8 @@ public:
         const TXMLResourcesType resources = root.Get_Resources();
         c_.ResourcePoints = resources.Get_Value();
         ReadResourceGroups(resources);
+        if (root.Has_Experience()) ReadExperience(root.Get_Experience());
+        if (root.Has_Journal()) ReadJournal(root.Get_Journal());
         if (const TXMLPortraitType portrait = root.Find_Portrait(); portrait.Node()) ReadPortrait(portrait);
         if (const TXMLNotesType notes = root.Find_Notes(); notes.Node()) ReadNotes(notes);
     }
@@ -120,6 +123,28 @@ private:
             return;
         }
         c_.Notes = std::move(notes);
+    }
+
+    // A grant the window would refuse changes the budget beyond the rules:
+    // the file is refused rather than read with another budget.
+    void ReadExperience(const TXMLExperienceType& experience) {
+        for (const TXMLGrantType item : experience) {
+            TExperienceGrant grant{item.Get_Date(), item.Get_Points(), item.Get_Note()};
+            if (const std::string refusal = ExperienceGrantRefusal(grant.Points, grant.Date, grant.Note);
+                !refusal.empty())
+                item.Fail(refusal);
+            c_.Experience.push_back(std::move(grant));
+        }
+    }
+
+    void ReadJournal(const TXMLJournalType& journal) {
+        for (const TXMLEntryType item : journal) {
+            TJournalEntry entry{item.Get_Date(), {}};
+            if (!IsIsoDate(entry.Date))
+                item.Fail(Tr("CharacterFiles", "the date of a journal entry must be a date written YYYY-MM-DD"));
+            for (const TXMLChangeType change : item) entry.Changes.push_back(change.Get_Text());
+            c_.Journal.push_back(std::move(entry));
+        }
     }
 
     void ReadForces(const TXMLForcesType& forces) {

@@ -217,6 +217,33 @@ void WriteResources(const TXMLResourcesType& node, const THalvaneCharacter& c) {
     for (const auto& [place, r] : ordered) r->Accept(writer);
 }
 
+void WriteExperience(const TXMLCharacterType& root, const THalvaneCharacter& c) {
+    if (c.Experience.empty()) return;
+    const TXMLExperienceType node = root.Get_Experience();
+    for (const TExperienceGrant& grant : c.Experience) {
+        const TXMLGrantType item = node.Add();
+        item.Set_Date(grant.Date);
+        item.Set_Points(grant.Points);
+        item.Set_Note(grant.Note);
+    }
+}
+
+void WriteJournal(const TXMLCharacterType& root, const THalvaneCharacter& c) {
+    if (c.Journal.empty()) return;
+    const TXMLJournalType node = root.Get_Journal();
+    for (const TJournalEntry& entry : c.Journal) {
+        const TXMLEntryType item = node.Add();
+        item.Set_Date(entry.Date);
+        for (const std::string& change : entry.Changes) item.Add().Set_Text(change);
+    }
+}
+
+// The elements after the resources that a character has only sometimes, in
+// the order a file holds them; each writes nothing when it has nothing, so
+// a character without them saves as it always did.
+using TOptionalPart = void (*)(const TXMLCharacterType&, const THalvaneCharacter&);
+constexpr std::array<TOptionalPart, 2> OptionalParts = {WriteExperience, WriteJournal};
+
 // The character's attributes, then its elements in the order a file holds
 // them; a superior and distinctions only when it has them.
 void WriteCharacter(const TXMLCharacterType& root, const THalvaneCharacter& c) {
@@ -229,6 +256,7 @@ void WriteCharacter(const TXMLCharacterType& root, const THalvaneCharacter& c) {
     if (const TSuperior* superior = c.Superior()) WriteSuperior(root.Get_Superior(), *superior);
     if (c.Distinctions.Count() > 0) WriteDistinctions(root.Get_Distinctions(), c.Distinctions);
     WriteResources(root.Get_Resources(), c);
+    for (const TOptionalPart write : OptionalParts) write(root, c);
     // Last, and only when there are any: a character without them is
     // written as it always was, and a reader that does not know them skips them.
     if (c.Portrait) {

@@ -1,12 +1,21 @@
 #include "gui/wizard/uDialogs.h"
 
+#include "core/creation/uExperience.h"
 #include "core/text/uNameSounds.h"
+#include "core/text/uTranslation.h"
+#include "gui/uCoreText.h"
 #include "gui/wizard/uFieldKeys.h"
 
 #include "gui/sheet/uFrmAbout.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -377,6 +386,83 @@ std::optional<TRandomCharacterRequest> TStandardDialogs::AskRandomCharacter(QWid
     MarkFocusWhenFirstActive(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return request;
+}
+
+std::optional<TGrantRequest> TStandardDialogs::AskGrantExperience(QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("dlgGrantExperience"));
+    dialog.setWindowTitle(QCoreApplication::translate("TStandardDialogs", "Grant Experience"));
+    auto* form = new QFormLayout(&dialog);
+    auto* points = new QSpinBox(&dialog);
+    points->setObjectName(QStringLiteral("edGrantPoints"));
+    points->setRange(1, MostPointsPerGrant);
+    points->setValue(5);
+    auto* note = new QLineEdit(&dialog);
+    note->setObjectName(QStringLiteral("edGrantNote"));
+    note->setMaxLength(static_cast<int>(LongestGrantNote) / 4);
+    note->setPlaceholderText(QCoreApplication::translate("TStandardDialogs", "Session 4", "an example of a grant's note"));
+    auto* date = new QDateEdit(QDate::currentDate(), &dialog);
+    date->setObjectName(QStringLiteral("edGrantDate"));
+    date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    date->setCalendarPopup(true);
+    form->addRow(QCoreApplication::translate("TStandardDialogs", "&Points:"), points);
+    form->addRow(QCoreApplication::translate("TStandardDialogs", "&Note:"), note);
+    form->addRow(QCoreApplication::translate("TStandardDialogs", "&Date:"), date);
+    auto* hint = new QLabel(QCoreApplication::translate(
+                                "TStandardDialogs",
+                                "The points are spent on the same steps, under the same rules and costs as at creation."),
+                            &dialog);
+    hint->setWordWrap(true);
+    form->addRow(hint);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("TStandardDialogs", "&Grant"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("TStandardDialogs", "&Cancel"));
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    MarkFocusWhenFirstActive(&dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return TGrantRequest{points->value(), note->text().toStdString(),
+                         date->date().toString(QStringLiteral("yyyy-MM-dd")).toStdString()};
+}
+
+void TStandardDialogs::ShowJournal(QWidget* parent, const std::vector<TJournalEntry>& journal) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("dlgJournal"));
+    dialog.setWindowTitle(QCoreApplication::translate("TStandardDialogs", "Journal"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* tree = new QTreeWidget(&dialog);
+    tree->setObjectName(QStringLiteral("twJournal"));
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated(true);
+    tree->setAccessibleName(QCoreApplication::translate("TStandardDialogs", "Journal"));
+    // Newest first: the last session is what a player looks for.
+    for (auto entry = journal.rbegin(); entry != journal.rend(); ++entry) {
+        const int count = static_cast<int>(entry->Changes.size());
+        //: A save in the journal. %1: its date, YYYY-MM-DD; %n: how many changes it made.
+        const std::string saved = Tr("TStandardDialogs", "Saved %1: %n change(s)", nullptr, count);
+        auto* day = new QTreeWidgetItem(tree, {Q(Arg(saved, {entry->Date}))});
+        for (const std::string& change : entry->Changes) new QTreeWidgetItem(day, {QString::fromStdString(change)});
+    }
+    tree->expandAll();
+    if (journal.empty()) {
+        auto* none = new QLabel(
+            QCoreApplication::translate("TStandardDialogs",
+                                        "Nothing yet: each save of a character that has a file notes what changed."),
+            &dialog);
+        none->setObjectName(QStringLiteral("lbJournalEmpty"));
+        none->setWordWrap(true);
+        layout->addWidget(none);
+        tree->hide();
+    }
+    layout->addWidget(tree);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    buttons->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("TStandardDialogs", "&Close"));
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    dialog.resize(480, 360);
+    MarkFocusWhenFirstActive(&dialog);
+    dialog.exec();
 }
 
 } // namespace halvane

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "core/creation/uRandomCharacter.h"
+#include "core/model/uHalvaneCharacter.h"
 
 #include <exception>
 #include <memory>
@@ -34,6 +35,13 @@ struct TFileDialogRequest {
     bool ConfirmOverwrite = false;
     // The folder the dialog opens in; empty: the working directory.
     QString Folder = QString();
+};
+
+// What Character, Grant Experience... asks: the points, a note, the date.
+struct TGrantRequest {
+    std::int32_t Points = 0;
+    std::string Note;
+    std::string Date;  // YYYY-MM-DD
 };
 
 enum class TSaveChangesAnswer { Save, Discard, Cancel };
@@ -75,6 +83,11 @@ public:
     // File, New Random Character: the concept ("Any" or one of the nine)
     // and a seed, which "Roll again" draws anew; none when cancelled.
     virtual std::optional<TRandomCharacterRequest> AskRandomCharacter(QWidget* parent) = 0;
+    // Character, Grant Experience...: the points, a note and the date
+    // (today's unless changed); none when cancelled.
+    virtual std::optional<TGrantRequest> AskGrantExperience(QWidget* parent) = 0;
+    // Character, Journal...: what each save changed, newest first.
+    virtual void ShowJournal(QWidget* parent, const std::vector<TJournalEntry>& journal) = 0;
 };
 
 class TStandardDialogs : public IDialogs {
@@ -94,6 +107,8 @@ public:
     void RefillPrintPreview(QWidget* preview, std::unique_ptr<TfrmCharacterSheet> sheet) override;
     void ShowAbout(QWidget* parent) override;
     std::optional<TRandomCharacterRequest> AskRandomCharacter(QWidget* parent) override;
+    std::optional<TGrantRequest> AskGrantExperience(QWidget* parent) override;
+    void ShowJournal(QWidget* parent, const std::vector<TJournalEntry>& journal) override;
 };
 
 // Runs command and shows whatever it throws in an error box, so that no

@@ -200,11 +200,7 @@ void TfrmCharacterCreation::FocusStartingField() {
 
 void TfrmCharacterCreation::StepThroughHistory(bool back) {
     guard_.Run(TUndoStep::Unnamed(), [this, back] {
-        TCharacterHistory& history = document_.History();
-        if (auto record = back ? history.Undo() : history.Redo()) {
-            document_.Rules().ReplaceCharacter(std::move(record));
-            RefreshFromRecord();
-        }
+        if (document_.StepThroughHistory(back)) RefreshFromRecord();
     });
 }
 
@@ -324,6 +320,8 @@ void TfrmCharacterCreation::ConnectMenu() {
     connect(menu_->miUndo, &QAction::triggered, this, [this] { StepThroughHistory(true); });
     connect(menu_->miRedo, &QAction::triggered, this, [this] { StepThroughHistory(false); });
     connect(menu_->miStillToDo, &QAction::triggered, stStillToDo, &TToDoStrip::ShowList);
+    connect(menu_->miGrantExperience, &QAction::triggered, this, &TfrmCharacterCreation::miGrantExperienceClick);
+    command(menu_->miJournal, [this] { dialogs_.ShowJournal(this, document_.Character().Journal); });
     command(menu_->miAbout, [this] { dialogs_.ShowAbout(this); });
 }
 
@@ -470,6 +468,16 @@ void TfrmCharacterCreation::miNewRandomClick() {
         if (pcCharacterCreationSteps->CurrentIndex() != StepConcept)
             pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
         FocusStartingField();
+    });
+}
+
+// A grant is one step of the history: Undo takes it back like a buy.
+void TfrmCharacterCreation::miGrantExperienceClick() {
+    guard_.Run(QT_TRANSLATE_NOOP("TUndoStep", "Grant Experience"), [this] {
+        const std::optional<TGrantRequest> request = dialogs_.AskGrantExperience(this);
+        if (!request) return;
+        ShowRefusal(document_.Rules().GrantExperience(request->Points, request->Note, request->Date));
+        RefreshFromRecord();
     });
 }
 

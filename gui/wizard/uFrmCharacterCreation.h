@@ -107,6 +107,7 @@ private:
     void btNextClick();
     void miNewClick();
     void miNewRandomClick();
+    void miGrantExperienceClick();
     void miPrintClick();
     void miPrintBlankClick();
     // Character, Portrait...: a picture chosen in a file dialog.

@@ -80,6 +80,11 @@ TMainMenu::TMainMenu(QMainWindow& window) : QObject(&window), window_(window) {
     miCharacter->addSeparator();
     miNotes = miCharacter->addAction(tr("&Notes..."));
     miNotes->setObjectName(QStringLiteral("miNotes"));
+    miCharacter->addSeparator();
+    miGrantExperience = miCharacter->addAction(tr("&Grant Experience..."));
+    miGrantExperience->setObjectName(QStringLiteral("miGrantExperience"));
+    miJournal = miCharacter->addAction(tr("&Journal..."));
+    miJournal->setObjectName(QStringLiteral("miJournal"));
 
     miAbout = bar->addAction(tr("&About"));
     miAbout->setObjectName(QStringLiteral("miAbout"));

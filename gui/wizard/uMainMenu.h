@@ -1,5 +1,5 @@
 #pragma once
-// The character window's menu bar: File, Edit and About, with their
+// The character window's menu bar: File, Edit, Character and About, with their
 // shortcuts and pictures, and the keys that walk the steps. It only makes the
 // actions; the window connects them to its commands.
 
@@ -39,6 +39,8 @@ public:
     QAction* miPortrait = nullptr;
     QAction* miRemovePortrait = nullptr;
     QAction* miNotes = nullptr;
+    QAction* miGrantExperience = nullptr;
+    QAction* miJournal = nullptr;
     QAction* miAbout = nullptr;
     // Ctrl+Tab and Ctrl+Shift+Tab reach the steps from wherever the focus is.
     QAction* actNextPage = nullptr;

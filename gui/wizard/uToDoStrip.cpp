@@ -16,7 +16,8 @@ namespace {
 // The platform's own pictures, so the strip follows its theme as the rest of
 // the window does.
 QIcon IconFor(const QStyle* style, const std::vector<TToDoItem>& items) {
-    if (items.empty()) return style->standardIcon(QStyle::SP_DialogApplyButton);
+    if (std::none_of(items.begin(), items.end(), LeavesIncomplete))
+        return style->standardIcon(QStyle::SP_DialogApplyButton);
     if (items.front().Kind == TToDoKind::BreaksRule) return style->standardIcon(QStyle::SP_MessageBoxCritical);
     if (items.front().Kind == TToDoKind::OverBudget) return style->standardIcon(QStyle::SP_MessageBoxWarning);
     return style->standardIcon(QStyle::SP_MessageBoxInformation);
@@ -36,6 +37,10 @@ TToDoStrip::TToDoStrip(QWidget* parent) : QPushButton(parent), list_(new QMenu(t
 
 QString TToDoStrip::Summary(const std::vector<TToDoItem>& items) {
     if (items.empty()) return tr("The character is complete.");
+    // Granted points left to spend do not make a character unfinished.
+    if (std::none_of(items.begin(), items.end(), LeavesIncomplete))
+        return tr("The character is complete; %1.", "what is left of the grants: 5 experience points to spend")
+            .arg(Q(items.front().Text));
     // The list puts what breaks a rule first; the strip then says so.
     if (items.front().Kind == TToDoKind::BreaksRule) {
         const auto breaks = std::count_if(items.begin(), items.end(),

@@ -184,6 +184,47 @@ TEST_F(Hcstool, ResaveLeavesAWriteProtectedFileAsItWas) {
     EXPECT_EQ(Slurp(target), "old");
 }
 
+// A game master grants three characters at once and one file is write-
+// protected: that one is named, and no file is left half-granted (run by an
+// ordinary user, since CI runs as root, for whom every file is writable).
+TEST_F(Hcstool, GrantToThreeFilesWithOneProtectedWritesNone) {
+    std::vector<std::string> files;
+    for (const char* name : {"a.hcs", "b.hcs", "c.hcs"}) {
+        files.push_back((dir_ / name).string());
+        std::filesystem::copy_file(Data("example.hcs"), files.back());
+    }
+    std::filesystem::permissions(files[1], std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    std::vector<std::string> command = {"grant", "--points", "5", "--note", "Session 4", "--date", "2026-12-13"};
+    command.insert(command.end(), files.begin(), files.end());
+    if (::geteuid() == 0) {
+        std::filesystem::permissions(dir_, std::filesystem::perms::all);
+        std::string chown = "chown 65534:65534 " + Quote(dir_.string());
+        for (const std::string& file : files) chown += " " + Quote(file);
+        ASSERT_EQ(std::system(chown.c_str()), 0);
+        command.insert(command.begin(), {"--setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
+    const std::string original = Slurp(Data("example.hcs"));
+    TRun run = Run(command);
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    EXPECT_EQ(run.Err, files[1] + ": cannot be replaced (Permission denied); no character was granted anything.\n");
+    EXPECT_EQ(run.Out, "");
+    for (const std::string& file : files) EXPECT_EQ(Slurp(file), original) << file;
+
+    std::filesystem::permissions(files[1], std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    run = Run(command);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    for (const std::string& file : files) {
+        const std::string text = Slurp(file);
+        EXPECT_NE(text.find("<Experience><Grant date=\"2026-12-13\" points=\"5\" note=\"Session 4\"/></Experience>"
+                            "<Journal><Entry date=\"2026-12-13\"><Change text=\"Experience +5: Session 4\"/></Entry>"
+                            "</Journal></Character>"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(run.Out.find(file + ": granted 5 points, 33 left to spend\n"), std::string::npos) << run.Out;
+    }
+}
+
 TEST_F(Hcstool, AFileSizeLimitGivesAMessageNotASignal) {
     const std::string target = (dir_ / "big.hcs").string();
     std::ofstream(target) << "old";

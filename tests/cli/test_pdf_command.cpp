@@ -148,6 +148,8 @@ TEST(UsageWithPainter, ListsPdfAndRefusesAnEmptyRoster) {
                        "  hcstool check FILE... [--json]\n"
                        "  hcstool roster DIR [--json|--csv]\n"
                        "  hcstool random [OPTIONS] OUT\n"
+                       "  hcstool grant --points N [--note TEXT] [--date YYYY-MM-DD] FILE...\n"
+                       "  hcstool diff A B [--json]\n"
                        "  hcstool --help | --version\n");
 }
 

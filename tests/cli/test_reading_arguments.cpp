@@ -14,6 +14,8 @@ const std::string ShortUsage = "usage:\n"
                                "  hcstool check FILE... [--json]\n"
                                "  hcstool roster DIR [--json|--csv]\n"
                                "  hcstool random [OPTIONS] OUT\n"
+                               "  hcstool grant --points N [--note TEXT] [--date YYYY-MM-DD] FILE...\n"
+                               "  hcstool diff A B [--json]\n"
                                "  hcstool --help | --version\n";
 
 // An OUT no run can write to: a case that wrongly ran would fail with 1.

@@ -2,8 +2,9 @@
 # The real program under Xvfb, driven with real input: a character is
 # changed, the program is killed with SIGKILL once its recovery copy is
 # written, and the next start asks about it; Restore and Save give back the
-# character exactly as the killed window held it (the same saved bytes). A
-# start with a file that cannot be loaded asks only once its error is answered.
+# character exactly as the killed window held it (the same saved bytes, and
+# the journal entry of the change). A start with a file that cannot be
+# loaded asks only once its error is answered.
 # Usage: check-program-recovery.sh PROGRAM CHARACTER_FILE SCRATCH_DIR [SHOTS_DIR]
 # SHOTS_DIR, if given, receives pictures of the question and the File menu.
 set -u
@@ -112,7 +113,10 @@ press "$dialog" Return
 info="$(window '^Information$')"
 [ -n "$info" ] || fail "no word that the character was saved"
 press "$info" Return
-cmp -s "$file" "$scratch/expected.hcs" || fail "the saved character differs from the one the killed window held"
+# The save also tells in the file's journal what changed since the file.
+sed "s|</Character>\$|<Journal><Entry date=\"$(date +%F)\"><Change text=\"Name: Nathaniel → Nathaniel the Killed\"/></Entry></Journal></Character>|" \
+  "$scratch/expected.hcs" >"$scratch/expected-saved.hcs"
+cmp -s "$file" "$scratch/expected-saved.hcs" || fail "the saved character differs from the one the killed window held"
 for _ in $(seq 600); do ls "$recovery"/*.hcs >/dev/null 2>&1 || break; sleep 0.1; done
 ls "$recovery"/*.hcs >/dev/null 2>&1 && fail "a copy is left after the save: $(ls "$recovery")"
 

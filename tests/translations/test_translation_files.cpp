@@ -97,7 +97,8 @@ const std::set<QString>& AllowedSame(const QString& language) {
         std::set<QString> s = common;
         s.insert({QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("Level"), QStringLiteral("Status"),
                   QStringLiteral("Talisman: %1"), QStringLiteral("hcstool: %1"),
-                  QStringLiteral("hcstool (Halvane Character Sheet) %1")});
+                  QStringLiteral("hcstool (Halvane Character Sheet) %1"), QStringLiteral("Journal"),
+                  QStringLiteral("&Journal...")});
         return s;
     }();
     static const std::set<QString> french = [] {
@@ -105,7 +106,9 @@ const std::set<QString>& AllowedSame(const QString& language) {
         s.insert({QStringLiteral("Concept"), QStringLiteral("Discords"), QStringLiteral("Question"),
                   QStringLiteral("Description"), QStringLiteral("Type"),
                   QStringLiteral("Forces"), QStringLiteral("Information"), QStringLiteral("Notes"),
-                  QStringLiteral("&Notes..."), QStringLiteral("&Portrait..."), QStringLiteral("Essence")});
+                  QStringLiteral("&Notes..."), QStringLiteral("&Portrait..."), QStringLiteral("Essence"),
+                  QStringLiteral("Intelligence"), QStringLiteral("Perception"), QStringLiteral("Distinction %1"),
+                  QStringLiteral("Journal"), QStringLiteral("&Journal...")});
         return s;
     }();
     return language == u"de" ? german : language == u"fr" ? french : common;

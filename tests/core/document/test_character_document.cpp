@@ -2,6 +2,7 @@
 // document, when a save would overwrite newer work, and what a recovery copy
 // records and brings back.
 
+#include "CaseNames.h"
 #include "core/document/uCharacterDocument.h"
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneXMLDAO.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
+#include <vector>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -149,6 +153,124 @@ TEST_F(CharacterDocument, RecoveryInfoComesBackWithTheCopy) {
     document.ReplaceUnsaved(std::make_unique<THalvaneCharacter>());
     EXPECT_EQ(document.FileName(), "");
     EXPECT_EQ(document.RecoveryInfo().SourceFile, "");
+}
+
+} // namespace
+
+namespace {
+
+// A change made between two saves, and the journal lines the second save writes.
+struct JournalCase {
+    const char* what;
+    std::function<void(TCharacterDocument&)> change;
+    std::vector<std::string> changes;
+};
+
+void PrintTo(const JournalCase& c, std::ostream* out) { *out << c.what; }
+
+} // namespace
+
+namespace halvane {
+// A failure shows the entry's lines, not its bytes.
+void PrintTo(const TJournalEntry& entry, std::ostream* out) {
+    *out << entry.Date << ":";
+    for (const std::string& change : entry.Changes) *out << " [" << change << "]";
+}
+} // namespace halvane
+
+namespace {
+
+class JournalOnSave : public ::testing::TestWithParam<JournalCase> {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "journal-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path folder_;
+};
+
+TEST_P(JournalOnSave, ListsExactlyWhatTheSaveChanged) {
+    const std::string file = (folder_ / "ada.hcs").string();
+    TCharacterDocument document;
+    document.Today = [] { return std::string("2026-12-13"); };
+    document.Rules().SelectConcept(ConceptRow::Mundane);
+    document.Rules().SetCharacterName("Ada");
+    document.History().Record(document.Character(), "step");
+    document.Save(file);
+    EXPECT_TRUE(document.Character().Journal.empty()) << "a first save has no file to compare with";
+
+    GetParam().change(document);
+    document.History().Record(document.Character(), "change");
+    document.Save(file);
+    const std::vector<TJournalEntry> expected =
+        GetParam().changes.empty() ? std::vector<TJournalEntry>{}
+                                   : std::vector<TJournalEntry>{{"2026-12-13", GetParam().changes}};
+    EXPECT_EQ(document.Character().Journal, expected);
+    // What the file holds, as the next load reads it.
+    TCharacterDocument reopened;
+    reopened.Load(file);
+    EXPECT_EQ(reopened.Character().Journal, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JournalOnSave,
+    ::testing::Values(
+        JournalCase{"nothing", [](TCharacterDocument&) {}, {}},
+        JournalCase{"name", [](TCharacterDocument& d) { d.Rules().SetCharacterName("Bea"); }, {"Name: Ada → Bea"}},
+        JournalCase{"grant",
+                    [](TCharacterDocument& d) { ASSERT_EQ(d.Rules().GrantExperience(5, "Session 4", "2026-12-12"), ""); },
+                    {"Experience +5: Session 4"}},
+        JournalCase{"body and a skill",
+                    [](TCharacterDocument& d) {
+                        d.Rules().FindMortalVessel()->Level = 3;
+                        ASSERT_EQ(d.Rules().BuySkill(14, "2", "Occult"), "");
+                    },
+                    {"Skill " + Skills()[14]->Name + " (Occult) added (level 2)", "Vessel Mortal Vessel 0 → 3"}}),
+    test::NameCasesBy(&JournalCase::what));
+
+TEST_F(CharacterDocument, TheJournalOutlivesUndoAndAFailedSave) {
+    const std::string file = File("ada.hcs");
+    TCharacterDocument document;
+    document.Today = [] { return std::string("2026-12-13"); };
+    MakeMortal(document, "Ada");
+    document.Save(file);
+    document.Rules().SetCharacterName("Bea");
+    document.History().Record(document.Character(), "rename");
+    document.Save(file);
+    ASSERT_EQ(document.Character().Journal.size(), 1u);
+
+    // Undo takes the name back, not what the save wrote of it.
+    ASSERT_TRUE(document.StepThroughHistory(true));
+    EXPECT_EQ(document.Character().Name, "Ada");
+    EXPECT_EQ(document.Character().Journal.size(), 1u);
+    ASSERT_TRUE(document.StepThroughHistory(false));
+    EXPECT_EQ(document.Character().Journal.size(), 1u);
+
+    // A save that writes nothing keeps no entry of it.
+    document.Rules().SetCharacterName("Cid");
+    document.History().Record(document.Character(), "rename");
+    EXPECT_THROW(document.Save(File("no-such-folder/ada.hcs")), ECharacterFileError);
+    EXPECT_EQ(document.Character().Journal.size(), 1u);
+    document.Save(file);
+    ASSERT_EQ(document.Character().Journal.size(), 2u);
+    EXPECT_EQ(document.Character().Journal.back().Changes, std::vector<std::string>{"Name: Bea → Cid"});
+
+    // Every state of the history keeps both entries: back to the first
+    // name, and to another character and back.
+    ASSERT_TRUE(document.StepThroughHistory(true));
+    ASSERT_TRUE(document.StepThroughHistory(true));
+    EXPECT_EQ(document.Character().Name, "Ada");
+    EXPECT_EQ(document.Character().Journal.size(), 2u);
+    ASSERT_TRUE(document.StepThroughHistory(false));
+    ASSERT_TRUE(document.StepThroughHistory(false));
+    document.ReplaceUnsaved(std::make_unique<THalvaneCharacter>());
+    document.History().Record(document.Character(), "new random");
+    EXPECT_TRUE(document.Character().Journal.empty());
+    ASSERT_TRUE(document.StepThroughHistory(true));
+    EXPECT_EQ(document.Character().Name, "Cid");
+    EXPECT_EQ(document.Character().Journal.size(), 2u);
 }
 
 } // namespace

@@ -45,6 +45,8 @@ public:
     // The random character dialog's answers: a request, or none to cancel.
     std::deque<std::optional<TRandomCharacterRequest>> randomAnswers;
     int randomAsked = 0;
+    std::deque<std::optional<TGrantRequest>> grantAnswers;
+    std::vector<std::vector<TJournalEntry>> journalsShown;
     TFileDialogRequest lastOpenRequest, lastSaveRequest;
     int saveDialogs = 0, previewsOpened = 0, previewsRefilled = 0, aboutsShown = 0;
     std::unique_ptr<TfrmCharacterSheet> sheet;
@@ -69,6 +71,7 @@ public:
         unused(openFiles.size(), "file(s) to open");
         unused(saveFiles.size(), "file(s) to save to");
         unused(randomAnswers.size(), "random character answer(s)");
+        unused(grantAnswers.size(), "grant answer(s)");
         unused(restoreAnswers.size(), "restore answer(s)");
         unused(changedAnswers.size(), "file-changed answer(s)");
         return left;
@@ -135,6 +138,10 @@ public:
         return Next(randomAnswers, std::optional<TRandomCharacterRequest>(), QStringLiteral("random character dialog"),
                     QString());
     }
+    std::optional<TGrantRequest> AskGrantExperience(QWidget*) override {
+        return Next(grantAnswers, std::optional<TGrantRequest>(), QStringLiteral("grant experience dialog"), QString());
+    }
+    void ShowJournal(QWidget*, const std::vector<TJournalEntry>& journal) override { journalsShown.push_back(journal); }
 
 private:
     template <class T>

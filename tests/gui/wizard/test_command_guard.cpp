@@ -71,6 +71,11 @@ public:
         Unexpected(QStringLiteral("random character"));
         return std::nullopt;
     }
+    std::optional<TGrantRequest> AskGrantExperience(QWidget*) override {
+        Unexpected(QStringLiteral("grant experience"));
+        return std::nullopt;
+    }
+    void ShowJournal(QWidget*, const std::vector<TJournalEntry>&) override { Unexpected(QStringLiteral("journal")); }
 
 private:
     static void Unexpected(const QString& what) { QFAIL(qPrintable(QStringLiteral("unexpected dialog: ") + what)); }

@@ -5,6 +5,7 @@
 // offscreen platform; the questions go through a scripted seam, except in
 // the crash test, whose half that is killed runs the program's own dialogs.
 
+#include "core/creation/uExperience.h"
 #include "core/store/uHalvaneFileCalls.h"
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uRecoveryFiles.h"
@@ -523,7 +524,12 @@ private slots:
         QCOMPARE(dialogs->changedQuestions.size(), 1);
         QCOMPARE(dialogs->informations.size(), 1);
         dialogs->informations.clear();
-        QCOMPARE(ReadBytes(source), lost);
+        // The file holds the copy's character, and its journal what changed
+        // since the file the copy came from (the name).
+        QCOMPARE(ReadBytes(source),
+                 QByteArray(lost).replace("</Character>", "<Journal><Entry date=\"" + QByteArray::fromStdString(TodayIso()) +
+                                                             "\"><Change text=\"Name: Nathaniel → Nathaniel Lost\"/>"
+                                                             "</Entry></Journal></Character>"));
         QVERIFY(Copies(Folder()).isEmpty());
 
         QVERIFY(!LeaveCopyBehind(source, QStringLiteral(" Again")).isEmpty());

@@ -4,6 +4,7 @@
 
 #include "app/uLanguageFiles.h"
 #include "core/creation/uCharacterHistory.h"
+#include "core/creation/uExperience.h"
 #include "core/creation/uRandomCharacter.h"
 #include "core/store/uHalvaneFileCalls.h"
 #include "core/store/uHalvaneXMLDAO.h"
@@ -16,7 +17,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QTreeWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -904,6 +909,106 @@ private slots:
         refused.Concept = ConceptRow::Demon;
         refused.Superior = SuperiorRow::FirstArchangel;
         QCOMPARE(QString::fromStdString(RandomRequestProblem(refused)), randomRefusal);
+    }
+
+    // A game master's grant after creation: one step of the history, spent
+    // on the steps, written to the file with the journal, read back, and
+    // the journal shown newest first.
+    void grantSpendSaveReopenAndReadTheJournal() {
+        TRandomCharacterRequest request;
+        request.Seed = 7;
+        request.Concept = ConceptRow::Demon;
+        dialogs->randomAnswers = {request};
+        Find<QAction>("miNewRandom")->trigger();
+        const QString file = folder->filePath(QStringLiteral("demon.hcs"));
+        dialogs->saveFiles = {file};
+        Find<QAction>("miSave")->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        QCOMPARE(Find<QPushButton>("stStillToDo")->text(), QStringLiteral("The character is complete."));
+
+        QCOMPARE(Find<QAction>("miGrantExperience")->text(), QStringLiteral("&Grant Experience..."));
+        dialogs->grantAnswers = {std::nullopt};
+        Find<QAction>("miGrantExperience")->trigger();
+        QVERIFY(Record().Experience.empty());
+        QVERIFY(!window->HasUnsavedChanges());
+        dialogs->grantAnswers = {TGrantRequest{5, "Session 4", "2026-12-13"}};
+        Find<QAction>("miGrantExperience")->trigger();
+        QCOMPARE(Record().Experience, (std::vector<TExperienceGrant>{{"2026-12-13", 5, "Session 4"}}));
+        QCOMPARE(Find<QAction>("miUndo")->text(), QStringLiteral("&Undo Grant Experience"));
+        QCOMPARE(Find<QPushButton>("stStillToDo")->text(),
+                 QStringLiteral("The character is complete; 5 experience points to spend."));
+        Find<QAction>("miUndo")->trigger();
+        QVERIFY(Record().Experience.empty());
+        Find<QAction>("miRedo")->trigger();
+        QCOMPARE(Record().Experience.size(), std::size_t{1});
+
+        ClickTab(StepSkills);
+        ChooseText("cbAvailableSkills", QStringLiteral("Knowledge"));
+        Type("edSkillLevel", QStringLiteral("5"));
+        Type("edSkillSpecification", QStringLiteral("Occult"));
+        Click("btSkillBuy");
+        QCOMPARE(Find<QGroupBox>("gbSkills")->title(), QStringLiteral("Resources: 0"));
+        QCOMPARE(Find<QPushButton>("stStillToDo")->text(), QStringLiteral("The character is complete."));
+
+        dialogs->saveFiles = {file};
+        Find<QAction>("miSave")->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File saved sucessfully!")});
+        const std::vector<TJournalEntry> journal = {
+            {TodayIso(), {"Skill Knowledge (Occult) added (level 5)", "Experience +5: Session 4"}}};
+        QCOMPARE(Record().Journal, journal);
+
+        Find<QAction>("miNew")->trigger();
+        QVERIFY(Record().Journal.empty());
+        dialogs->openFiles = {file};
+        Find<QAction>("miLoad")->trigger();
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("File loaded sucessfully!")});
+        QCOMPARE(Record().Journal, journal);
+        QCOMPARE(Record().Experience.size(), std::size_t{1});
+        Find<QAction>("miJournal")->trigger();
+        QCOMPARE(dialogs->journalsShown, std::vector<std::vector<TJournalEntry>>{journal});
+    }
+
+    // The program's own dialogs: the grant's fields as typed, and the
+    // journal newest first with each save's changes beneath it.
+    void standardGrantAndJournalDialogs() {
+        TStandardDialogs standard;
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Grant Experience"));
+            auto* date = dialog->findChild<QDateEdit*>(QStringLiteral("edGrantDate"));
+            QCOMPARE(date->date(), QDate::currentDate());
+            dialog->findChild<QSpinBox*>(QStringLiteral("edGrantPoints"))->setValue(7);
+            dialog->findChild<QLineEdit*>(QStringLiteral("edGrantNote"))->setText(QStringLiteral("Session 5"));
+            date->setDate(QDate(2026, 12, 20));
+            answered = true;
+            dialog->accept();
+        });
+        const std::optional<TGrantRequest> grant = standard.AskGrantExperience(window.get());
+        QVERIFY(answered);
+        QVERIFY(grant.has_value());
+        QCOMPARE(grant->Points, 7);
+        QCOMPARE(grant->Note, std::string("Session 5"));
+        QCOMPARE(grant->Date, std::string("2026-12-20"));
+
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("twJournal"));
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                shown << tree->topLevelItem(i)->text(0);
+                for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+                    shown << QStringLiteral("  ") + tree->topLevelItem(i)->child(j)->text(0);
+            }
+            dialog->reject();
+        });
+        standard.ShowJournal(window.get(), {{"2026-12-01", {"Experience +5: Session 4"}},
+                                            {"2026-12-08", {"Name: Ada → Bea", "Skill Dodge 1 → 2"}}});
+        QCOMPARE(shown, (QStringList{QStringLiteral("Saved 2026-12-08: 2 changes"), QStringLiteral("  Name: Ada → Bea"),
+                                     QStringLiteral("  Skill Dodge 1 → 2"), QStringLiteral("Saved 2026-12-01: 1 change"),
+                                     QStringLiteral("  Experience +5: Session 4")}));
     }
 
     void aboutGoesThroughTheSeam() {
