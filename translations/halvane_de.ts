@@ -819,6 +819,10 @@
         <source>it is not a PNG picture</source>
         <translation>es ist kein PNG-Bild</translation>
     </message>
+    <message>
+        <source>the date of a journal entry must be a date written YYYY-MM-DD</source>
+        <translation>das Datum eines Journaleintrags muss ein Datum der Form JJJJ-MM-TT sein</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1365,6 +1369,207 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>TCharacterDiff</name>
+    <message>
+        <source>(none)</source>
+        <translation>(keins)</translation>
+    </message>
+    <message>
+        <source>Skill %1</source>
+        <extracomment>A skill in the list of changes. %1: its name.</extracomment>
+        <translation>Fertigkeit %1</translation>
+    </message>
+    <message>
+        <source>Skill %1 (%2)</source>
+        <extracomment>A skill in the list of changes. %1: its name; %2: its specification.</extracomment>
+        <translation>Fertigkeit %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Song %1 (%2)</source>
+        <extracomment>A song in the list of changes. %1: its name; %2: its realm.</extracomment>
+        <translation>Lied %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Servant %1 (%2)</source>
+        <extracomment>A servant in the list of changes. %1: its description; %2: its class.</extracomment>
+        <translation>Diener %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Vessel %1</source>
+        <extracomment>A vessel in the list of changes. %1: its description.</extracomment>
+        <translation>Hülle %1</translation>
+    </message>
+    <message>
+        <source>charisma</source>
+        <translation>Charisma</translation>
+    </message>
+    <message>
+        <source>role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>role level</source>
+        <translation>Rollenstufe</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Artifact %1</source>
+        <extracomment>An artifact in the list of changes. %1: its description.</extracomment>
+        <translation>Artefakt %1</translation>
+    </message>
+    <message>
+        <source>realm</source>
+        <translation>Sphäre</translation>
+    </message>
+    <message>
+        <source>skill</source>
+        <translation>Fertigkeit</translation>
+    </message>
+    <message>
+        <source>song</source>
+        <translation>Lied</translation>
+    </message>
+    <message>
+        <source>reliquary type</source>
+        <translation>Reliquiartyp</translation>
+    </message>
+    <message>
+        <source>Discord %1</source>
+        <extracomment>A discord in the list of changes. %1: its name.</extracomment>
+        <translation>Dissonanz %1</translation>
+    </message>
+    <message>
+        <source>Discord %1 (%2)</source>
+        <extracomment>A discord in the list of changes. %1: its name; %2: its specification.</extracomment>
+        <translation>Dissonanz %1 (%2)</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Attunement %1</source>
+        <extracomment>An attunement in the list of changes. %1: its name.</extracomment>
+        <translation>Einstimmung %1</translation>
+    </message>
+    <message>
+        <source>Experience +%1</source>
+        <extracomment>A grant in the list of changes. %1: its points.</extracomment>
+        <translation>Erfahrung +%1</translation>
+    </message>
+    <message>
+        <source>Experience +%1: %2</source>
+        <extracomment>A grant in the list of changes. %1: its points; %2: its note, such as &quot;Session 4&quot;.</extracomment>
+        <translation>Erfahrung +%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <extracomment>A change of a value. %1: what changed; %2: the value before; %3: the value after.</extracomment>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <extracomment>%1: a thing the character gained or lost, such as &quot;Distinction Courage&quot;.</extracomment>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 removed (level %2)</source>
+        <extracomment>%1: a resource, such as &quot;Skill Dodge&quot;; %2: its level.</extracomment>
+        <translation>%1 entfernt (Stufe %2)</translation>
+    </message>
+    <message>
+        <source>%1 added (level %2)</source>
+        <extracomment>%1: a resource, such as &quot;Skill Dodge&quot;; %2: its level.</extracomment>
+        <translation>%1 hinzugefügt (Stufe %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <extracomment>%1: a resource, such as &quot;Skill Dodge&quot;; %2: the level before; %3: after.</extracomment>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 → %4</source>
+        <translation>%1: %2 %3 → %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <translation>Konzept</translation>
+    </message>
+    <message>
+        <source>Celestial kind</source>
+        <translation>Celestiale Art</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Oberhaupt</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Corporeal forces</source>
+        <translation>Corporeal-Kräfte</translation>
+    </message>
+    <message>
+        <source>Ethereal forces</source>
+        <translation>Ethereal-Kräfte</translation>
+    </message>
+    <message>
+        <source>Celestial forces</source>
+        <translation>Celestial-Kräfte</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Agility</source>
+        <translation>Gewandtheit</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Intelligenz</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>Will</source>
+        <translation>Wille</translation>
+    </message>
+    <message>
+        <source>Perception</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>Creation resource points</source>
+        <translation>Ressourcenpunkte der Erschaffung</translation>
+    </message>
+    <message>
+        <source>Distinction %1</source>
+        <extracomment>A distinction in the list of changes. %1: its name.</extracomment>
+        <translation>Auszeichnung %1</translation>
+    </message>
+    <message>
+        <source>%1 withdrawn</source>
+        <extracomment>A grant taken back. %1: the grant, as &quot;Experience +5: Session 4&quot;.</extracomment>
+        <translation>%1 zurückgenommen</translation>
+    </message>
+</context>
+<context>
     <name>TCharacterNeeds</name>
     <message>
         <source>You must choose a character concept!</source>
@@ -1465,6 +1670,14 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <source>spend the characteristic points left: %1</source>
         <comment>the realms with points left and how many, as &quot;corporeal 2, ethereal 1&quot;</comment>
         <translation>übrige Eigenschaftspunkte ausgeben: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n experience point(s) to spend</source>
+        <extracomment>A still-to-do item for points a game master granted after creation. %n: a number of points.</extracomment>
+        <translation>
+            <numerusform>%n Erfahrungspunkt auszugeben</numerusform>
+            <numerusform>%n Erfahrungspunkte auszugeben</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1793,23 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <message>
         <source>You must detail a specification for this discord.</source>
         <translation>Sie müssen für diese Dissonanz eine Spezialisierung angeben.</translation>
+    </message>
+</context>
+<context>
+    <name>TExperience</name>
+    <message>
+        <source>A grant gives 1 to %1 points.</source>
+        <extracomment>%1: the most points one grant may give.</extracomment>
+        <translation>Eine Vergabe bringt 1 bis %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>The date of a grant must be a date written YYYY-MM-DD.</source>
+        <translation>Das Datum einer Vergabe muss ein Datum der Form JJJJ-MM-TT sein.</translation>
+    </message>
+    <message>
+        <source>The note of a grant may hold at most %1 bytes.</source>
+        <extracomment>%1: a number of bytes.</extracomment>
+        <translation>Die Notiz einer Vergabe darf höchstens %1 Bytes enthalten.</translation>
     </message>
 </context>
 <context>
@@ -1964,6 +2194,55 @@ Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>Grant Experience</source>
+        <translation>Erfahrung vergeben</translation>
+    </message>
+    <message>
+        <source>Session 4</source>
+        <comment>an example of a grant&apos;s note</comment>
+        <translation>Sitzung 4</translation>
+    </message>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Punkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Notiz:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>The points are spent on the same steps, under the same rules and costs as at creation.</source>
+        <translation>Die Punkte werden in denselben Schritten ausgegeben, nach denselben Regeln und Kosten wie bei der Erschaffung.</translation>
+    </message>
+    <message>
+        <source>&amp;Grant</source>
+        <translation>&amp;Vergeben</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1: %n change(s)</source>
+        <extracomment>A save in the journal. %1: its date, YYYY-MM-DD; %n: how many changes it made.</extracomment>
+        <translation>
+            <numerusform>Gespeichert am %1: %n Änderung</numerusform>
+            <numerusform>Gespeichert am %1: %n Änderungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing yet: each save of a character that has a file notes what changed.</source>
+        <translation>Noch nichts: Jedes Speichern eines Charakters, der schon eine Datei hat, vermerkt, was sich geändert hat.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
 </context>
 <context>
     <name>TUndoStep</name>
@@ -2091,6 +2370,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Edit Notes</source>
         <translation>Notizen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Grant Experience</source>
+        <translation>Erfahrung vergeben</translation>
     </message>
 </context>
 <context>
@@ -2629,6 +2912,14 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>&amp;Notes...</source>
         <translation>&amp;Notizen...</translation>
     </message>
+    <message>
+        <source>&amp;Grant Experience...</source>
+        <translation>Erfahrung &amp;vergeben...</translation>
+    </message>
+    <message>
+        <source>&amp;Journal...</source>
+        <translation>&amp;Journal...</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TNotesWindow</name>
@@ -2930,6 +3221,11 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>Still to do (%1): %2</source>
         <comment>how many things are still to do, the first of them</comment>
         <translation>Noch offen (%1): %2</translation>
+    </message>
+    <message>
+        <source>The character is complete; %1.</source>
+        <comment>what is left of the grants: 5 experience points to spend</comment>
+        <translation>Der Charakter ist vollständig; %1.</translation>
     </message>
 </context>
 <context>
@@ -3643,6 +3939,52 @@ steht auf stderr) oder falscher Aufruf.</translation>
     <message>
         <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
         <translation>Ein leerer Bogen kann nicht in der Sprache „%1“ gezeichnet werden: Für sie gibt es keine Übersetzung.</translation>
+    </message>
+    <message>
+        <source>tell what differs between the characters of A and B</source>
+        <translation>sagen, worin sich die Charaktere von A und B unterscheiden</translation>
+    </message>
+    <message>
+        <source>diff takes A B [--json]</source>
+        <translation>diff erwartet A B [--json]</translation>
+    </message>
+    <message>
+        <source>grant N experience points to the character of each FILE</source>
+        <translation>dem Charakter jeder DATEI N Erfahrungspunkte vergeben</translation>
+    </message>
+    <message>
+        <source>--points takes a whole number, not &quot;%1&quot;</source>
+        <translation>--points erwartet eine ganze Zahl, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>No character was granted anything: every file must be read first.</source>
+        <translation>Kein Charakter hat etwas erhalten: Zuerst muss jede Datei gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be replaced (%2); no character was granted anything.</source>
+        <extracomment>%1: a file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1: kann nicht ersetzt werden (%2); kein Charakter hat etwas erhalten.</translation>
+    </message>
+    <message>
+        <source>%1: not granted</source>
+        <extracomment>%1: a file.</extracomment>
+        <translation>%1: nicht vergeben</translation>
+    </message>
+    <message>
+        <source>%1: granted %2 points, %3 left to spend</source>
+        <extracomment>In grant&apos;s output. %1: a file; %2: the points granted; %3: the resource points now left to spend.</extracomment>
+        <translation>%1: %2 Punkte vergeben, %3 noch auszugeben</translation>
+    </message>
+    <message>
+        <source>grant takes --points N [--note TEXT] [--date YYYY-MM-DD] FILE...</source>
+        <translation>grant erwartet --points N [--note TEXT] [--date YYYY-MM-DD] DATEI...</translation>
+    </message>
+    <message>
+        <source>grant: 0 every character got the grant, 1 one did not, 2 a file cannot be
+read or wrong usage. diff: 0 the same, 1 they differ, 2 a file cannot be read.</source>
+        <translation>grant: 0 jeder Charakter hat die Vergabe erhalten, 1 einer nicht, 2 eine Datei
+ist nicht lesbar oder falscher Aufruf. diff: 0 gleich, 1 verschieden, 2 eine
+Datei ist nicht lesbar.</translation>
     </message>
 </context>
 </TS>

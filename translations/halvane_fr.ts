@@ -819,6 +819,10 @@
         <source>it is not a PNG picture</source>
         <translation>ce n&apos;est pas une image PNG</translation>
     </message>
+    <message>
+        <source>the date of a journal entry must be a date written YYYY-MM-DD</source>
+        <translation>la date d&apos;une entrée du journal doit être une date écrite AAAA-MM-JJ</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1365,6 +1369,207 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
 </context>
 <context>
+    <name>TCharacterDiff</name>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Skill %1</source>
+        <extracomment>A skill in the list of changes. %1: its name.</extracomment>
+        <translation>Compétence %1</translation>
+    </message>
+    <message>
+        <source>Skill %1 (%2)</source>
+        <extracomment>A skill in the list of changes. %1: its name; %2: its specification.</extracomment>
+        <translation>Compétence %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Song %1 (%2)</source>
+        <extracomment>A song in the list of changes. %1: its name; %2: its realm.</extracomment>
+        <translation>Chant %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Servant %1 (%2)</source>
+        <extracomment>A servant in the list of changes. %1: its description; %2: its class.</extracomment>
+        <translation>Serviteur %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Vessel %1</source>
+        <extracomment>A vessel in the list of changes. %1: its description.</extracomment>
+        <translation>Réceptacle %1</translation>
+    </message>
+    <message>
+        <source>charisma</source>
+        <translation>charisme</translation>
+    </message>
+    <message>
+        <source>role</source>
+        <translation>rôle</translation>
+    </message>
+    <message>
+        <source>role level</source>
+        <translation>niveau du rôle</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>statut</translation>
+    </message>
+    <message>
+        <source>Artifact %1</source>
+        <extracomment>An artifact in the list of changes. %1: its description.</extracomment>
+        <translation>Artefact %1</translation>
+    </message>
+    <message>
+        <source>realm</source>
+        <translation>royaume</translation>
+    </message>
+    <message>
+        <source>skill</source>
+        <translation>compétence</translation>
+    </message>
+    <message>
+        <source>song</source>
+        <translation>chant</translation>
+    </message>
+    <message>
+        <source>reliquary type</source>
+        <translation>type de reliquaire</translation>
+    </message>
+    <message>
+        <source>Discord %1</source>
+        <extracomment>A discord in the list of changes. %1: its name.</extracomment>
+        <translation>Discorde %1</translation>
+    </message>
+    <message>
+        <source>Discord %1 (%2)</source>
+        <extracomment>A discord in the list of changes. %1: its name; %2: its specification.</extracomment>
+        <translation>Discorde %1 (%2)</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>niveau</translation>
+    </message>
+    <message>
+        <source>Attunement %1</source>
+        <extracomment>An attunement in the list of changes. %1: its name.</extracomment>
+        <translation>Accord %1</translation>
+    </message>
+    <message>
+        <source>Experience +%1</source>
+        <extracomment>A grant in the list of changes. %1: its points.</extracomment>
+        <translation>Expérience +%1</translation>
+    </message>
+    <message>
+        <source>Experience +%1: %2</source>
+        <extracomment>A grant in the list of changes. %1: its points; %2: its note, such as &quot;Session 4&quot;.</extracomment>
+        <translation>Expérience +%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <extracomment>A change of a value. %1: what changed; %2: the value before; %3: the value after.</extracomment>
+        <translation>%1&#xa0;: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <extracomment>%1: a thing the character gained or lost, such as &quot;Distinction Courage&quot;.</extracomment>
+        <translation>Retrait&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>Ajout&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 removed (level %2)</source>
+        <extracomment>%1: a resource, such as &quot;Skill Dodge&quot;; %2: its level.</extracomment>
+        <translation>Retrait&#xa0;: %1 (niveau %2)</translation>
+    </message>
+    <message>
+        <source>%1 added (level %2)</source>
+        <extracomment>%1: a resource, such as &quot;Skill Dodge&quot;; %2: its level.</extracomment>
+        <translation>Ajout&#xa0;: %1 (niveau %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <extracomment>%1: a resource, such as &quot;Skill Dodge&quot;; %2: the level before; %3: after.</extracomment>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 → %4</source>
+        <translation>%1&#xa0;: %2 %3 → %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <translation>Concept</translation>
+    </message>
+    <message>
+        <source>Celestial kind</source>
+        <translation>Type céleste</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Supérieur</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Corporeal forces</source>
+        <translation>Forces Corporeal</translation>
+    </message>
+    <message>
+        <source>Ethereal forces</source>
+        <translation>Forces Ethereal</translation>
+    </message>
+    <message>
+        <source>Celestial forces</source>
+        <translation>Forces Celestial</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Agility</source>
+        <translation>Agilité</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Intelligence</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Will</source>
+        <translation>Volonté</translation>
+    </message>
+    <message>
+        <source>Perception</source>
+        <translation>Perception</translation>
+    </message>
+    <message>
+        <source>Creation resource points</source>
+        <translation>Points de ressources de la création</translation>
+    </message>
+    <message>
+        <source>Distinction %1</source>
+        <extracomment>A distinction in the list of changes. %1: its name.</extracomment>
+        <translation>Distinction %1</translation>
+    </message>
+    <message>
+        <source>%1 withdrawn</source>
+        <extracomment>A grant taken back. %1: the grant, as &quot;Experience +5: Session 4&quot;.</extracomment>
+        <translation>Retrait&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>TCharacterNeeds</name>
     <message>
         <source>You must choose a character concept!</source>
@@ -1465,6 +1670,14 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <source>spend the characteristic points left: %1</source>
         <comment>the realms with points left and how many, as &quot;corporeal 2, ethereal 1&quot;</comment>
         <translation>dépenser les points de caractéristiques restants&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n experience point(s) to spend</source>
+        <extracomment>A still-to-do item for points a game master granted after creation. %n: a number of points.</extracomment>
+        <translation>
+            <numerusform>%n point d&apos;expérience à dépenser</numerusform>
+            <numerusform>%n points d&apos;expérience à dépenser</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1793,23 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <message>
         <source>You must detail a specification for this discord.</source>
         <translation>Vous devez préciser une spécialisation pour cette discorde.</translation>
+    </message>
+</context>
+<context>
+    <name>TExperience</name>
+    <message>
+        <source>A grant gives 1 to %1 points.</source>
+        <extracomment>%1: the most points one grant may give.</extracomment>
+        <translation>Une attribution donne de 1 à %1 points.</translation>
+    </message>
+    <message>
+        <source>The date of a grant must be a date written YYYY-MM-DD.</source>
+        <translation>La date d&apos;une attribution doit être une date écrite AAAA-MM-JJ.</translation>
+    </message>
+    <message>
+        <source>The note of a grant may hold at most %1 bytes.</source>
+        <extracomment>%1: a number of bytes.</extracomment>
+        <translation>La note d&apos;une attribution peut contenir au plus %1 octets.</translation>
     </message>
 </context>
 <context>
@@ -1964,6 +2194,55 @@ Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
+    <message>
+        <source>Grant Experience</source>
+        <translation>Accorder de l&apos;expérience</translation>
+    </message>
+    <message>
+        <source>Session 4</source>
+        <comment>an example of a grant&apos;s note</comment>
+        <translation>Séance 4</translation>
+    </message>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Points&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>No&amp;te&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The points are spent on the same steps, under the same rules and costs as at creation.</source>
+        <translation>Les points se dépensent aux mêmes étapes, selon les mêmes règles et aux mêmes coûts qu&apos;à la création.</translation>
+    </message>
+    <message>
+        <source>&amp;Grant</source>
+        <translation>A&amp;ccorder</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1: %n change(s)</source>
+        <extracomment>A save in the journal. %1: its date, YYYY-MM-DD; %n: how many changes it made.</extracomment>
+        <translation>
+            <numerusform>Enregistré le %1&#xa0;: %n changement</numerusform>
+            <numerusform>Enregistré le %1&#xa0;: %n changements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing yet: each save of a character that has a file notes what changed.</source>
+        <translation>Rien pour l&apos;instant&#xa0;: chaque enregistrement d&apos;un personnage qui a déjà un fichier note ce qui a changé.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
 </context>
 <context>
     <name>TUndoStep</name>
@@ -2091,6 +2370,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Edit Notes</source>
         <translation>Modifier les notes</translation>
+    </message>
+    <message>
+        <source>Grant Experience</source>
+        <translation>Accorder de l&apos;expérience</translation>
     </message>
 </context>
 <context>
@@ -2629,6 +2912,14 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>&amp;Notes...</source>
         <translation>&amp;Notes...</translation>
     </message>
+    <message>
+        <source>&amp;Grant Experience...</source>
+        <translation>Accorder de l&apos;&amp;expérience...</translation>
+    </message>
+    <message>
+        <source>&amp;Journal...</source>
+        <translation>&amp;Journal...</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TNotesWindow</name>
@@ -2930,6 +3221,11 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>Still to do (%1): %2</source>
         <comment>how many things are still to do, the first of them</comment>
         <translation>Reste à faire (%1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The character is complete; %1.</source>
+        <comment>what is left of the grants: 5 experience points to spend</comment>
+        <translation>Le personnage est complet&#xa0;; %1.</translation>
     </message>
 </context>
 <context>
@@ -3639,6 +3935,52 @@ est sur stderr) ou mauvaise utilisation.</translation>
     <message>
         <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
         <translation>Impossible de dessiner une feuille vierge dans la langue «&#xa0;%1&#xa0;»&#xa0;: il n&apos;y en a pas de traduction.</translation>
+    </message>
+    <message>
+        <source>tell what differs between the characters of A and B</source>
+        <translation>dire en quoi les personnages de A et de B diffèrent</translation>
+    </message>
+    <message>
+        <source>diff takes A B [--json]</source>
+        <translation>diff prend A B [--json]</translation>
+    </message>
+    <message>
+        <source>grant N experience points to the character of each FILE</source>
+        <translation>accorder N points d&apos;expérience au personnage de chaque FICHIER</translation>
+    </message>
+    <message>
+        <source>--points takes a whole number, not &quot;%1&quot;</source>
+        <translation>--points prend un nombre entier, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No character was granted anything: every file must be read first.</source>
+        <translation>Rien n&apos;a été accordé&#xa0;: chaque fichier doit d&apos;abord être lu.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be replaced (%2); no character was granted anything.</source>
+        <extracomment>%1: a file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1&#xa0;: ne peut pas être remplacé (%2)&#xa0;; rien n&apos;a été accordé.</translation>
+    </message>
+    <message>
+        <source>%1: not granted</source>
+        <extracomment>%1: a file.</extracomment>
+        <translation>%1&#xa0;: rien accordé</translation>
+    </message>
+    <message>
+        <source>%1: granted %2 points, %3 left to spend</source>
+        <extracomment>In grant&apos;s output. %1: a file; %2: the points granted; %3: the resource points now left to spend.</extracomment>
+        <translation>%1&#xa0;: %2 points accordés, %3 restent à dépenser</translation>
+    </message>
+    <message>
+        <source>grant takes --points N [--note TEXT] [--date YYYY-MM-DD] FILE...</source>
+        <translation>grant prend --points N [--note TEXTE] [--date AAAA-MM-JJ] FICHIER...</translation>
+    </message>
+    <message>
+        <source>grant: 0 every character got the grant, 1 one did not, 2 a file cannot be
+read or wrong usage. diff: 0 the same, 1 they differ, 2 a file cannot be read.</source>
+        <translation>grant&#xa0;: 0 chaque personnage a reçu l&apos;attribution, 1 l&apos;un ne l&apos;a pas reçue, 2 un
+fichier est illisible ou usage incorrect. diff&#xa0;: 0 identiques, 1 différents,
+2 un fichier est illisible.</translation>
     </message>
 </context>
 </TS>
