@@ -3009,6 +3009,11 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
             <numerusform>%n Charaktere, %1 vollständig</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Experience</source>
+        <comment>granted points not spent yet</comment>
+        <translation>Erfahrung</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TRecoveryCopy</name>
@@ -3985,6 +3990,11 @@ read or wrong usage. diff: 0 the same, 1 they differ, 2 a file cannot be read.</
         <translation>grant: 0 jeder Charakter hat die Vergabe erhalten, 1 einer nicht, 2 eine Datei
 ist nicht lesbar oder falscher Aufruf. diff: 0 gleich, 1 verschieden, 2 eine
 Datei ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Experience</source>
+        <comment>a column of the party roster: granted points not spent yet</comment>
+        <translation>Erfahrung</translation>
     </message>
 </context>
 </TS>

@@ -3009,6 +3009,11 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
             <numerusform>%n personnages, %1 complets</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Experience</source>
+        <comment>granted points not spent yet</comment>
+        <translation>Expérience</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TRecoveryCopy</name>
@@ -3981,6 +3986,11 @@ read or wrong usage. diff: 0 the same, 1 they differ, 2 a file cannot be read.</
         <translation>grant&#xa0;: 0 chaque personnage a reçu l&apos;attribution, 1 l&apos;un ne l&apos;a pas reçue, 2 un
 fichier est illisible ou usage incorrect. diff&#xa0;: 0 identiques, 1 différents,
 2 un fichier est illisible.</translation>
+    </message>
+    <message>
+        <source>Experience</source>
+        <comment>a column of the party roster: granted points not spent yet</comment>
+        <translation>Expérience</translation>
     </message>
 </context>
 </TS>

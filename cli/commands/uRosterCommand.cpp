@@ -66,6 +66,7 @@ json RowJson(const TPartyMember& row) {
                            {"ethereal", row.EtherealForces},
                            {"celestial", row.CelestialForces}};
         entry["resource_points_left"] = row.ResourcePointsLeft;
+        entry["unspent_experience"] = row.UnspentExperience;
         entry["still_to_do"] = row.ToDoCount;
         entry["rule_breaks"] = row.RuleBreakCount;
     }
@@ -90,15 +91,16 @@ std::string CsvField(const std::string& text) {
 }
 
 void WriteCsv(std::ostream& out, const std::vector<TPartyMember>& rows) {
-    out << "file,name,concept,kind,superior,corporeal,ethereal,celestial,resource_points_left,state,still_to_do,"
-           "rule_breaks,saved\r\n";
+    out << "file,name,concept,kind,superior,corporeal,ethereal,celestial,resource_points_left,unspent_experience,"
+           "state,still_to_do,rule_breaks,saved\r\n";
     for (const TPartyMember& row : rows) {
         const bool read = row.State != TPartyState::Unreadable;
         const auto number = [read](auto value) { return read ? std::to_string(value) : std::string(); };
         out << CsvField(row.File) << ',' << CsvField(row.Name) << ',' << CsvField(row.Concept) << ','
             << CsvField(row.Kind) << ',' << CsvField(row.Superior) << ',' << number(row.CorporealForces) << ','
             << number(row.EtherealForces) << ',' << number(row.CelestialForces) << ','
-            << number(row.ResourcePointsLeft) << ',' << PartyStateKey(row.State) << ',' << number(row.ToDoCount)
+            << number(row.ResourcePointsLeft) << ',' << number(row.UnspentExperience) << ','
+            << PartyStateKey(row.State) << ',' << number(row.ToDoCount)
             << ',' << number(row.RuleBreakCount) << ',' << SavedText(row.SavedAt) << "\r\n";
     }
 }
@@ -114,16 +116,18 @@ void WriteTable(std::ostream& out, const std::vector<TPartyMember>& rows) {
                      Tr("hcstool", "Superior", "a column of the party roster"),
                      Tr("hcstool", "Forces", "a column of the party roster: corporeal/ethereal/celestial"),
                      Tr("hcstool", "Points left", "a column of the party roster: resource points not spent"),
+                     Tr("hcstool", "Experience", "a column of the party roster: granted points not spent yet"),
                      Tr("hcstool", "State", "a column of the party roster"),
                      Tr("hcstool", "Saved", "a column of the party roster: when the file was written")});
     for (const TPartyMember& row : rows) {
         const std::string file = PathForMessage(row.File);
         if (row.State == TPartyState::Unreadable) {
-            cells.push_back({file, "", "", "", "", "", "", StateText(row), SavedText(row.SavedAt)});
+            cells.push_back({file, "", "", "", "", "", "", "", StateText(row), SavedText(row.SavedAt)});
             continue;
         }
         cells.push_back({file, PathForMessage(row.Name), row.Concept, row.Kind, PathForMessage(row.Superior),
-                         Forces(row), std::to_string(row.ResourcePointsLeft), StateText(row),
+                         Forces(row), std::to_string(row.ResourcePointsLeft), std::to_string(row.UnspentExperience),
+                         StateText(row),
                          SavedText(row.SavedAt)});
     }
     std::vector<std::size_t> widths(cells.front().size(), 0);

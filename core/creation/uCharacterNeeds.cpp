@@ -119,9 +119,7 @@ std::vector<TToDoItem> TCharacterNeeds::StillToDo() const {
                     if (ask_.StepOffered(s)) return false;
                 return true;
             }();
-            // The creation budget is spent first; what is left of the grants
-            // may wait for the next session.
-            const std::int64_t experienceLeft = std::clamp<std::int64_t>(left, 0, std::max<std::int64_t>(0, c_.TotalExperience()));
+            const std::int64_t experienceLeft = ask_.UnspentExperience();
             const std::int64_t creationLeft = left - experienceLeft;
             if (creationLeft > 0 && firstSpendingStep)
                 //: A still-to-do item. %n: a number of points.

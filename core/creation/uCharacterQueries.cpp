@@ -144,6 +144,10 @@ std::int64_t TCharacterQueries::RemainingResourcePoints() const noexcept {
     return std::int64_t{c_.ResourcePoints} + c_.TotalExperience() - c_.TotalResourceCost();
 }
 
+std::int64_t TCharacterQueries::UnspentExperience() const noexcept {
+    return std::clamp<std::int64_t>(RemainingResourcePoints(), 0, std::max<std::int64_t>(0, c_.TotalExperience()));
+}
+
 // ---------------------------------------------------------- what it holds
 
 std::vector<std::uint8_t> TCharacterQueries::SongRealmChoices() const { return SongRealmsOf(c_.Concept); }

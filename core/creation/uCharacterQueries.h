@@ -73,6 +73,10 @@ public:
     bool ResourcePointsSettled() const noexcept;
     // The creation budget and every grant, less what the resources cost.
     std::int64_t RemainingResourcePoints() const noexcept;
+    // Of the points left, those the grants gave: the creation budget is
+    // spent first, and what is left of the grants may wait for the next
+    // session.
+    std::int64_t UnspentExperience() const noexcept;
 
     // What the record holds, found as the wizard tells two things apart:
     // the first in list order with that identity.

@@ -56,8 +56,12 @@ TPartyMember ReadPartyMember(const std::string& file) {
     row.CorporealForces = c.CorporealForces.Forces;
     row.EtherealForces = c.EtherealForces.Forces;
     row.CelestialForces = c.CelestialForces.Forces;
-    row.ResourcePointsLeft = TCharacterQueries(c).RemainingResourcePoints();
-    const std::vector<TToDoItem> items = TCharacterNeeds(c).StillToDo();
+    const TCharacterQueries ask(c);
+    row.ResourcePointsLeft = ask.RemainingResourcePoints();
+    row.UnspentExperience = ask.UnspentExperience();
+    // Experience to spend leaves a character complete, as check judges it.
+    std::vector<TToDoItem> items = TCharacterNeeds(c).StillToDo();
+    std::erase_if(items, [](const TToDoItem& i) { return !LeavesIncomplete(i); });
     row.ToDoCount = items.size();
     row.RuleBreakCount = static_cast<std::size_t>(
         std::count_if(items.begin(), items.end(), [](const TToDoItem& i) { return i.Kind == TToDoKind::BreaksRule; }));

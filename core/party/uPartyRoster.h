@@ -29,8 +29,9 @@ struct TPartyMember {
     std::int32_t CorporealForces = 0;
     std::int32_t EtherealForces = 0;
     std::int32_t CelestialForces = 0;
-    std::int64_t ResourcePointsLeft = 0;
-    std::size_t ToDoCount = 0;      // items of the still-to-do list
+    std::int64_t ResourcePointsLeft = 0;  // experience not spent included
+    std::int64_t UnspentExperience = 0;   // of those, the points the grants gave
+    std::size_t ToDoCount = 0;      // items of the still-to-do list that leave it incomplete
     std::size_t RuleBreakCount = 0;  // of those, the ones that break a rule
     std::string FirstToDo;           // the first item's words, for a tooltip or a report
     // When the file was last written, seconds since 1970 (UTC); none when

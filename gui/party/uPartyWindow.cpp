@@ -80,6 +80,7 @@ TPartyWindow::TPartyWindow(const QString& folder, QWidget* parent)
     // The forces go by the game's names, as on the Forces step.
     model_->setHorizontalHeaderLabels({tr("Name"), tr("Concept"), tr("Kind"), tr("Superior"), Q(Realms[0]),
                                        Q(Realms[1]), Q(Realms[2]), tr("Points left", "resource points not spent"),
+                                       tr("Experience", "granted points not spent yet"),
                                        tr("State"), tr("Saved", "when the file was written"), tr("File")});
     shown_ = new QSortFilterProxyModel(this);
     shown_->setSourceModel(model_);
@@ -163,7 +164,8 @@ void TPartyWindow::Reload() {
         items << TextItem(Q(row.Name)) << TextItem(Q(row.Concept)) << TextItem(Q(row.Kind))
               << TextItem(Q(row.Superior));
         for (const qlonglong value : {qlonglong(row.CorporealForces), qlonglong(row.EtherealForces),
-                                      qlonglong(row.CelestialForces), qlonglong(row.ResourcePointsLeft)})
+                                      qlonglong(row.CelestialForces), qlonglong(row.ResourcePointsLeft),
+                                      qlonglong(row.UnspentExperience)})
             items << (read ? NumberItem(value) : TextItem(QString()));
         QStandardItem* state = TextItem(StateText(row));
         state->setToolTip(Q(read ? row.FirstToDo : row.Problem));

@@ -21,7 +21,10 @@ class TPartyWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The columns, in the order shown.
-    enum Column { Name, Concept, Kind, Superior, Corporeal, Ethereal, Celestial, PointsLeft, State, Saved, File, Columns };
+    enum Column {
+        Name, Concept, Kind, Superior, Corporeal, Ethereal, Celestial, PointsLeft, Experience, State, Saved, File,
+        Columns
+    };
 
     explicit TPartyWindow(const QString& folder, QWidget* parent = nullptr);
 

@@ -82,6 +82,17 @@ TEST_F(RosterFolder, ListsEachCharacterFileAndExitsByTheWorst) {
 
     std::filesystem::remove(dir_ / "b-broken.hcs");
     EXPECT_EQ(RunHcstool({"roster", dir_.string()}).Status, 0);
+
+    // Experience a game master granted and the player has not spent yet
+    // leaves the character complete, as check has it, and shows apart.
+    ASSERT_EQ(RunHcstool({"grant", "--points", "5", "--note", "Session 1", (dir_ / "a-legal.hcs").string()}).Status, 0);
+    run = RunHcstool({"roster", "--json", dir_.string()});
+    EXPECT_EQ(run.Status, 0) << run.Out << run.Err;
+    const auto granted = nlohmann::json::parse(run.Out).at(0);
+    EXPECT_EQ(granted["state"], "complete");
+    EXPECT_EQ(granted["resource_points_left"], 5);
+    EXPECT_EQ(granted["unspent_experience"], 5);
+    EXPECT_EQ(granted["still_to_do"], 0);
 }
 
 // A spreadsheet opens the CSV: quotes doubled, commas and line breaks kept
