@@ -2501,6 +2501,64 @@ can be &amp;drawn</source>
     </message>
 </context>
 <context>
+    <name>halvane::TCompareWindow</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <translation>Konzept</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Oberhaupt</translation>
+    </message>
+    <message>
+        <source>Points left</source>
+        <comment>resource points not spent</comment>
+        <translation>Punkte übrig</translation>
+    </message>
+    <message>
+        <source>Experience</source>
+        <comment>granted points not spent yet</comment>
+        <translation>Erfahrung</translation>
+    </message>
+    <message>
+        <source>Compare %1 with %2</source>
+        <comment>two files or characters</comment>
+        <translation>%1 mit %2 vergleichen</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) marked in bold, where the two differ.</source>
+        <comment>lines of the comparison</comment>
+        <translation>
+            <numerusform>%n Zeile fett markiert, wo sich beide unterscheiden.</numerusform>
+            <numerusform>%n Zeilen fett markiert, wo sich beide unterscheiden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two characters are the same.</source>
+        <translation>Die beiden Charaktere sind gleich.</translation>
+    </message>
+</context>
+<context>
     <name>halvane::TConceptPage</name>
     <message>
         <source>Character concept</source>
@@ -2920,6 +2978,10 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>&amp;Journal...</source>
         <translation>&amp;Journal...</translation>
     </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TNotesWindow</name>
@@ -3013,6 +3075,14 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>Experience</source>
         <comment>granted points not spent yet</comment>
         <translation>Erfahrung</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Vergleichen</translation>
+    </message>
+    <message>
+        <source>Choose two characters (Ctrl+click) to see them side by side.</source>
+        <translation>Zwei Charaktere wählen (Strg+Klick), um sie nebeneinander zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -3447,6 +3517,19 @@ vollständigen Charaktergenerator für das Spiel, der als Testversion vertrieben
     <message>
         <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;All files (*)</source>
         <translation>Bilder (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Compare with a character file...</source>
+        <translation>Mit einer Charakterdatei vergleichen...</translation>
+    </message>
+    <message>
+        <source>Halvane characters (*.hcs)</source>
+        <translation>Halvane-Charaktere (*.hcs)</translation>
+    </message>
+    <message>
+        <source>This window</source>
+        <comment>the character being edited, beside a file</comment>
+        <translation>Dieses Fenster</translation>
     </message>
 </context>
 <context>

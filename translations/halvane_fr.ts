@@ -2501,6 +2501,64 @@ est p&amp;uisable</translation>
     </message>
 </context>
 <context>
+    <name>halvane::TCompareWindow</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Concept</source>
+        <translation>Concept</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Supérieur</translation>
+    </message>
+    <message>
+        <source>Points left</source>
+        <comment>resource points not spent</comment>
+        <translation>Points restants</translation>
+    </message>
+    <message>
+        <source>Experience</source>
+        <comment>granted points not spent yet</comment>
+        <translation>Expérience</translation>
+    </message>
+    <message>
+        <source>Compare %1 with %2</source>
+        <comment>two files or characters</comment>
+        <translation>Comparer %1 avec %2</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>présent</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) marked in bold, where the two differ.</source>
+        <comment>lines of the comparison</comment>
+        <translation>
+            <numerusform>%n ligne en gras, là où les deux diffèrent.</numerusform>
+            <numerusform>%n lignes en gras, là où les deux diffèrent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two characters are the same.</source>
+        <translation>Les deux personnages sont identiques.</translation>
+    </message>
+</context>
+<context>
     <name>halvane::TConceptPage</name>
     <message>
         <source>Character concept</source>
@@ -2920,6 +2978,10 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>&amp;Journal...</source>
         <translation>&amp;Journal...</translation>
     </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>Co&amp;mparer avec...</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TNotesWindow</name>
@@ -3005,14 +3067,22 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>%n character(s), %1 complete</source>
         <comment>the characters in the folder, how many are complete</comment>
         <translation>
-            <numerusform>%n personnage, %1 complet</numerusform>
-            <numerusform>%n personnages, %1 complets</numerusform>
+            <numerusform>%n personnage ; complets&#xa0;: %1</numerusform>
+            <numerusform>%n personnages ; complets&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Experience</source>
         <comment>granted points not spent yet</comment>
         <translation>Expérience</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Comparer</translation>
+    </message>
+    <message>
+        <source>Choose two characters (Ctrl+click) to see them side by side.</source>
+        <translation>Choisissez deux personnages (Ctrl+clic) pour les voir côte à côte.</translation>
     </message>
 </context>
 <context>
@@ -3447,6 +3517,19 @@ pour ce jeu, très complet, distribué en version d&apos;essai.</translation>
     <message>
         <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;All files (*)</source>
         <translation>Images (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Compare with a character file...</source>
+        <translation>Comparer avec un fichier de personnage...</translation>
+    </message>
+    <message>
+        <source>Halvane characters (*.hcs)</source>
+        <translation>Personnages Halvane (*.hcs)</translation>
+    </message>
+    <message>
+        <source>This window</source>
+        <comment>the character being edited, beside a file</comment>
+        <translation>Cette fenêtre</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
@@ -108,7 +109,20 @@ TPartyWindow::TPartyWindow(const QString& folder, QWidget* parent)
 
     summary_ = new QLabel(centre);
     summary_->setObjectName(QStringLiteral("lbPartySummary"));
-    layout->addWidget(summary_);
+    compare_ = new QPushButton(tr("&Compare"), centre);
+    compare_->setObjectName(QStringLiteral("btPartyCompare"));
+    compare_->setToolTip(tr("Choose two characters (Ctrl+click) to see them side by side."));
+    compare_->setEnabled(false);
+    connect(compare_, &QPushButton::clicked, this, [this] {
+        const QStringList files = ChosenFiles();
+        if (files.size() == 2) emit CompareRequested(files[0], files[1]);
+    });
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { compare_->setEnabled(ChosenFiles().size() == 2); });
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(summary_, 1);
+    bottom->addWidget(compare_);
+    layout->addLayout(bottom);
     setCentralWidget(centre);
 
     // Changes come in bursts (a save writes a temporary file and renames
@@ -208,6 +222,14 @@ void TPartyWindow::Watch() {
     QStringList files;
     for (int r = 0; r < model_->rowCount(); ++r) files << model_->index(r, File).data(FileRole).toString();
     if (!files.isEmpty()) watcher_->addPaths(files);
+}
+
+// The files of the rows chosen, in the order shown.
+QStringList TPartyWindow::ChosenFiles() const {
+    QStringList files;
+    for (int r = 0; r < shown_->rowCount(); ++r)
+        if (table_->selectionModel()->isRowSelected(r, QModelIndex())) files << ShownFile(r);
+    return files;
 }
 
 void TPartyWindow::OpenCurrent() {

@@ -10,6 +10,7 @@
 class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTableView;
@@ -35,6 +36,7 @@ public:
     QString ShownText(int row, Column column) const;
     QTableView* Table() const noexcept { return table_; }
     QLineEdit* Filter() const noexcept { return filter_; }
+    QPushButton* CompareButton() const noexcept { return compare_; }
 
     // Reads the folder again now.
     void Reload();
@@ -44,9 +46,12 @@ signals:
     void OpenRequested(const QString& file);
     // The table now shows the folder as it is.
     void Reloaded();
+    // Compare was pressed with these two rows chosen.
+    void CompareRequested(const QString& left, const QString& right);
 
 private:
     void OpenCurrent();
+    QStringList ChosenFiles() const;
     void ScheduleReload();
     void Watch();
 
@@ -56,6 +61,7 @@ private:
     QTableView* table_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QLabel* summary_ = nullptr;
+    QPushButton* compare_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* reload_ = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "core/creation/uRandomCharacter.h"
 #include "gui/document/uRecentFiles.h"
 #include "gui/document/uRecoveryOffer.h"
+#include "core/store/uHalvaneXMLDAO.h"
+#include "gui/party/uCompareWindow.h"
 #include "gui/party/uPartyWindow.h"
 #include "gui/sheet/uArtwork.h"
 #include "core/store/uPortrait.h"
@@ -303,6 +305,12 @@ void TfrmCharacterCreation::ConnectMenu() {
             dialogs_.ExistingFolder(this, tr("Open a party folder..."), recent ? recent->PartyFolder() : QString());
         if (!folder.isEmpty()) OpenPartyFolder(folder);
     });
+    connect(menu_->miCompareWith, &QAction::triggered, this, [this] {
+        TFileDialogRequest request;
+        request.Title = tr("Compare with a character file...");
+        request.Filter = tr("Halvane characters (*.hcs)");
+        if (const QString file = dialogs_.OpenFileName(this, request); !file.isEmpty()) CompareWithFile(file);
+    });
     command(menu_->miSave, [this] { files_->Save(); });
     connect(menu_->miPrint, &QAction::triggered, this, &TfrmCharacterCreation::miPrintClick);
     command(menu_->miExportPdf, [this] { files_->ExportPdf(menu_->miPencil->isChecked()); });
@@ -330,6 +338,13 @@ TPartyWindow* TfrmCharacterCreation::OpenPartyFolder(const QString& folder) {
     // A window of its own that closes with this one; what it opens comes here,
     // as a recent character would.
     auto* party = new TPartyWindow(folder, this);
+    connect(party, &TPartyWindow::CompareRequested, this, [this, party](const QString& left, const QString& right) {
+        RunGuarded(dialogs_, party, [&] {
+            const auto a = LoadForComparison(left), b = LoadForComparison(right);
+            auto* compare = new TCompareWindow(*a, QFileInfo(left).fileName(), *b, QFileInfo(right).fileName(), party);
+            compare->show();
+        });
+    });
     connect(party, &TPartyWindow::OpenRequested, this, [this](const QString& file) {
         guard_.Run(TUndoStep::Unnamed(), [this, file] {
             if (files_->OpenChosen(file)) ShowConceptStep();
@@ -341,6 +356,25 @@ TPartyWindow* TfrmCharacterCreation::OpenPartyFolder(const QString& folder) {
     PlaceWindow(party, party->size(), nullptr, &beside);
     party->show();
     return party;
+}
+
+std::unique_ptr<THalvaneCharacter> TfrmCharacterCreation::LoadForComparison(const QString& file) {
+    THalvaneXMLDAO store;
+    store.FileName = QFile::encodeName(file).toStdString();
+    return store.Load();
+}
+
+// The file on the left, as it was; this window's character on the right, as
+// it is now, saved or not.
+TCompareWindow* TfrmCharacterCreation::CompareWithFile(const QString& file) {
+    TCompareWindow* compare = nullptr;
+    RunGuarded(dialogs_, this, [&] {
+        const auto before = LoadForComparison(file);
+        compare = new TCompareWindow(*before, QFileInfo(file).fileName(), document_.Character(),
+                                     tr("This window", "the character being edited, beside a file"), this);
+        compare->show();
+    });
+    return compare;
 }
 
 void TfrmCharacterCreation::MoveOnScreen(const QPoint& designed) { PlaceWindow(this, size(), nullptr, &designed); }

@@ -32,6 +32,7 @@ class TPageControl;
 class TToDoStrip;
 class TWindowRegistry;
 class TPartyWindow;
+class TCompareWindow;
 class TWizardPage;
 
 
@@ -62,6 +63,8 @@ public:
     // Opens the party window for a folder of characters (File, Open Party
     // Folder); a row opened there is loaded here.
     TPartyWindow* OpenPartyFolder(const QString& folder);
+    // File, Compare With: the character in file beside this window's.
+    TCompareWindow* CompareWithFile(const QString& file);
     // Moves the window to its designed place, or as little as needed to be
     // wholly on the screen.
     void MoveOnScreen(const QPoint& designed);
@@ -92,6 +95,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static std::unique_ptr<THalvaneCharacter> LoadForComparison(const QString& file);
     void FormCreate();
     void ConnectMenu();
     // Makes the page of the next step inside the page control, with its tab

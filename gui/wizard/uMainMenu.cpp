@@ -30,6 +30,7 @@ TMainMenu::TMainMenu(QMainWindow& window) : QObject(&window), window_(window) {
     miOpenRecent = miFile->addMenu(tr("Open &Recent"));
     miOpenRecent->setObjectName(QStringLiteral("miOpenRecent"));
     miOpenPartyFolder = item("miOpenPartyFolder", tr("Open P&arty Folder..."), QKeySequence(), "");
+    miCompareWith = item("miCompareWith", tr("Compare &With..."), QKeySequence(), "");
     miSave = item("miSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), artwork::MenuSave);
     miPrint = item("miPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), artwork::MenuPrint);
     miExportPdf = item("miExportPdf", tr("&Export PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E), "");

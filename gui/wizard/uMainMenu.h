@@ -24,6 +24,7 @@ public:
     QAction* miLoad = nullptr;
     QMenu* miOpenRecent = nullptr;
     QAction* miOpenPartyFolder = nullptr;
+    QAction* miCompareWith = nullptr;
     QAction* miSave = nullptr;
     QAction* miPrint = nullptr;
     QAction* miExportPdf = nullptr;

@@ -1,6 +1,7 @@
 // File, Open Party Folder: a game master's folder of characters as one
 // table, kept current, opened row by row into the window, and never written.
 
+#include "gui/party/uCompareWindow.h"
 #include "gui/party/uPartyWindow.h"
 #include "WindowFixture.h"
 
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -43,6 +47,16 @@ class TestWindowParty : public TWindowFixture {
         auto* party = window->findChild<TPartyWindow*>();
         if (party != nullptr && !QTest::qWaitForWindowExposed(party)) return nullptr;
         return party;
+    }
+    // The comparison's lines: what, left, right, and whether marked.
+    static QStringList Lines(const TCompareWindow& compare) {
+        QStringList lines;
+        const QTableWidget* table = compare.Table();
+        for (int row = 0; row < table->rowCount(); ++row)
+            lines << QStringLiteral("%1 | %2 | %3%4")
+                         .arg(table->item(row, 0)->text(), table->item(row, 1)->text(), table->item(row, 2)->text(),
+                              table->item(row, 0)->font().bold() ? QStringLiteral(" *") : QString());
+        return lines;
     }
     static QStringList Names(const TPartyWindow& party) {
         QStringList names;
@@ -141,6 +155,52 @@ private slots:
         QCOMPARE(Record().Name, std::string("Nathaniel"));
         QCOMPARE(dialogs->saveQuestions.size(), 2);
         dialogs->TakeInformations();
+    }
+
+    // Two rows chosen in the party window, side by side; the summary lines
+    // marked only where they differ, then every difference.
+    void comparesTwoCharacters() {
+        Copy("rules/legal-angel.hcs", QStringLiteral("a.hcs"));
+        Copy("rules/discord-level-9.hcs", QStringLiteral("b.hcs"));
+        TPartyWindow* party = OpenParty();
+        QVERIFY(party != nullptr);
+        QVERIFY(!party->CompareButton()->isEnabled());
+        party->Table()->selectRow(0);
+        QVERIFY(!party->CompareButton()->isEnabled());
+        party->Table()->selectAll();
+        QVERIFY(party->CompareButton()->isEnabled());
+        QTest::mouseClick(party->CompareButton(), Qt::LeftButton);
+        auto* compare = party->findChild<TCompareWindow*>();
+        QVERIFY(compare != nullptr);
+        const QStringList lines = Lines(*compare);
+        QVERIFY2(lines.contains(QStringLiteral("Name | Ariel | Ariel")), qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.contains(QStringLiteral("Points left | 0 | 24 *")), qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.filter(QStringLiteral("Fear")).size() >= 1, qPrintable(lines.join(u'\n')));
+        QVERIFY(compare->MarkedRows() >= 2);
+
+        // File, Compare With: the file beside this window's character; a
+        // character beside its own file is the same.
+        window->OpenCharacterFile(QDir(folder->path()).filePath(QStringLiteral("a.hcs")));
+        dialogs->TakeInformations();
+        dialogs->openFiles = {QDir(folder->path()).filePath(QStringLiteral("a.hcs"))};
+        Find<QAction>("miCompareWith")->trigger();
+        TCompareWindow* same = nullptr;
+        for (TCompareWindow* w : window->findChildren<TCompareWindow*>(Qt::FindDirectChildrenOnly)) same = w;
+        QVERIFY(same != nullptr);
+        QCOMPARE(same->MarkedRows(), 0);
+        QCOMPARE(same->findChild<QLabel*>(QStringLiteral("lbCompareSummary"))->text(),
+                 QStringLiteral("The two characters are the same."));
+        Type("edName", QStringLiteral("Uriel"));
+        QVERIFY(window->CompareWithFile(QDir(folder->path()).filePath(QStringLiteral("a.hcs"))) != nullptr);
+        TCompareWindow* changed = nullptr;
+        for (TCompareWindow* w : window->findChildren<TCompareWindow*>(Qt::FindDirectChildrenOnly)) changed = w;
+        QVERIFY(Lines(*changed).contains(QStringLiteral("Name | Ariel | Uriel *")));
+
+        // A file that cannot be read is said, and no window opens.
+        const int before = window->findChildren<TCompareWindow*>().size();
+        QVERIFY(window->CompareWithFile(QDir(folder->path()).filePath(QStringLiteral("missing.hcs"))) == nullptr);
+        QCOMPARE(dialogs->TakeErrors().size(), 1);
+        QCOMPARE(window->findChildren<TCompareWindow*>().size(), before);
     }
 };
 
