@@ -25,6 +25,13 @@ std::vector<std::string> TCommand::ReadArguments(std::span<const std::string> gi
 
 void TCommand::TakeWord(const TWord& word, std::vector<std::string>& arguments) { arguments.push_back(word.Text); }
 
+void TCommand::TakeFileWord(const TWord& word, std::vector<std::string>& files) {
+    if (word.Text.size() > 1 && word.Text.starts_with('-'))
+        //: A refused option that is also a file's name; ./%1 is how to name the file. %1: what was given.
+        throw EUsage{Arg(Tr("hcstool", "unknown option %1 (a file of that name: ./%1)"), {word.Text})};
+    files.push_back(word.Text);
+}
+
 void TCommand::CheckArguments(const std::vector<std::string>& arguments) const {
     if (arguments.size() < least_ || arguments.size() > most_)
         throw EUsage{Arg(Tr("hcstool", "%1 takes %2", "a command and its arguments"), {name_, arguments_})};

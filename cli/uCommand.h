@@ -60,6 +60,9 @@ protected:
     // A word that is none of the options: by default an argument, whatever
     // it starts with (a file may be called "-x").
     virtual void TakeWord(const TWord& word, std::vector<std::string>& arguments);
+    // For commands that take files: any other word of a dash and more is an
+    // option the command does not know; a file so named is reached as ./-x.
+    static void TakeFileWord(const TWord& word, std::vector<std::string>& files);
 
     // Checks the arguments once all are read; by default their number.
     virtual void CheckArguments(const std::vector<std::string>& arguments) const;

@@ -125,14 +125,7 @@ public:
     }
 
 protected:
-    // Any other word of a dash and more is an option check does not know;
-    // a file so named is reached as ./-x.
-    void TakeWord(const TWord& word, std::vector<std::string>& files) override {
-        if (word.Text.size() > 1 && word.Text.starts_with('-'))
-            //: A refused option that is also a file's name; ./%1 is how to name the file. %1: what was given.
-            throw EUsage{Arg(Tr("hcstool", "unknown option %1 (a file of that name: ./%1)"), {word.Text})};
-        files.push_back(word.Text);
-    }
+    void TakeWord(const TWord& word, std::vector<std::string>& files) override { TakeFileWord(word, files); }
 
     void CheckArguments(const std::vector<std::string>& files) const override {
         if (files.empty()) throw EUsage{Tr("hcstool", "check takes FILE... [--json]")};

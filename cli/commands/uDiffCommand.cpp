@@ -68,12 +68,7 @@ public:
     }
 
 protected:
-    void TakeWord(const TWord& word, std::vector<std::string>& files) override {
-        if (word.Text.size() > 1 && word.Text.starts_with('-'))
-            //: A refused option that is also a file's name; ./%1 is how to name the file. %1: what was given.
-            throw EUsage{Arg(Tr("hcstool", "unknown option %1 (a file of that name: ./%1)"), {word.Text})};
-        files.push_back(word.Text);
-    }
+    void TakeWord(const TWord& word, std::vector<std::string>& files) override { TakeFileWord(word, files); }
 
     void CheckArguments(const std::vector<std::string>& files) const override {
         if (files.size() != 2) throw EUsage{Tr("hcstool", "diff takes A B [--json]")};

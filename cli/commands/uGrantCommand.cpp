@@ -12,6 +12,7 @@
 #include "cli/uOptionParser.h"
 #include "core/creation/uCharacterDiff.h"
 #include "core/creation/uCharacterHistory.h"
+#include "core/creation/uCharacterQueries.h"
 #include "core/creation/uCreationRules.h"
 #include "core/creation/uExperience.h"
 #include "core/store/uHalvaneXMLDAO.h"
@@ -128,8 +129,7 @@ public:
                 continue;
             }
             for (const std::string& warning : store.SaveWarnings()) err << warning << '\n';
-            const std::int64_t left = std::int64_t{target.Character->ResourcePoints} +
-                                      target.Character->TotalExperience() - target.Character->TotalResourceCost();
+            const std::int64_t left = TCharacterQueries(*target.Character).RemainingResourcePoints();
             //: In grant's output. %1: a file; %2: the points granted; %3: the resource points now left to spend.
             out << Arg(Tr("hcstool", "%1: granted %2 points, %3 left to spend"),
                        {PathForMessage(target.File), std::to_string(*points_), std::to_string(left)})
@@ -139,12 +139,7 @@ public:
     }
 
 protected:
-    void TakeWord(const TWord& word, std::vector<std::string>& files) override {
-        if (word.Text.size() > 1 && word.Text.starts_with('-'))
-            //: A refused option that is also a file's name; ./%1 is how to name the file. %1: what was given.
-            throw EUsage{Arg(Tr("hcstool", "unknown option %1 (a file of that name: ./%1)"), {word.Text})};
-        files.push_back(word.Text);
-    }
+    void TakeWord(const TWord& word, std::vector<std::string>& files) override { TakeFileWord(word, files); }
 
     void CheckArguments(const std::vector<std::string>& files) const override {
         if (!points_ || files.empty())

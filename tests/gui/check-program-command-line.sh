@@ -56,6 +56,7 @@ xvfb=$!
 pid=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
 }
@@ -63,6 +64,11 @@ trap cleanup EXIT
 for _ in $(seq 600); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$scratch/display")"
+unset DBUS_SESSION_BUS_ADDRESS
+# A session bus of our own, ended with the display: without one, each Qt
+# program on it starts a bus through X11 that outlives the check, and the
+# buses left over use up the user's inotify instances.
+if command -v dbus-launch >/dev/null 2>&1; then eval "$(dbus-launch --sh-syntax)"; fi
 window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 
 # Starts the program with the arguments and sets how its start ended:

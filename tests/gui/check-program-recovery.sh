@@ -30,6 +30,7 @@ xvfb=$!
 app=
 cleanup() {
   [ -n "$app" ] && kill -9 "$app" 2>/dev/null
+  [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
 }
@@ -39,6 +40,11 @@ trap cleanup EXIT
 for _ in $(seq 600); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$scratch/display")"
+unset DBUS_SESSION_BUS_ADDRESS
+# A session bus of our own, ended with the display: without one, each Qt
+# program on it starts a bus through X11 that outlives the check, and the
+# buses left over use up the user's inotify instances.
+if command -v dbus-launch >/dev/null 2>&1; then eval "$(dbus-launch --sh-syntax)"; fi
 
 # Waits for a window whose name matches; the display is ours, so every
 # window on it is the program's. (Given a process too, xdotool answers with
