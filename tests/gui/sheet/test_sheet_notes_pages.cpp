@@ -17,15 +17,12 @@
 #include <QTextLayout>
 #include <QtMath>
 
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
+#include "ParsedPdf.h"
 
 #include <memory>
 
 using namespace halvane;
+using namespace halvane::test;
 
 namespace {
 
@@ -33,18 +30,6 @@ std::unique_ptr<THalvaneCharacter> Nathaniel() {
     THalvaneXMLDAO store;
     store.FileName = std::string(HALVANE_TEST_DATA_DIR) + "/sample/nathaniel.hcs";
     return store.Load();
-}
-
-struct TParsed {
-    QByteArray Bytes;
-    QPDF Document;
-};
-
-std::unique_ptr<TParsed> Parsed(const QByteArray& pdf) {
-    auto parsed = std::make_unique<TParsed>();
-    parsed->Bytes = pdf;
-    parsed->Document.processMemoryFile("sheet", parsed->Bytes.constData(), static_cast<std::size_t>(parsed->Bytes.size()));
-    return parsed;
 }
 
 std::vector<QPDFPageObjectHelper> Pages(QPDF& document) { return QPDFPageDocumentHelper(document).getAllPages(); }

@@ -14,17 +14,14 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
+#include "ParsedPdf.h"
 
 #include <map>
 #include <memory>
 #include <set>
 
 using namespace halvane;
+using namespace halvane::test;
 
 namespace {
 
@@ -38,20 +35,6 @@ std::unique_ptr<TfrmCharacterSheet> FilledSheet(const THalvaneCharacter& record)
     auto sheet = std::make_unique<TfrmCharacterSheet>();
     sheet->FillCharacterSheet(record);
     return sheet;
-}
-
-// A PDF read by qpdf, which reads from the bytes it is given: they are
-// kept beside it.
-struct TParsed {
-    QByteArray Bytes;
-    QPDF Document;
-};
-
-std::unique_ptr<TParsed> Parsed(const QByteArray& pdf) {
-    auto parsed = std::make_unique<TParsed>();
-    parsed->Bytes = pdf;
-    parsed->Document.processMemoryFile("sheet", parsed->Bytes.constData(), static_cast<std::size_t>(parsed->Bytes.size()));
-    return parsed;
 }
 
 QString Text(QPDFObjectHandle string) {
