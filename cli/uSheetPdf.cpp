@@ -96,6 +96,7 @@ void TSheetPdfPainter::WriteBlankSheetPdf(const std::string& fileName, const std
             if (LoadTranslations({name}).isEmpty() && !english) {
                 LoadTranslationsForEnvironment();
                 throw std::invalid_argument(Arg(
+                    //: A whole message. %1: the language code given (de, fr).
                     Tr("hcstool", "Cannot paint a blank sheet in the language \"%1\": there is no translation for it."),
                     {wanted}));
             }

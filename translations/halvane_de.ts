@@ -793,22 +793,27 @@
     </message>
     <message>
         <source>the notes (they take %1 bytes, more than the %2 notes may take)</source>
+        <extracomment>An entry in the list of what a load left out of the character. %1 and %2: numbers of bytes, grouped.</extracomment>
         <translation>die Notizen (sie belegen %1 Bytes, mehr als die %2, die Notizen belegen dürfen)</translation>
     </message>
     <message>
         <source>the portrait cannot be kept: %1</source>
+        <extracomment>Why a character was not saved. %1: why, a clause (&quot;its media type ... is neither ...&quot;).</extracomment>
         <translation>das Porträt kann nicht behalten werden: %1</translation>
     </message>
     <message>
         <source>the notes take %1 bytes, more than the %2 notes may take</source>
+        <extracomment>Why a character was not saved. %1 and %2: numbers of bytes, grouped.</extracomment>
         <translation>die Notizen belegen %1 Bytes, mehr als die %2, die Notizen belegen dürfen</translation>
     </message>
     <message>
         <source>its media type &quot;%1&quot; is neither image/jpeg nor image/png</source>
+        <extracomment>Why a portrait cannot be kept; &quot;its&quot; is the portrait&apos;s. %1: the media type found.</extracomment>
         <translation>sein Medientyp „%1“ ist weder image/jpeg noch image/png</translation>
     </message>
     <message>
         <source>it takes %1 bytes, more than the %2 a portrait may take</source>
+        <extracomment>Why a portrait cannot be kept; &quot;it&quot; is the portrait. %1 and %2: numbers of bytes, grouped.</extracomment>
         <translation>es belegt %1 Bytes, mehr als die %2, die ein Porträt belegen darf</translation>
     </message>
     <message>
@@ -1477,6 +1482,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>%1 added</source>
+        <extracomment>%1: a thing the character gained, such as &quot;Distinction Courage&quot;.</extracomment>
         <translation>%1 hinzugefügt</translation>
     </message>
     <message>
@@ -1496,6 +1502,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>%1: %2 %3 → %4</source>
+        <extracomment>%1: a resource, such as &quot;Vessel Night Nurse&quot;; %2: its field, such as &quot;charisma&quot;; %3: the value before; %4: after.</extracomment>
         <translation>%1: %2 %3 → %4</translation>
     </message>
     <message>
@@ -1920,6 +1927,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     <name>TPortraitImage</name>
     <message>
         <source>The picture &quot;%1&quot; cannot be read: %2. A portrait may be a JPEG or PNG picture, or any other picture this system reads.</source>
+        <extracomment>A whole message. %1: the picture&apos;s file; %2: the image reader&apos;s reason, in English.</extracomment>
         <translation>Das Bild „%1“ kann nicht gelesen werden: %2. Ein Porträt kann ein JPEG- oder PNG-Bild sein oder jedes andere Bild, das dieses System liest.</translation>
     </message>
     <message>
@@ -4026,6 +4034,7 @@ steht auf stderr) oder falscher Aufruf.</translation>
     </message>
     <message>
         <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
+        <extracomment>A whole message. %1: the language code given (de, fr).</extracomment>
         <translation>Ein leerer Bogen kann nicht in der Sprache „%1“ gezeichnet werden: Für sie gibt es keine Übersetzung.</translation>
     </message>
     <message>
@@ -4042,6 +4051,7 @@ steht auf stderr) oder falscher Aufruf.</translation>
     </message>
     <message>
         <source>--points takes a whole number, not &quot;%1&quot;</source>
+        <extracomment>A refused option. %1: what was given.</extracomment>
         <translation>--points erwartet eine ganze Zahl, nicht „%1“</translation>
     </message>
     <message>

@@ -793,22 +793,27 @@
     </message>
     <message>
         <source>the notes (they take %1 bytes, more than the %2 notes may take)</source>
+        <extracomment>An entry in the list of what a load left out of the character. %1 and %2: numbers of bytes, grouped.</extracomment>
         <translation>les notes (elles occupent %1 octets, plus que les %2 permis aux notes)</translation>
     </message>
     <message>
         <source>the portrait cannot be kept: %1</source>
+        <extracomment>Why a character was not saved. %1: why, a clause (&quot;its media type ... is neither ...&quot;).</extracomment>
         <translation>le portrait ne peut pas être conservé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the notes take %1 bytes, more than the %2 notes may take</source>
+        <extracomment>Why a character was not saved. %1 and %2: numbers of bytes, grouped.</extracomment>
         <translation>les notes occupent %1 octets, plus que les %2 permis aux notes</translation>
     </message>
     <message>
         <source>its media type &quot;%1&quot; is neither image/jpeg nor image/png</source>
+        <extracomment>Why a portrait cannot be kept; &quot;its&quot; is the portrait&apos;s. %1: the media type found.</extracomment>
         <translation>son type de média «&#xa0;%1&#xa0;» n&apos;est ni image/jpeg ni image/png</translation>
     </message>
     <message>
         <source>it takes %1 bytes, more than the %2 a portrait may take</source>
+        <extracomment>Why a portrait cannot be kept; &quot;it&quot; is the portrait. %1 and %2: numbers of bytes, grouped.</extracomment>
         <translation>il occupe %1 octets, plus que les %2 permis à un portrait</translation>
     </message>
     <message>
@@ -1477,6 +1482,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>%1 added</source>
+        <extracomment>%1: a thing the character gained, such as &quot;Distinction Courage&quot;.</extracomment>
         <translation>Ajout&#xa0;: %1</translation>
     </message>
     <message>
@@ -1496,6 +1502,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
     <message>
         <source>%1: %2 %3 → %4</source>
+        <extracomment>%1: a resource, such as &quot;Vessel Night Nurse&quot;; %2: its field, such as &quot;charisma&quot;; %3: the value before; %4: after.</extracomment>
         <translation>%1&#xa0;: %2 %3 → %4</translation>
     </message>
     <message>
@@ -1920,6 +1927,7 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     <name>TPortraitImage</name>
     <message>
         <source>The picture &quot;%1&quot; cannot be read: %2. A portrait may be a JPEG or PNG picture, or any other picture this system reads.</source>
+        <extracomment>A whole message. %1: the picture&apos;s file; %2: the image reader&apos;s reason, in English.</extracomment>
         <translation>Impossible de lire l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2. Un portrait peut être une image JPEG ou PNG, ou toute autre image que ce système sait lire.</translation>
     </message>
     <message>
@@ -4022,6 +4030,7 @@ est sur stderr) ou mauvaise utilisation.</translation>
     </message>
     <message>
         <source>Cannot paint a blank sheet in the language &quot;%1&quot;: there is no translation for it.</source>
+        <extracomment>A whole message. %1: the language code given (de, fr).</extracomment>
         <translation>Impossible de dessiner une feuille vierge dans la langue «&#xa0;%1&#xa0;»&#xa0;: il n&apos;y en a pas de traduction.</translation>
     </message>
     <message>
@@ -4038,6 +4047,7 @@ est sur stderr) ou mauvaise utilisation.</translation>
     </message>
     <message>
         <source>--points takes a whole number, not &quot;%1&quot;</source>
+        <extracomment>A refused option. %1: what was given.</extracomment>
         <translation>--points prend un nombre entier, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>

@@ -62,8 +62,8 @@ public:
             std::int32_t points = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
             if (error != std::errc() || end != value.data() + value.size())
-                //: A refused option. %1: what was given.
-                throw EUsage{Arg(Tr("hcstool", "--points takes a whole number, not \"%1\""), {value})};
+                throw EUsage{Arg(/*: A refused option. %1: what was given. */
+                                 Tr("hcstool", "--points takes a whole number, not \"%1\""), {value})};
             points_ = points;
         });
         parser.AddValue("--note", "TEXT", nullptr, [this](const std::string& value) { note_ = value; });

@@ -151,7 +151,9 @@ public:
         if (before == after) return;
         List.push_back({before ? TChange::Removed : TChange::Added, area, subject, {}, {}, {},
                         //: %1: a thing the character gained or lost, such as "Distinction Courage".
-                        Arg(before ? Tr("TCharacterDiff", "%1 removed") : Tr("TCharacterDiff", "%1 added"),
+                        Arg(before ? Tr("TCharacterDiff", "%1 removed")
+                                   : /*: %1: a thing the character gained, such as "Distinction Courage". */
+                                     Tr("TCharacterDiff", "%1 added"),
                             {subject})});
     }
 
@@ -185,9 +187,9 @@ public:
                             level
                                 //: %1: a resource, such as "Skill Dodge"; %2: the level before; %3: after.
                                 ? Arg(Tr("TCharacterDiff", "%1 %2 → %3"), {some.Subject, Shown(was), Shown(is)})
-                                //: %1: a resource, such as "Vessel Night Nurse"; %2: its field, such as
-                                //: "charisma"; %3: the value before; %4: after.
-                                : Arg(Tr("TCharacterDiff", "%1: %2 %3 → %4"), {some.Subject, name, Shown(was), Shown(is)})});
+                                : /*: %1: a resource, such as "Vessel Night Nurse"; %2: its field, such as
+                                     "charisma"; %3: the value before; %4: after. */
+                                  Arg(Tr("TCharacterDiff", "%1: %2 %3 → %4"), {some.Subject, name, Shown(was), Shown(is)})});
         }
     }
 };

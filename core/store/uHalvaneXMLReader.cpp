@@ -118,6 +118,7 @@ private:
     void ReadNotes(const TXMLNotesType& node) {
         std::string notes = NormalisedNotes(node.Get_Text());
         if (notes.size() > MaxNotesBytes) {
+            //: An entry in the list of what a load left out of the character. %1 and %2: numbers of bytes, grouped.
             Skip(node.Node(), Arg(Tr("CharacterFiles", "the notes (they take %1 bytes, more than the %2 notes may take)"),
                                   {Grouped(notes.size()), Grouped(MaxNotesBytes)}));
             return;

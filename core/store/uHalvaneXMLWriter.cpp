@@ -51,8 +51,10 @@ void CheckSavable(const THalvaneCharacter& c, const TMessageSubject& subject, TW
                    {std::to_string(*c.CelestialKind)}));
     if (c.Portrait)
         if (const auto problem = PortraitProblem(c.Portrait->MediaType, c.Portrait->Bytes))
+            //: Why a character was not saved. %1: why, a clause ("its media type ... is neither ...").
             refuse(Arg(Tr("CharacterFiles", "the portrait cannot be kept: %1"), {*problem}));
     if (c.Notes.size() > MaxNotesBytes)
+        //: Why a character was not saved. %1 and %2: numbers of bytes, grouped.
         refuse(Arg(Tr("CharacterFiles", "the notes take %1 bytes, more than the %2 notes may take"),
                    {Grouped(c.Notes.size()), Grouped(MaxNotesBytes)}));
     for (const TResource* r : c.Resources) {

@@ -16,9 +16,11 @@ bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.
 
 std::optional<std::string> PortraitProblem(std::string_view mediaType, std::string_view bytes) {
     if (mediaType != JpegMediaType && mediaType != PngMediaType)
+        //: Why a portrait cannot be kept; "its" is the portrait's. %1: the media type found.
         return Arg(Tr("CharacterFiles", "its media type \"%1\" is neither image/jpeg nor image/png"),
                    {std::string(mediaType.substr(0, 40))});
     if (bytes.size() > MaxPortraitBytes)
+        //: Why a portrait cannot be kept; "it" is the portrait. %1 and %2: numbers of bytes, grouped.
         return Arg(Tr("CharacterFiles", "it takes %1 bytes, more than the %2 a portrait may take"),
                    {std::to_string(bytes.size()), std::to_string(MaxPortraitBytes)});
     // The signature every file of the type starts with: a picture of

@@ -35,6 +35,7 @@ std::shared_ptr<const TPortrait> PortraitFromFile(const QString& fileName) {
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
+        //: A whole message. %1: the picture's file; %2: the image reader's reason, in English.
         throw std::runtime_error(QCoreApplication::translate("TPortraitImage", "The picture \"%1\" cannot be read: %2. A portrait may be a JPEG or PNG picture, or any other picture this system reads.")
                                      .arg(fileName, reader.errorString())
                                      .toStdString());
