@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>specification &quot;%1&quot; of skill &quot;%2&quot; (it takes none)</source>
-        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the specification; %2: the skill&apos;s name; both from the file.</extracomment>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: what the skill is about (&quot;Occult&quot; in Knowledge (Occult)); %2: the skill&apos;s name; both from the file.</extracomment>
         <translation>Spezialisierung „%1“ der Fertigkeit „%2“ (sie hat keine)</translation>
     </message>
     <message>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>specification &quot;%1&quot; of the skill of artifact &quot;%2&quot;</source>
-        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: the specification; %2: the artifact&apos;s description; both from the file.</extracomment>
+        <extracomment>An entry in the list of what a load left out of the character, after &quot;The file holds ... that this program does not keep:&quot;. %1: what the skill is about (&quot;Occult&quot; in Knowledge (Occult)); %2: the artifact&apos;s description; both from the file.</extracomment>
         <translation>Spezialisierung „%1“ der Fertigkeit des Artefakts „%2“</translation>
     </message>
     <message>
@@ -1386,7 +1386,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>Skill %1 (%2)</source>
-        <extracomment>A skill in the list of changes. %1: its name; %2: its specification.</extracomment>
+        <extracomment>A skill in the list of changes. %1: its name; %2: what it is about (&quot;Occult&quot; in Knowledge (Occult)).</extracomment>
         <translation>Fertigkeit %1 (%2)</translation>
     </message>
     <message>
@@ -1448,7 +1448,7 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
     <message>
         <source>Discord %1 (%2)</source>
-        <extracomment>A discord in the list of changes. %1: its name; %2: its specification.</extracomment>
+        <extracomment>A discord in the list of changes. %1: its name; %2: what it is about (&quot;Heights&quot; in Fear (Heights)).</extracomment>
         <translation>Dissonanz %1 (%2)</translation>
     </message>
     <message>

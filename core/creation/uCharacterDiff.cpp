@@ -46,7 +46,8 @@ public:
         Make("skill", skill.Name + '\x1f' + skill.Specification,
              //: A skill in the list of changes. %1: its name.
              WithDetail(TrNoop("TCharacterDiff", "Skill %1"),
-                        //: A skill in the list of changes. %1: its name; %2: its specification.
+                        //: A skill in the list of changes. %1: its name; %2: what it is about ("Occult" in
+                        //: Knowledge (Occult)).
                         TrNoop("TCharacterDiff", "Skill %1 (%2)"), skill.Name, skill.Specification),
              skill.Level);
     }
@@ -87,7 +88,8 @@ public:
         Make("discord", discord.Name + '\x1f' + discord.Specification,
              //: A discord in the list of changes. %1: its name.
              WithDetail(TrNoop("TCharacterDiff", "Discord %1"),
-                        //: A discord in the list of changes. %1: its name; %2: its specification.
+                        //: A discord in the list of changes. %1: its name; %2: what it is about ("Heights" in
+                        //: Fear (Heights)).
                         TrNoop("TCharacterDiff", "Discord %1 (%2)"), discord.Name, discord.Specification),
              discord.Level);
     }

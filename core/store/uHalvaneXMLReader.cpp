@@ -297,7 +297,8 @@ private:
             if (skill->SpecificationRequired) skill->Specification = item.Get_Specification();
             else if (const std::string specification = item.Get_Specification(); !specification.empty())
                 //: An entry in the list of what a load left out of the character, after "The file holds ... that
-                //: this program does not keep:". %1: the specification; %2: the skill's name; both from the file.
+                //: this program does not keep:". %1: what the skill is about ("Occult" in Knowledge (Occult)); %2:
+                //: the skill's name; both from the file.
                 Skip(item.Node(), Arg(Tr("CharacterFiles", "specification \"%1\" of skill \"%2\" (it takes none)"),
                                       {Cut(specification), Cut(skill->Name)}));
             c_.Resources.Add(std::move(skill));
@@ -403,8 +404,8 @@ private:
                 if (const std::string specification = skill.Get_Specification();
                     artifact->Skill != nullptr && !specification.empty())
                     //: An entry in the list of what a load left out of the character, after "The file holds ...
-                    //: that this program does not keep:". %1: the specification; %2: the artifact's description;
-                    //: both from the file.
+                    //: that this program does not keep:". %1: what the skill is about ("Occult" in Knowledge
+                    //: (Occult)); %2: the artifact's description; both from the file.
                     Skip(skill.Node(), Arg(Tr("CharacterFiles", "specification \"%1\" of the skill of artifact \"%2\""),
                                            {Cut(specification), name}));
                 if (artifact->Skill == nullptr && !skill.Get_Description().empty())
