@@ -6,6 +6,8 @@ TCommandSet HcstoolCommands(const ISheetPainter* painter) {
     TCommandSet commands;
     commands.Add(MakeInfoCommand());
     commands.Add(MakeResaveCommand());
+    commands.Add(MakeExportCommand());
+    commands.Add(MakeImportCommand());
     if (painter) commands.Add(MakePdfCommand(*painter));
     if (painter) commands.Add(MakeBlankCommand(*painter));
     commands.Add(MakeCheckCommand());

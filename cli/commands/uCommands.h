@@ -19,6 +19,8 @@ std::unique_ptr<TCommand> MakeRosterCommand();
 std::unique_ptr<TCommand> MakeRandomCommand(const ISheetPainter* painter);
 std::unique_ptr<TCommand> MakeGrantCommand();
 std::unique_ptr<TCommand> MakeDiffCommand();
+std::unique_ptr<TCommand> MakeExportCommand();
+std::unique_ptr<TCommand> MakeImportCommand();
 
 // Every command, in the order the help lists them. Without a painter (a
 // build without the toolkit) there is no pdf, and random paints no sheets.

@@ -3,6 +3,7 @@
 // own so that the store's reader and writer raise them without knowing the
 // store.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -25,6 +26,10 @@ struct TFileProblemInfo {
     TFileProblem Problem = TFileProblem::Other;
     std::string Where;
     std::string Detail;
+    // NotACharacterFile: the byte offset in the document's UTF-8 text of the
+    // element at fault, for a caller that made the text and can point at
+    // what it made it from; -1 when unknown.
+    std::ptrdiff_t Offset = -1;
 };
 
 // A file error whose cause the user can act on. The store's files and the

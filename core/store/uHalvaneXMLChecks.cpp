@@ -435,13 +435,15 @@ std::string Grouped(std::size_t number) {
     return out;
 }
 
-void TSkippedList::MoveTo(std::vector<std::string>& out) {
+void TSkippedList::MoveTo(std::vector<std::string>& out, std::vector<std::ptrdiff_t>* offsets) {
     std::stable_sort(entries_.begin(), entries_.end(),
                      [](const TEntry& a, const TEntry& b) { return a.Offset < b.Offset; });
-    for (TEntry& entry : entries_)
+    for (TEntry& entry : entries_) {
+        if (offsets != nullptr) offsets->push_back(entry.Offset);
         out.push_back(entry.Count == 1 ? std::move(entry.Text)
                                        : Arg(Tr("CharacterFiles", "%1 (%2 times)", "something left out, how often"),
                                              {entry.Text, Grouped(entry.Count)}));
+    }
     entries_.clear();
     index_.clear();
 }

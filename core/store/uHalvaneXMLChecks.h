@@ -87,8 +87,9 @@ public:
         else ++entries_[at->second].Count;
     }
 
-    // In file order; an entry found several times says how often.
-    void MoveTo(std::vector<std::string>& out);
+    // In file order; an entry found several times says how often. Where
+    // given, offsets gets where each stands, beside it.
+    void MoveTo(std::vector<std::string>& out, std::vector<std::ptrdiff_t>* offsets = nullptr);
 
 private:
     struct TEntry {

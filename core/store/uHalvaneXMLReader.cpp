@@ -565,6 +565,7 @@ TReadResult ReadCharacterXml(std::string_view data, const TMessageSubject& subje
                    "text that is not valid %1 was replaced by \"\xEF\xBF\xBD\" in %2 places, the first at %3",
                    "an encoding's name, how many places, where in the file", invalid),
                 decoded.Invalid, text, decoded.Encoding));
+            result.SkippedAt.push_back(static_cast<std::ptrdiff_t>(decoded.Invalid.First));
         }
         if (decoded.Disallowed.Count > 0 && (disallowed.Count == 0 || decoded.Disallowed.First < disallowed.First))
             disallowed.First = decoded.Disallowed.First;
@@ -578,8 +579,9 @@ TReadResult ReadCharacterXml(std::string_view data, const TMessageSubject& subje
                    "characters that XML does not allow were replaced by \"\xEF\xBF\xBD\" in %1 places, the first at %2",
                    "how many places, where in the file", replaced),
                 disallowed, text));
+            result.SkippedAt.push_back(static_cast<std::ptrdiff_t>(disallowed.First));
         }
-        skipped.MoveTo(result.Skipped);
+        skipped.MoveTo(result.Skipped, &result.SkippedAt);
         return result;
     } catch (const EXMLNodeError& e) {
         const std::string where = Location(text, e.Offset());
@@ -589,7 +591,7 @@ TReadResult ReadCharacterXml(std::string_view data, const TMessageSubject& subje
                                                   "where in it (line 3, column 7), what is wrong"));
         throw ECharacterFileError(where.empty() ? Arg(CannotLoad(subject), {subject.File, e.what()})
                                                 : Arg(there, {subject.File, where, e.what()}),
-                                  {TFileProblem::NotACharacterFile, where, e.what()});
+                                  {TFileProblem::NotACharacterFile, where, e.what(), e.Offset()});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/store/uHalvaneXMLWriter.h"
 #include "core/store/uMessageSubject.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ struct TReadResult {
     // What the load left out of the record or replaced, as
     // THalvaneXMLDAO::Skipped describes it.
     std::vector<std::string> Skipped;
+    // Beside each entry of Skipped, the byte offset in the UTF-8 text of
+    // where it stands (the first place, for replaced text).
+    std::vector<std::ptrdiff_t> SkippedAt;
 };
 
 // The file may be in any encoding the C library converts. Failures raise

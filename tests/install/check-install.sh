@@ -212,6 +212,13 @@ painted_de="$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$hcstoo
 [[ "$painted_de" == *"pdf erwartet [--pencil] IN OUT.pdf"* ]] ||
   fail "the installed hcstool's painting helper does not speak German: $painted_de"
 
+# --- the JSON Schema of the character's JSON form is in the data folder, and
+# the installed hcstool's export is the form it names
+schema="$share/halvane-character-sheet/halvane-character.schema.json"
+[[ -f "$schema" ]] || fail "no halvane-character.schema.json in share/halvane-character-sheet"
+exported="$("$hcstool" export --json "$character_file" 2>&1)" || fail "the installed hcstool could not export: $exported"
+[[ "$exported" == *'"format": "halvane-character"'* ]] || fail "the installed hcstool's export is not the JSON form: $exported"
+
 # --- the installed programs find their translations in the data folder
 for lang in de fr; do
   [[ -f "$share/halvane-character-sheet/translations/halvane_$lang.qm" ]] ||
