@@ -551,8 +551,9 @@ std::unique_ptr<THalvaneCharacter> CharacterFromJsonForm(std::string_view text) 
     // would lose it unseen.
     if (!read.Skipped.empty()) {
         const std::ptrdiff_t at = read.SkippedAt.empty() ? -1 : read.SkippedAt.front();
-        //: Why a JSON form cannot become a character. %1: what the character would lose, such as skill "Jugling".
         throw EJsonFormError(builder.PathAt(writer.Text, at, {}),
+                             //: Why a JSON form cannot become a character. %1: what the character would lose,
+                             //: such as skill "Jugling" or the portrait (its text is not base64).
                              Arg(Tr("JsonForm", "a character file would not keep %1"), {read.Skipped.front()}));
     }
     return std::move(read.Character);

@@ -20,7 +20,7 @@ class TExportCommand : public TCommand {
 public:
     TExportCommand()
         : TCommand("export", "--json IN [OUT]",
-                   TrNoop("hcstool", "write the character of IN as a JSON document to OUT (or to stdout)"), 1, 2) {}
+                   TrNoop("hcstool", "write IN's character as a JSON document to OUT, or to stdout"), 1, 2) {}
 
     void DeclareOptions(TOptionParser& parser) override {
         json_ = false;

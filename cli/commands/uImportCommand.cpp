@@ -24,7 +24,7 @@ class TImportCommand : public TCommand {
 public:
     TImportCommand()
         : TCommand("import", "IN.json OUT",
-                   TrNoop("hcstool", "check the character of the JSON document IN.json as a load would and save it to OUT"),
+                   TrNoop("hcstool", "save the character of the JSON document IN.json to OUT, checked as a load checks"),
                    2, 2) {}
 
     int Execute(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err) override {

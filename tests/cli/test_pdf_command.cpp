@@ -143,6 +143,8 @@ TEST(UsageWithPainter, ListsPdfAndRefusesAnEmptyRoster) {
                        "usage:\n"
                        "  hcstool info FILE\n"
                        "  hcstool resave IN OUT\n"
+                       "  hcstool export --json IN [OUT]\n"
+                       "  hcstool import IN.json OUT\n"
                        "  hcstool pdf [--pencil] IN OUT.pdf\n"
                        "  hcstool blank [--language LANG] OUT.pdf\n"
                        "  hcstool check FILE... [--json]\n"

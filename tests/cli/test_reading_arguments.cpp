@@ -11,6 +11,8 @@ namespace {
 const std::string ShortUsage = "usage:\n"
                                "  hcstool info FILE\n"
                                "  hcstool resave IN OUT\n"
+                               "  hcstool export --json IN [OUT]\n"
+                               "  hcstool import IN.json OUT\n"
                                "  hcstool check FILE... [--json]\n"
                                "  hcstool roster DIR [--json|--csv]\n"
                                "  hcstool random [OPTIONS] OUT\n"
