@@ -1,5 +1,7 @@
 #include "cli/uCharacterJsonForm.h"
 
+#include "cli/uCharacterJsonFormTable.h"
+
 #include "core/store/uCharacterFileErrors.h"
 #include "core/store/uHalvaneCharacterSheetXMLInterface.h"
 #include "core/store/uHalvaneXMLChecks.h"
@@ -13,7 +15,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -23,138 +28,7 @@ namespace halvane {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-// ------------------------------------------------------------- the form
-//
-// One table says how each element of a character file becomes a JSON object:
-// export and import both walk it, so the two directions cannot drift apart.
-// The keys are the file's names where those are plain; an item's
-// "description" is its "name", a servant's class its "class", the
-// resources' value their "points".
-
-enum class TValueType { Text, Integer };
-
-struct TAttributeForm {
-    const char* Key;
-    const char* Attribute;
-    TValueType Type;
-    // Absent from the object when the element lacks the attribute; else
-    // every object has it.
-    bool Optional = false;
-};
-
-struct TElementForm;
-
-enum class TChildKind {
-    Object,    // one child element Tag, a JSON object; absent when Optional and missing
-    List,      // a JSON array of objects: the ItemTag children of Tag (of the element itself when Tag is null)
-    TextList,  // a JSON array of strings: the TextAttribute of each ItemTag child of Tag (or of the element)
-    Text,      // a JSON string: the text of child element Tag, which is written only when not empty
-    Forces,    // the three groups of forces, each two characteristics by their place
-};
-
-struct TChildForm {
-    const char* Key;
-    TChildKind Kind;
-    const char* Tag;
-    const char* ItemTag = nullptr;
-    const TElementForm* Form = nullptr;
-    const char* TextAttribute = nullptr;
-    bool Optional = false;
-};
-
-struct TElementForm {
-    std::span<const TAttributeForm> Attributes;
-    std::span<const TChildForm> Children = {};
-    // The element's own text, as a JSON string under this key.
-    const char* ContentKey = nullptr;
-};
-
-constexpr TValueType Text = TValueType::Text;
-constexpr TValueType Integer = TValueType::Integer;
-
-constexpr std::array<TAttributeForm, 3> SkillAttributes = {
-    {{"name", "description", Text}, {"specification", "specification", Text}, {"level", "level", Integer}}};
-constexpr std::array<TAttributeForm, 3> SongAttributes = {
-    {{"name", "description", Text}, {"realm", "realm", Text}, {"level", "level", Integer}}};
-constexpr std::array<TAttributeForm, 3> ServantAttributes = {
-    {{"name", "description", Text}, {"class", "servantClass", Integer}, {"level", "level", Integer}}};
-constexpr std::array<TAttributeForm, 2> CharismaAttributes = {
-    {{"name", "description", Text}, {"level", "level", Integer}}};
-constexpr std::array<TAttributeForm, 3> RoleAttributes = {
-    {{"name", "description", Text}, {"level", "level", Integer}, {"status", "status", Integer}}};
-constexpr std::array<TAttributeForm, 2> VesselAttributes = {{{"name", "description", Text}, {"level", "level", Integer}}};
-constexpr std::array<TAttributeForm, 1> BindingAttributes = {{{"level", "level", Integer}}};
-constexpr std::array<TAttributeForm, 3> ArtifactAttributes = {
-    {{"name", "description", Text}, {"realm", "realm", Text}, {"reliquaryType", "reliquaryType", Integer, true}}};
-constexpr std::array<TAttributeForm, 2> AttunementAttributes = {
-    {{"name", "description", Text}, {"superior", "superior", Text}}};
-constexpr std::array<TAttributeForm, 3> DiscordAttributes = {
-    {{"name", "description", Text}, {"specification", "specification", Text}, {"level", "level", Integer}}};
-constexpr std::array<TAttributeForm, 1> ResourcesAttributes = {{{"points", "value", Integer}}};
-constexpr std::array<TAttributeForm, 2> SuperiorAttributes = {{{"name", "name", Text}, {"word", "word", Text}}};
-constexpr std::array<TAttributeForm, 3> GrantAttributes = {
-    {{"date", "date", Text}, {"points", "points", Integer}, {"note", "note", Text}}};
-constexpr std::array<TAttributeForm, 1> EntryAttributes = {{{"date", "date", Text}}};
-constexpr std::array<TAttributeForm, 1> PortraitAttributes = {{{"mediaType", "mediaType", Text}}};
-constexpr std::array<TAttributeForm, 4> CharacterAttributes = {{{"name", "name", Text},
-                                                                {"concept", "concept", Integer},
-                                                                {"celestialKind", "celestialKind", Integer, true},
-                                                                {"word", "word", Text}}};
-
-constexpr TElementForm SkillForm{SkillAttributes};
-constexpr TElementForm SongForm{SongAttributes};
-constexpr TElementForm ServantForm{ServantAttributes};
-constexpr TElementForm CharismaForm{CharismaAttributes};
-constexpr TElementForm RoleForm{RoleAttributes};
-constexpr std::array<TChildForm, 2> VesselChildren = {{{"charisma", TChildKind::Object, "Charisma", nullptr, &CharismaForm},
-                                                       {"role", TChildKind::Object, "Role", nullptr, &RoleForm}}};
-constexpr TElementForm VesselForm{VesselAttributes, VesselChildren};
-constexpr TElementForm BindingForm{BindingAttributes};
-// What an artifact holds follows its realm: a binding, a skill or a song.
-constexpr std::array<TChildForm, 3> ArtifactChildren = {
-    {{"binding", TChildKind::Object, "Binding", nullptr, &BindingForm, nullptr, true},
-     {"skill", TChildKind::Object, "Skill", nullptr, &SkillForm, nullptr, true},
-     {"song", TChildKind::Object, "Song", nullptr, &SongForm, nullptr, true}}};
-constexpr TElementForm ArtifactForm{ArtifactAttributes, ArtifactChildren};
-constexpr TElementForm AttunementForm{AttunementAttributes};
-constexpr TElementForm DiscordForm{DiscordAttributes};
-constexpr std::array<TChildForm, 7> ResourcesChildren = {
-    {{"skills", TChildKind::List, "Skills", "Skill", &SkillForm},
-     {"songs", TChildKind::List, "Songs", "Song", &SongForm},
-     {"servants", TChildKind::List, "Servants", "Servant", &ServantForm},
-     {"vessels", TChildKind::List, "Vessels", "Vessel", &VesselForm},
-     {"artifacts", TChildKind::List, "Artifacts", "Artifact", &ArtifactForm},
-     {"attunements", TChildKind::List, "Attunements", "Attunement", &AttunementForm},
-     {"discords", TChildKind::List, "Discords", "Discord", &DiscordForm}}};
-constexpr TElementForm ResourcesForm{ResourcesAttributes, ResourcesChildren};
-constexpr TElementForm SuperiorForm{SuperiorAttributes};
-constexpr TElementForm GrantForm{GrantAttributes};
-constexpr std::array<TChildForm, 1> EntryChildren = {
-    {{"changes", TChildKind::TextList, nullptr, "Change", nullptr, "text"}}};
-constexpr TElementForm EntryForm{EntryAttributes, EntryChildren};
-constexpr TElementForm PortraitForm{PortraitAttributes, {}, "base64"};
-constexpr std::array<TChildForm, 8> CharacterChildren = {
-    {{"forces", TChildKind::Forces, "Forces"},
-     {"superior", TChildKind::Object, "Superior", nullptr, &SuperiorForm, nullptr, true},
-     {"distinctions", TChildKind::TextList, "Distinctions", "Distinction", nullptr, "name"},
-     {"resources", TChildKind::Object, "Resources", nullptr, &ResourcesForm},
-     {"experience", TChildKind::List, "Experience", "Grant", &GrantForm},
-     {"journal", TChildKind::List, "Journal", "Entry", &EntryForm},
-     {"portrait", TChildKind::Object, "Portrait", nullptr, &PortraitForm, nullptr, true},
-     {"notes", TChildKind::Text, "Notes"}}};
-constexpr TElementForm CharacterForm{CharacterAttributes, CharacterChildren};
-
-// The groups of forces: the key of each, its element, and the keys of its
-// two characteristics, the names a save gives them.
-struct TForcesGroupForm {
-    const char* Key;
-    const char* Tag;
-};
-constexpr std::array<TForcesGroupForm, 3> ForcesGroups = {
-    {{"corporeal", "CorporealForces"}, {"ethereal", "EtherealForces"}, {"celestial", "CelestialForces"}}};
-constexpr const char* ForcesKey = "forces";
-constexpr const char* CharacteristicTag = "Attribute";
+using namespace jsonform;
 
 // ------------------------------------------------------------ export
 
@@ -234,6 +108,14 @@ std::string IndexPath(const std::string& path, std::size_t index) { return path 
 // JSON type, or a number itself.
 std::string Found(const json& value) {
     return value.is_number() ? value.dump() : std::string(value.type_name());
+}
+
+// A whole number that JSON wrote with a fraction or an exponent (2.0,
+// 1e3), in decimal digits.
+std::string WholeText(double value) {
+    std::array<char, 400> text{};
+    std::snprintf(text.data(), text.size(), "%.0f", value);
+    return text.data();
 }
 
 // Makes the file's document from a form, remembering for each element,
@@ -349,10 +231,14 @@ private:
         } else {
             // How large a number may be is the reader's to say: it is
             // written as it stands.
-            if (!value.is_number_integer())
+            // JSON, and its schema, count 2.0 as the whole number 2.
+            const bool whole = value.is_number_integer() ||
+                               (value.is_number_float() && std::isfinite(value.get<double>()) &&
+                                std::trunc(value.get<double>()) == value.get<double>());
+            if (!whole)
                 //: Where a JSON document is not a character's form. %1: a JSON type name (string, ...) or a number.
                 throw EJsonFormError(path, Arg(Tr("JsonForm", "must be a whole number, not %1"), {Found(value)}));
-            a.set_value(value.dump().c_str());
+            a.set_value(value.is_number_integer() ? value.dump().c_str() : WholeText(value.get<double>()).c_str());
         }
         Remember(a.internal_object(), path);
     }
@@ -492,6 +378,56 @@ private:
     std::string buffer_;
 };
 
+// Refuses a key given twice in one object while the text is parsed: JSON
+// leaves open which of the two counts, and keeping either would lose the
+// other unseen.
+class TDuplicateKeys {
+public:
+    bool operator()(int, json::parse_event_t event, const json& parsed) {
+        switch (event) {
+        case json::parse_event_t::object_start:
+        case json::parse_event_t::array_start:
+            NoteElement();
+            frames_.push_back({event == json::parse_event_t::object_start, {}, {}, 0});
+            break;
+        case json::parse_event_t::key: {
+            TFrame& top = frames_.back();
+            top.Key = parsed.get<std::string>();
+            if (!top.Keys.insert(top.Key).second)
+                throw EJsonFormError(KeyPath(PathOf(frames_.size() - 1), top.Key),
+                                     Tr("JsonForm", "the key is given twice in the same object"));
+            break;
+        }
+        case json::parse_event_t::value: NoteElement(); break;
+        case json::parse_event_t::object_end:
+        case json::parse_event_t::array_end: frames_.pop_back(); break;
+        }
+        return true;
+    }
+
+private:
+    struct TFrame {
+        bool Object;
+        std::set<std::string> Keys;
+        std::string Key;       // of an object: the key whose value is being read
+        std::size_t Index;     // of an array: one past the item being read
+    };
+
+    void NoteElement() {
+        if (!frames_.empty() && !frames_.back().Object) ++frames_.back().Index;
+    }
+
+    // The path of the object or array frames_[depth].
+    std::string PathOf(std::size_t depth) const {
+        std::string path = "$";
+        for (std::size_t i = 1; i <= depth; ++i)
+            path = frames_[i - 1].Object ? KeyPath(path, frames_[i - 1].Key) : IndexPath(path, frames_[i - 1].Index - 1);
+        return path;
+    }
+
+    std::vector<TFrame> frames_;
+};
+
 class TStringWriter : public pugi::xml_writer {
 public:
     std::string Text;
@@ -524,7 +460,7 @@ std::string JsonFormText(const nlohmann::ordered_json& form) { return form.dump(
 std::unique_ptr<THalvaneCharacter> CharacterFromJsonForm(std::string_view text) {
     json form;
     try {
-        form = json::parse(text);
+        form = json::parse(text, TDuplicateKeys());
     } catch (const json::parse_error& e) {
         //: Why a file is not a character's JSON form. %1: the JSON parser's message, in English.
         throw EJsonFormError("$", Arg(Tr("JsonForm", "not JSON: %1"), {e.what()}));

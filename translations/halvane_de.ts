@@ -976,6 +976,10 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <extracomment>Why a JSON form cannot become a character. %1: what the character would lose, such as skill &quot;Jugling&quot; or the portrait (its text is not base64).</extracomment>
         <translation>eine Charakterdatei würde %1 nicht behalten</translation>
     </message>
+    <message>
+        <source>the key is given twice in the same object</source>
+        <translation>der Schlüssel steht zweimal im selben Objekt</translation>
+    </message>
 </context>
 <context>
     <name>PartyFolder</name>

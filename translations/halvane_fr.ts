@@ -976,6 +976,10 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <extracomment>Why a JSON form cannot become a character. %1: what the character would lose, such as skill &quot;Jugling&quot; or the portrait (its text is not base64).</extracomment>
         <translation>un fichier de personnage ne garderait pas %1</translation>
     </message>
+    <message>
+        <source>the key is given twice in the same object</source>
+        <translation>la clé figure deux fois dans le même objet</translation>
+    </message>
 </context>
 <context>
     <name>PartyFolder</name>

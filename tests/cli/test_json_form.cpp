@@ -192,6 +192,56 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// JSON counts 2.0 and 2e0 as the number 2; a fraction is no whole number.
+TEST(JsonForm, WholeNumbersWrittenWithAFractionAreTaken) {
+    const auto sample = LoadFile(TestData("sample/nathaniel.hcs"));
+    std::string text = Slurp(TestData("json/nathaniel.json"));
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"points\": 36", "\"points\": 36.0"},
+                                   {"\"will\": 8", "\"will\": 8e0"}}) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    EXPECT_EQ(Saved(*CharacterFromJsonForm(text)), Saved(*sample));
+
+    json form = json::parse(text);
+    form["resources"]["points"] = 1e12;
+    try {
+        CharacterFromJsonForm(form.dump());
+        ADD_FAILURE() << "accepted";
+    } catch (const EJsonFormError& e) {
+        EXPECT_EQ(e.Path(), "$.resources.points");
+        EXPECT_NE(e.Reason().find("\"1000000000000\", which is outside the 32-bit range"), std::string::npos) << e.what();
+    }
+}
+
+// JSON leaves open which of two values of one key counts: neither is taken.
+TEST(JsonForm, AKeyGivenTwiceIsRefusedAtItsPath) {
+    const std::string form = Slurp(TestData("json/nathaniel.json"));
+    const struct {
+        std::string From;
+        std::string To;
+        const char* Path;
+    } cases[] = {
+        {"\"name\": \"Nathaniel\",", "\"name\": \"Nathaniel\", \"name\": \"Other\",", "$.name"},
+        {"\"name\": \"Dodge\",", "\"name\": \"Dodge\", \"level\": 5,", "$.resources.skills[2].level"},
+        {"\"will\": 8,", "\"will\": 8, \"will\": 9,", "$.forces.celestial.will"},
+    };
+    for (const auto& c : cases) {
+        std::string text = form;
+        const std::size_t at = text.find(c.From);
+        ASSERT_NE(at, std::string::npos) << c.From;
+        text.replace(at, c.From.size(), c.To);
+        try {
+            CharacterFromJsonForm(text);
+            ADD_FAILURE() << "accepted " << c.To;
+        } catch (const EJsonFormError& e) {
+            EXPECT_EQ(e.Path(), c.Path) << e.what();
+            EXPECT_NE(e.Reason().find("twice"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(JsonForm, TextThatIsNotJsonIsRefusedAtTheDocument) {
     for (const std::string text : {"", "{", "{\"format\": \"halvane-character\",}", "\xFF"}) {
         try {
