@@ -8,6 +8,7 @@
 #include "core/store/uHalvaneXMLDAO.h"
 #include "core/store/uHalvaneXMLReader.h"
 #include "core/store/uHalvaneXMLWriter.h"
+#include "core/store/uPathForMessage.h"
 #include "core/text/uTranslation.h"
 
 #include <pugixml.hpp>
@@ -99,7 +100,9 @@ std::string KeyPath(const std::string& path, std::string_view key) {
     const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     });
-    return plain ? path + "." + std::string(key) : path + "[" + json(std::string(key)).dump() + "]";
+    // Other keys as messages show names from a file, so that no control or
+    // direction mark reaches the reader raw.
+    return plain ? path + "." + std::string(key) : path + "[\"" + TextForMessage(key, 60) + "\"]";
 }
 
 std::string IndexPath(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
@@ -108,6 +111,13 @@ std::string IndexPath(const std::string& path, std::size_t index) { return path 
 // JSON type, or a number itself.
 std::string Found(const json& value) {
     return value.is_number() ? value.dump() : std::string(value.type_name());
+}
+
+// A value the document gives for its format or version, as a message shows
+// it: a number or a text (cut when long), else its JSON type.
+std::string Shown(const json& value) {
+    if (value.is_string()) return "\"" + TextForMessage(value.get_ref<const std::string&>(), 40) + "\"";
+    return Found(value);
 }
 
 // A whole number that JSON wrote with a fraction or an exponent (2.0,
@@ -138,17 +148,17 @@ public:
             //: Where a JSON document is not a character's form. %1: what the document says it is, as JSON.
             throw EJsonFormError(KeyPath(root, "format"),
                                  Arg(Tr("JsonForm", "the document is %1, not a character (\"halvane-character\")"),
-                                     {format->dump()}));
+                                     {Shown(*format)}));
         const auto version = form.find("version");
         if (version == form.end())
             throw EJsonFormError(KeyPath(root, "version"),
                                  Tr("JsonForm", "missing: the document does not say which version of the form it follows"));
-        if (!version->is_number_integer() || version->get<std::int64_t>() != JsonFormVersion)
+        if (!version->is_number() || *version != json(JsonFormVersion))
             //: Where a JSON document is not a character's form. %1: the version the document gives, as JSON; %2:
             //: the version this program reads.
             throw EJsonFormError(KeyPath(root, "version"),
                                  Arg(Tr("JsonForm", "version %1 of the form is not one this program reads; it reads version %2"),
-                                     {version->dump(), std::to_string(JsonFormVersion)}));
+                                     {Shown(*version), std::to_string(JsonFormVersion)}));
         Element(form, root, CharacterForm, document_.append_child(TXMLCharacterType::Tag), true);
     }
 

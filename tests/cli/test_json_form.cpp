@@ -150,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"unknown key of forces", Angel, [](json& f) { f["forces"]["ethereal"]["strength"] = 1; },
                  "$.forces.ethereal.strength", "no such key"},
         TRefusal{"unknown key, not a name", Angel, [](json& f) { f["two words"] = 1; }, "$[\"two words\"]", "no such key"},
+        // A direction mark in a key is shown escaped, as in file names.
+        TRefusal{"unknown key with a direction mark", Angel, [](json& f) { f["evil\u202Ekey"] = 1; },
+                 R"($["evil\u202Ekey"])", "no such key"},
         TRefusal{"missing characteristic", Angel, [](json& f) { f["forces"]["celestial"].erase("will"); },
                  "$.forces.celestial.will", "missing"},
         TRefusal{"missing points", Angel, [](json& f) { f["resources"].erase("points"); }, "$.resources.points", "missing"},
@@ -196,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JsonForm, WholeNumbersWrittenWithAFractionAreTaken) {
     const auto sample = LoadFile(TestData("sample/nathaniel.hcs"));
     std::string text = Slurp(TestData("json/nathaniel.json"));
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"points\": 36", "\"points\": 36.0"},
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"version\": 1,", "\"version\": 1.0,"},
+                                   {"\"points\": 36", "\"points\": 36.0"},
                                    {"\"will\": 8", "\"will\": 8e0"}}) {
         const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
