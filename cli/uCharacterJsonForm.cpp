@@ -163,9 +163,13 @@ public:
     }
 
     // Where a byte offset of the written text stands in the form. reason is
-    // the reader's words; where it names one attribute of the element at
-    // fault (as "attribute \"level\" ..."), the path goes down to its key.
-    std::string PathAt(std::string_view text, std::ptrdiff_t offset, const std::string& reason) {
+    // the reader's words about the element at fault, or what a load would
+    // leave out (left). Where they name one attribute of the element, the
+    // path goes down to its key: the reader names attributes in English in
+    // every language, as a word of their own ("attribute \"level\" holds",
+    // German "Attribut \u201Elevel\u201C"), and what a load leaves out of
+    // an attribute as name="value".
+    std::string PathAt(std::string_view text, std::ptrdiff_t offset, std::string_view reason, bool left) {
         if (located_.empty()) Locate(text);
         if (offset < 0) return "$";
         auto at = std::upper_bound(located_.begin(), located_.end(), offset,
@@ -174,7 +178,7 @@ public:
         const TPlace& place = places_[std::prev(at)->Place];
         std::string narrowed;
         for (const auto& [attribute, path] : place.Attributes)
-            if (reason.find("\"" + attribute + "\"") != std::string::npos) {
+            if (Names(reason, attribute, left)) {
                 if (!narrowed.empty()) return place.Path;
                 narrowed = path;
             }
@@ -196,6 +200,22 @@ private:
     void Remember(const void* made, std::string path, std::vector<std::pair<std::string, std::string>> attributes = {}) {
         placeOf_[made] = places_.size();
         places_.push_back({std::move(path), std::move(attributes)});
+    }
+
+    // Whether reason names attribute: as a word of its own, or, for what a
+    // load leaves out, followed by ="; names from the file in it are quoted
+    // values, never followed by that.
+    static bool Names(std::string_view reason, std::string_view attribute, bool left) {
+        const auto word = [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        };
+        for (std::size_t at = reason.find(attribute); at != std::string_view::npos;
+             at = reason.find(attribute, at + 1)) {
+            const std::size_t end = at + attribute.size();
+            if (at > 0 && word(reason[at - 1])) continue;
+            if (left ? reason.substr(end, 2) == "=\"" : end == reason.size() || !word(reason[end])) return true;
+        }
+        return false;
     }
 
     static void CheckText(const json& value, const std::string& path) {
@@ -491,13 +511,13 @@ std::unique_ptr<THalvaneCharacter> CharacterFromJsonForm(std::string_view text) 
     } catch (const EFileError& e) {
         const TFileProblemInfo& info = e.Info();
         const std::string reason = info.Detail.empty() ? std::string(e.what()) : info.Detail;
-        throw EJsonFormError(builder.PathAt(writer.Text, info.Offset, reason), reason);
+        throw EJsonFormError(builder.PathAt(writer.Text, info.Offset, reason, false), reason);
     }
     // Whatever a load would leave out is refused: a form read without it
     // would lose it unseen.
     if (!read.Skipped.empty()) {
         const std::ptrdiff_t at = read.SkippedAt.empty() ? -1 : read.SkippedAt.front();
-        throw EJsonFormError(builder.PathAt(writer.Text, at, {}),
+        throw EJsonFormError(builder.PathAt(writer.Text, at, read.Skipped.front(), true),
                              //: Why a JSON form cannot become a character. %1: what the character would lose,
                              //: such as skill "Jugling" or the portrait (its text is not base64).
                              Arg(Tr("JsonForm", "a character file would not keep %1"), {read.Skipped.front()}));

@@ -40,10 +40,13 @@ public:
         try {
             character = CharacterFromJsonForm(text);
         } catch (const EJsonFormError& e) {
+            // The message ends the sentence; some reasons (a grant's) are sentences of their own.
+            std::string reason = e.Reason();
+            if (reason.ends_with('.') && !reason.ends_with("..")) reason.pop_back();
             //: An error of hcstool import. %1: the JSON file; %2: where in it, a JSON path such as
             //: $.resources.skills[2].level; %3: what is wrong there.
             throw std::runtime_error(
-                Arg(Tr("hcstool", "Cannot import \"%1\", at %2: %3."), {file, e.Path(), e.Reason()}));
+                Arg(Tr("hcstool", "Cannot import \"%1\", at %2: %3."), {file, e.Path(), reason}));
         }
         THalvaneXMLDAO out;
         out.FileName = arguments[1];
