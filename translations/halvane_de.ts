@@ -4198,5 +4198,10 @@ Datei ist nicht lesbar.</translation>
         <extracomment>An error of hcstool import. %1: the JSON file; %2: where in it, a JSON path such as $.resources.skills[2].level; %3: what is wrong there.</extracomment>
         <translation>„%1“ kann nicht importiert werden, bei %2: %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: not in the JSON document, as a load leaves it out: %2</source>
+        <extracomment>A warning of hcstool export, one line for each thing. %1: the file; %2: what the load left out of the character, such as skill &quot;Jugling&quot;.</extracomment>
+        <translation>„%1“: nicht im JSON-Dokument, da das Laden es auslässt: %2</translation>
+    </message>
 </context>
 </TS>

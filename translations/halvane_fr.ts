@@ -4194,5 +4194,10 @@ fichier est illisible ou usage incorrect. diff&#xa0;: 0 identiques, 1 différent
         <extracomment>An error of hcstool import. %1: the JSON file; %2: where in it, a JSON path such as $.resources.skills[2].level; %3: what is wrong there.</extracomment>
         <translation>Impossible d&apos;importer «&#xa0;%1&#xa0;», en %2&#xa0;: %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: not in the JSON document, as a load leaves it out: %2</source>
+        <extracomment>A warning of hcstool export, one line for each thing. %1: the file; %2: what the load left out of the character, such as skill &quot;Jugling&quot;.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: absent du document JSON, car le chargement l&apos;omet&#xa0;: %2</translation>
+    </message>
 </context>
 </TS>

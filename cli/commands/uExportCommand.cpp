@@ -27,10 +27,18 @@ public:
         parser.AddFlag("--json", nullptr, [this] { json_ = true; });
     }
 
-    int Execute(const std::vector<std::string>& arguments, std::ostream& out, std::ostream&) override {
+    int Execute(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) override {
         THalvaneXMLDAO in;
         in.FileName = arguments[0];
         const std::string text = JsonFormText(CharacterToJsonForm(*in.Load()));
+        // The form holds the character as loaded, as a save would write it:
+        // what the load could not keep is said, not lost unseen.
+        for (const std::string& skipped : in.Skipped())
+            //: A warning of hcstool export, one line for each thing. %1: the file; %2: what the load left out of
+            //: the character, such as skill "Jugling".
+            err << Arg(Tr("hcstool", "\"%1\": not in the JSON document, as a load leaves it out: %2"),
+                       {PathForMessage(arguments[0]), skipped})
+                << '\n';
         if (arguments.size() == 1) {
             out << text;
             return ExitOk;

@@ -34,6 +34,21 @@ TEST_F(JsonCommands, ExportWritesTheFormToStdoutOrAFile) {
     EXPECT_EQ(Slurp(out), Slurp(SampleForm()));
 }
 
+// What a load leaves out of a hand-written file is not in the form either,
+// and export says so.
+TEST_F(JsonCommands, ExportSaysWhatTheLoadLeftOut) {
+    const std::string file = Data("match/mortal-two-vessels.hcs");
+    const TRun run = RunHcstool({"export", "--json", file});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "\"" + file + "\": not in the JSON document, as a load leaves it out: attribute celestialKind=\"not "
+                       "read\" of Character (a mortal has no celestial kind)\n"
+                       "\"" + file + "\": not in the JSON document, as a load leaves it out: attunement \"Dream Walking\" "
+                       "(a mortal has no attunements)\n"
+                       "\"" + file + "\": not in the JSON document, as a load leaves it out: vessel \"Second body\" (a "
+                       "mortal has one vessel)\n");
+    EXPECT_EQ(nlohmann::json::parse(run.Out)["resources"]["vessels"].size(), 1u);
+}
+
 TEST_F(JsonCommands, ImportSavesTheFileTheFormCameFrom) {
     // A file the program wrote comes back as its own bytes; a hand-written
     // one as resave writes it.
