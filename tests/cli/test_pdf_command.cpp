@@ -143,7 +143,7 @@ TEST(UsageWithPainter, ListsPdfAndRefusesAnEmptyRoster) {
                        "usage:\n"
                        "  hcstool info FILE\n"
                        "  hcstool resave IN OUT\n"
-                       "  hcstool pdf [--pencil] IN OUT.pdf\n"
+                       "  hcstool pdf [--pencil] [--fillable] IN OUT.pdf\n"
                        "  hcstool blank [--language LANG] OUT.pdf\n"
                        "  hcstool check FILE... [--json]\n"
                        "  hcstool roster DIR [--json|--csv]\n"
