@@ -2990,6 +2990,14 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>Compare &amp;With...</source>
         <translation>&amp;Vergleichen mit...</translation>
     </message>
+    <message>
+        <source>&amp;Fillable PDF</source>
+        <translation>&amp;Ausfüllbares PDF</translation>
+    </message>
+    <message>
+        <source>Export PDF makes each value of the sheet a field that a PDF reader can change</source>
+        <translation>PDF exportieren macht jeden Wert des Bogens zu einem Feld, das ein PDF-Betrachter ändern kann</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TNotesWindow</name>
@@ -4088,6 +4096,10 @@ Datei ist nicht lesbar.</translation>
         <source>Experience</source>
         <comment>a column of the party roster: granted points not spent yet</comment>
         <translation>Erfahrung</translation>
+    </message>
+    <message>
+        <source>make each value of the sheet a form field that a PDF reader can change</source>
+        <translation>jeden Wert des Bogens zu einem Formularfeld machen, das ein PDF-Betrachter ändern kann</translation>
     </message>
 </context>
 </TS>

@@ -2990,6 +2990,14 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>Compare &amp;With...</source>
         <translation>Co&amp;mparer avec...</translation>
     </message>
+    <message>
+        <source>&amp;Fillable PDF</source>
+        <translation>PDF à rem&amp;plir</translation>
+    </message>
+    <message>
+        <source>Export PDF makes each value of the sheet a field that a PDF reader can change</source>
+        <translation>Exporter en PDF fait de chaque valeur de la feuille un champ qu&apos;un lecteur PDF peut modifier</translation>
+    </message>
 </context>
 <context>
     <name>halvane::TNotesWindow</name>
@@ -4084,6 +4092,10 @@ fichier est illisible ou usage incorrect. diff&#xa0;: 0 identiques, 1 différent
         <source>Experience</source>
         <comment>a column of the party roster: granted points not spent yet</comment>
         <translation>Expérience</translation>
+    </message>
+    <message>
+        <source>make each value of the sheet a form field that a PDF reader can change</source>
+        <translation>fait de chaque valeur de la feuille un champ de formulaire qu&apos;un lecteur PDF peut modifier</translation>
     </message>
 </context>
 </TS>

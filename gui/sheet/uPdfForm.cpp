@@ -5,6 +5,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QPaintDevice>
 
 // Only std::shared_ptr, none of qpdf's older PointerHolder.
@@ -45,10 +48,29 @@ QString MemoValue(const std::vector<TSheetEntry>& entries) {
     return lines.join(QLatin1Char('\n'));
 }
 
-// A field's box on the page: the room its element may print in, from the
-// highest its ink may reach to the lowest, grown to hold all the element
-// prints there (a number too wide prints whole, and smaller), in
-// millimetres from the page's corner. Boxes of neighbours meet at most:
+// What a field's layout draws: its glyphs' ink, each line's as far as it
+// is not cut off, in device units from the label's top-left corner.
+QRectF InkOf(const Sheet::TFieldLayout& layout) {
+    QRectF ink;
+    for (int i = 0; i < layout.Paragraph->lineCount(); ++i) {
+        QRectF line;
+        for (const QGlyphRun& run : layout.Paragraph->lineAt(i).glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k)
+                line = line.united(font.boundingRect(glyphs[k]).translated(positions[k]));
+        }
+        if (static_cast<std::size_t>(i) < layout.LineClips.size())
+            line = line.intersected(layout.LineClips[static_cast<std::size_t>(i)]);
+        ink = ink.united(line);
+    }
+    return ink;
+}
+
+// A field's box on the page: the room its element may print in, grown to
+// hold all it prints there (a number too wide prints whole, and smaller),
+// in millimetres from the page's corner. Boxes of neighbours meet at most:
 // the rooms the sheet gives its values never overlap.
 QRectF ValueBox(const Sheet::TElement& e, QPaintDevice* device) {
     const double dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
@@ -60,16 +82,21 @@ QRectF ValueBox(const Sheet::TElement& e, QPaintDevice* device) {
         font.setPointSize(e.FontPoints);
         font.setBold(e.Bold);
         const double line = QFontMetricsF(font, device).height() * 25.4 / dpiY;
-        const double top = e.RoomTop > 0 ? std::min(e.RoomTop, e.Top) : e.Top;
+        // From the top of its first line, where a reader starts what a
+        // player types beside the caption, up only as far as the printed
+        // ink reaches (an accent, a stack of marks).
         const double bottom = e.RoomBottom > 0 ? e.RoomBottom : e.Top + line;
-        room = QRectF(QPointF(e.Left, top), QPointF(e.RoomRight > 0 ? e.RoomRight : e.Left + e.Width, bottom));
+        room = QRectF(QPointF(e.Left, e.Top), QPointF(e.RoomRight > 0 ? e.RoomRight : e.Left + e.Width, bottom));
         const Sheet::TFieldLayout layout = Sheet::LayOutField(e, device, dpiX, dpiY);
         if (layout.Paragraph != nullptr) {
-            QRectF printed(layout.Bounds.left() * 25.4 / dpiX, layout.Bounds.top() * 25.4 / dpiY,
-                           layout.Bounds.width() * 25.4 / dpiX, layout.Bounds.height() * 25.4 / dpiY);
-            printed.translate(e.Left, e.Top);
-            if (e.Centred) printed.translate((e.RoomRight - e.Left - printed.width()) / 2, 0);
-            room = room.united(printed);
+            // A pixel around the ink: the glyphs' boxes are rounded to them.
+            const QRectF ink = InkOf(layout);
+            const QRectF printed = ink.isEmpty() ? layout.Bounds : layout.Bounds.united(ink.adjusted(-1, -1, 1, 1));
+            QRectF mm(printed.left() * 25.4 / dpiX, printed.top() * 25.4 / dpiY, printed.width() * 25.4 / dpiX,
+                      printed.height() * 25.4 / dpiY);
+            mm.translate(e.Left, e.Top);
+            if (e.Centred) mm.translate((e.RoomRight - e.Left - layout.Bounds.width() * 25.4 / dpiX) / 2, 0);
+            room = room.united(mm);
         }
     }
     return room.adjusted(-InkMarginMm, 0, InkMarginMm, 0).translated(Sheet::MarginMm, Sheet::MarginMm);

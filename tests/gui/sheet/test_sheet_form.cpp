@@ -95,14 +95,15 @@ TForm FormOf(QPDF& document) {
     return form;
 }
 
-// Page 1 rendered by poppler at 72 dpi (a pixel a point), in grey; with
-// hideForm, without the fields' looks.
+// Page 1 rendered by poppler, in grey; with hideForm, without the fields'
+// looks.
+constexpr int RenderDpi = 150;
 QImage Rendered(const QByteArray& pdf, bool hideForm = false) {
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("sheet.pdf")));
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return {};
     file.close();
-    QStringList args{QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-f"),
+    QStringList args{QStringLiteral("-r"), QString::number(RenderDpi), QStringLiteral("-gray"), QStringLiteral("-f"),
                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile")};
     if (hideForm) args << QStringLiteral("-hide-annotations");
     args << file.fileName() << dir.filePath(QStringLiteral("page"));
@@ -230,26 +231,39 @@ private slots:
         }
     }
 
-    // Until a player types, the page prints as the ordinary one; its values
-    // print only as their fields' looks, each inside its own field, so that
-    // what a player types never lands on the printed value.
+    void pagePrintsAsTheOrdinarySheet_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("every script") << QStringLiteral("sheet/every-script.hcs");
+        QTest::newRow("right to left") << QStringLiteral("sheet/rtl.hcs");
+        QTest::newRow("demon") << QStringLiteral("sheet/demon.hcs");
+    }
+
+    // Until a player types, the page prints as the ordinary one (to a few
+    // grey levels: no letter lost or cut off); its values print only as
+    // their fields' looks, each inside its own field, so that what a player
+    // types never lands on the printed value.
     void pagePrintsAsTheOrdinarySheet() {
-        const auto record = Load(QStringLiteral("sheet/every-script.hcs"));
+        QFETCH(QString, fixture);
+        const auto record = Load(fixture);
         const QByteArray ordinary = SheetPdf(*record, false), fillable = SheetPdf(*record, true);
         const QImage plain = Rendered(ordinary), filled = Rendered(fillable), bare = Rendered(fillable, true);
         QVERIFY(!plain.isNull() && !filled.isNull() && !bare.isNull());
         QCOMPARE(filled.size(), plain.size());
-        const std::size_t unlike = Differing(plain, filled).size();
-        QVERIFY2(unlike * 10000 < std::size_t(plain.width()) * plain.height(), qPrintable(QString::number(unlike)));
+        const std::vector<QPoint> unlike = Differing(plain, filled);
+        QVERIFY2(unlike.empty(), qPrintable(QStringLiteral("%1 pixels, the first at %2,%3")
+                                                .arg(unlike.size())
+                                                .arg(unlike.empty() ? 0 : unlike[0].x())
+                                                .arg(unlike.empty() ? 0 : unlike[0].y())));
 
         const std::vector<QPoint> values = Differing(filled, bare);
-        QVERIFY2(values.size() > 2000, qPrintable(QString::number(values.size())));
+        QVERIFY2(values.size() > 5000, qPrintable(QString::number(values.size())));
         const auto parsed = Parsed(fillable);
         const TForm form = FormOf(parsed->Document);
+        constexpr double point = 72.0 / RenderDpi;
         for (const QPoint& p : values) {
             bool inside = false;
             for (const auto& [name, field] : form.Fields)
-                inside = inside || field.Rect.adjusted(-1, -1, 1, 1).contains(QPointF(p) + QPointF(0.5, 0.5));
+                inside = inside || field.Rect.adjusted(-point, -point, point, point).contains((QPointF(p) + QPointF(0.5, 0.5)) * point);
             QVERIFY2(inside, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
         }
     }
