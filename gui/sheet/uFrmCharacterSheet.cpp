@@ -1261,7 +1261,10 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     // the page that has them left out.
     PaintBand(painter, dpiX, dpiY, &standIns, printCopies, fillable_ ? TBandPart::WithoutValues : TBandPart::Whole);
     int pages = 1;
-    PaintNotesPages(painter, dpiX, dpiY, [&writer, &pages] { return ++pages, writer.newPage(); });
+    PaintNotesPages(painter, dpiX, dpiY, [&writer, &pages] {
+        ++pages;
+        return writer.newPage();
+    });
     TPdfForm form;
     if (fillable_) {
         // Each value painted alone on a page after the others, which the
