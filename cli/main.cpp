@@ -81,7 +81,7 @@ int RunPaintHelper(char** argv) {
 class TPainterInHelper : public halvane::ISheetPainter {
 public:
     void WriteSheetPdf(const halvane::THalvaneCharacter&, const std::string&, const std::string&,
-                       const halvane::TReplaceOptions&, bool) const override {
+                       const halvane::TReplaceOptions&, bool, bool) const override {
         throw std::logic_error("hcstool: the sheet is painted by hcstool-paint, which was not run");
     }
     void WriteBlankSheetPdf(const std::string&, const std::string&, const halvane::TReplaceOptions&) const override {

@@ -23,10 +23,11 @@ public:
     // written as safely as a save. Refuses a target that is characterFile
     // (the file the record was read from) or holds any character. Throws on
     // failure or refusal. options as WritePdfFile takes them. pencil
-    // leaves the values play changes as empty boxes beside their maximum.
+    // leaves the values play changes as empty boxes beside their maximum;
+    // fillable makes each value a form field a PDF reader can change.
     virtual void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName,
                                const std::string& characterFile, const TReplaceOptions& options,
-                               bool pencil) const = 0;
+                               bool pencil, bool fillable) const = 0;
 
     // A sheet with its pictures and captions and no values, in language
     // ("de", "fr"; empty: the user's), written as WriteSheetPdf writes.

@@ -24,7 +24,8 @@ namespace {
 class TSheetPdfPainter : public ISheetPainter {
 public:
     void WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName,
-                       const std::string& characterFile, const TReplaceOptions& options, bool pencil) const override;
+                       const std::string& characterFile, const TReplaceOptions& options, bool pencil,
+                       bool fillable) const override;
     void WriteBlankSheetPdf(const std::string& fileName, const std::string& language,
                             const TReplaceOptions& options) const override;
     void WriteRosterPdf(const std::string& fileName,
@@ -71,11 +72,12 @@ private:
 
 void TSheetPdfPainter::WriteSheetPdf(const THalvaneCharacter& character, const std::string& fileName,
                                      const std::string& characterFile, const TReplaceOptions& options,
-                                     bool pencil) const {
+                                     bool pencil, bool fillable) const {
     const TPainterSession session;
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(character);
     sheet.SetPencil(pencil);
+    sheet.SetFillable(fillable);
     // The name goes to the store as given: a name that is not UTF-8 would
     // not survive a trip through a QString.
     const QByteArray pdf = sheet.PdfDocument();

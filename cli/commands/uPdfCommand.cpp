@@ -1,4 +1,4 @@
-// pdf [--pencil] IN OUT.pdf: loads IN and paints its character sheet into OUT.pdf,
+// pdf [--pencil] [--fillable] IN OUT.pdf: loads IN and paints its character sheet into OUT.pdf,
 // which must not be a character file. What the file held that the
 // character lost is listed on stderr, as info lists it in "skipped".
 
@@ -18,7 +18,7 @@ namespace {
 class TPdfCommand : public TCommand {
 public:
     explicit TPdfCommand(const ISheetPainter& painter)
-        : TCommand("pdf", "[--pencil] IN OUT.pdf", TrNoop("hcstool", "paint IN's character sheet into OUT.pdf"), 2, 2),
+        : TCommand("pdf", "[--pencil] [--fillable] IN OUT.pdf", TrNoop("hcstool", "paint IN's character sheet into OUT.pdf"), 2, 2),
           painter_(painter) {}
 
     const char* OptionsHeading() const override { return TrNoop("hcstool", "Options of pdf:"); }
@@ -28,6 +28,10 @@ public:
         parser.AddFlag("--pencil",
                        TrNoop("hcstool", "leave essence and hits as empty boxes beside their maximum, for a pencil"),
                        [this] { pencil_ = true; });
+        fillable_ = false;
+        parser.AddFlag("--fillable",
+                       TrNoop("hcstool", "make each value of the sheet a form field that a PDF reader can change"),
+                       [this] { fillable_ = true; });
     }
 
     int Execute(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err) override {
@@ -35,7 +39,7 @@ public:
         in.FileName = arguments[0];
         const auto character = in.Load();
         // Never over IN itself, nor over any other character file.
-        painter_.WriteSheetPdf(*character, arguments[1], arguments[0], {}, pencil_);
+        painter_.WriteSheetPdf(*character, arguments[1], arguments[0], {}, pencil_, fillable_);
         // The sheet shows the character as loaded: say what it does not show
         // that the file held. The sheet is written all the same, as the window
         // prints after a load that left things out, so the status stays 0.
@@ -54,6 +58,7 @@ public:
 private:
     const ISheetPainter& painter_;
     bool pencil_ = false;
+    bool fillable_ = false;
 };
 
 } // namespace

@@ -98,7 +98,7 @@ void TRandomRun::Write(const THalvaneCharacter& character, std::uint64_t i) {
     // when the run began); whatever came there since stays.
     TReplaceOptions neverReplace;
     neverReplace.NeverReplace = true;
-    if (options_.Pdf) painter_->WriteSheetPdf(character, PdfPathFor(file), file, neverReplace, false);
+    if (options_.Pdf) painter_->WriteSheetPdf(character, PdfPathFor(file), file, neverReplace, false, false);
 }
 
 // Saves the character to OUT, or in the folder under the next free name;

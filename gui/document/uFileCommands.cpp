@@ -276,7 +276,7 @@ bool TFileCommands::Save() {
     return true;
 }
 
-void TFileCommands::ExportPdf(bool pencil) {
+void TFileCommands::ExportPdf(bool pencil, bool fillable) {
     const THalvaneCharacter& c = document_.Character();
     if (!c.Concept) return dialogs_.ShowError(window_, PrintNeedsConcept());
     const QString file = ChoosePdfFile(dialogs_, window_, FileNameFor(c.Name, QStringLiteral(".pdf")));
@@ -284,6 +284,7 @@ void TFileCommands::ExportPdf(bool pencil) {
     TfrmCharacterSheet sheet;
     sheet.FillCharacterSheet(c);
     sheet.SetPencil(pencil);
+    sheet.SetFillable(fillable);
     // Refuses a character file, whatever the answer to the question was;
     // the file this character came from under any name, too.
     try {

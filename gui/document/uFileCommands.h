@@ -55,7 +55,7 @@ public:
     // question about unsaved changes, then the file.
     bool OpenChosen(const QString& fileName);
     // Export PDF with its file dialog.
-    void ExportPdf(bool pencil = false);
+    void ExportPdf(bool pencil = false, bool fillable = false);
 
     static QString PrintNeedsConcept();
 

@@ -4,6 +4,7 @@
 #include "core/store/uHalvaneExportFiles.h"
 #include "gui/sheet/uArtwork.h"
 #include "gui/sheet/uEmojiSequences.h"
+#include "gui/sheet/uPdfForm.h"
 #include "gui/sheet/uPdfPictures.h"
 #include "gui/sheet/uPortraitImage.h"
 #include "gui/sheet/uTextFit.h"
@@ -1025,7 +1026,7 @@ void TfrmCharacterSheet::PaintSheet(QPainter& painter, double dpiX, double dpiY,
 }
 
 void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns,
-                                   std::map<QString, QImage>& printCopies) const {
+                                   std::map<QString, QImage>& printCopies, TBandPart part, const QString& value) const {
     // Millimetres are converted to device units here, and fonts keep their
     // point sizes: scaling the painter instead would scale the fonts too.
     auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
@@ -1050,8 +1051,13 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(0, 0, x(BandWidthMm), y(BandHeightMm)), Qt::white);
+    // A value painted alone is the look of its form field: nothing else,
+    // not even the paper, so that it lies over the page as the page has it.
+    const bool one = part == TBandPart::OneValue;
+    if (!one) painter.fillRect(QRectF(0, 0, x(BandWidthMm), y(BandHeightMm)), Qt::white);
     for (const TElement& e : elements_) {
+        if (one && e.Name != value) continue;
+        const bool valueLeftOut = part == TBandPart::WithoutValues && HoldsValue(e);
         const QPointF origin(x(e.Left), y(e.Top));
         switch (e.Kind) {
         case Kind::Picture: {
@@ -1082,7 +1088,8 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
             if (field.Paragraph == nullptr || field.Lines.join(QString()).isEmpty()) break;
             QPointF at = origin;
             if (e.Centred) at.rx() += (x(e.RoomRight) - origin.x() - field.Bounds.width()) / 2;
-            if (e.Opaque) painter.fillRect(field.Bounds.translated(at), Qt::white);
+            if (e.Opaque && !one) painter.fillRect(field.Bounds.translated(at), Qt::white);
+            if (valueLeftOut) break;
             for (int i = 0; i < field.Paragraph->lineCount(); ++i) {
                 const bool clipped = !field.LineClips.empty();
                 if (clipped) {
@@ -1095,6 +1102,7 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
             break;
         }
         case Kind::Memo: {
+            if (valueLeftOut) break;
             const TMemoLayout layout = LayOutMemo(e, painter.device(), dpiX, dpiY);
             const QFont font = SheetFont(e.FontPoints, false);
             painter.setFont(font);
@@ -1123,49 +1131,76 @@ void TfrmCharacterSheet::PaintBand(QPainter& painter, double dpiX, double dpiY, 
         }
     }
     painter.restore();
-    if (pencil_) PaintPencilRow(painter, dpiX, dpiY);
+    if (pencil_ && !one) PaintPencilRow(painter, dpiX, dpiY);
+}
+
+namespace {
+
+// The pencil row's values: each caption, then its box, then its maximum.
+struct TPencilItem {
+    QString Caption;
+    QString Maximum;
+    double CaptionLeft = 0, BoxLeft = 0, MaximumLeft = 0;  // device units
+};
+constexpr double PencilBoxWidthMm = 16.0;
+
+std::vector<TPencilItem> LayOutPencilRow(const TSheetContent& content, QPaintDevice* device, double dpiX) {
+    auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
+    std::vector<TPencilItem> items = {
+        {TfrmCharacterSheet::tr("Essence"), Q(content.EssencePointsField)},
+        {TfrmCharacterSheet::tr("Body Hits"), Q(content.BodyHitsField)},
+        {TfrmCharacterSheet::tr("Mind Hits"), Q(content.MindHitsField)},
+        {TfrmCharacterSheet::tr("Soul Hits"), Q(content.SoulHitsField)},
+    };
+    constexpr double gapMm = 2.0, itemGapMm = 9.0;
+    const QFontMetricsF captionMetrics(SheetFont(10, true), device);
+    const QFontMetricsF numberMetrics(SheetFont(10, false), device);
+    double left = x(0.5);
+    for (TPencilItem& item : items) {
+        item.Maximum = QStringLiteral("/ ") + (item.Maximum.isEmpty() ? QStringLiteral("\u2014") : item.Maximum);
+        item.CaptionLeft = left;
+        left += captionMetrics.horizontalAdvance(item.Caption) + x(gapMm);
+        item.BoxLeft = left;
+        left += x(PencilBoxWidthMm) + x(gapMm);
+        item.MaximumLeft = left;
+        left += numberMetrics.horizontalAdvance(item.Maximum) + x(itemGapMm);
+    }
+    return items;
+}
+
+} // namespace
+
+std::vector<QRectF> TfrmCharacterSheet::PencilBoxesMm(QPaintDevice* device) const {
+    const double dpiX = device->logicalDpiX();
+    std::vector<QRectF> boxes;
+    for (const TPencilItem& item : LayOutPencilRow(content_, device, dpiX))
+        boxes.emplace_back(item.BoxLeft * 25.4 / dpiX, PencilRowTopMm, PencilBoxWidthMm, PencilBoxHeightMm);
+    return boxes;
 }
 
 void TfrmCharacterSheet::PaintPencilRow(QPainter& painter, double dpiX, double dpiY) const {
     auto x = [dpiX](double mm) { return mm * dpiX / 25.4; };
     auto y = [dpiY](double mm) { return mm * dpiY / 25.4; };
-    struct TPlayValue {
-        QString Caption;
-        QString Maximum;
-    };
-    const TPlayValue values[] = {
-        {tr("Essence"), Q(content_.EssencePointsField)},
-        {tr("Body Hits"), Q(content_.BodyHitsField)},
-        {tr("Mind Hits"), Q(content_.MindHitsField)},
-        {tr("Soul Hits"), Q(content_.SoulHitsField)},
-    };
-    constexpr double boxWidthMm = 16.0, boxHeightMm = 8.0, gapMm = 2.0, itemGapMm = 9.0;
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QFont caption = SheetFont(10, true);
     const QFont number = SheetFont(10, false);
     const QFontMetricsF captionMetrics(caption, painter.device());
-    const QFontMetricsF numberMetrics(number, painter.device());
     QPen pen(Qt::black);
     pen.setWidthF(x(0.3));
-    double left = x(0.5);
     const double top = y(PencilRowTopMm);
-    const double baseline = top + y(boxHeightMm) / 2 + (captionMetrics.ascent() - captionMetrics.descent()) / 2;
-    for (const TPlayValue& value : values) {
+    const double baseline = top + y(PencilBoxHeightMm) / 2 + (captionMetrics.ascent() - captionMetrics.descent()) / 2;
+    for (const TPencilItem& item : LayOutPencilRow(content_, painter.device(), dpiX)) {
         painter.setFont(caption);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(left, baseline), value.Caption);
-        left += captionMetrics.horizontalAdvance(value.Caption) + x(gapMm);
+        painter.drawText(QPointF(item.CaptionLeft, baseline), item.Caption);
         // The box a player writes the value as it stands in; its maximum
         // after it.
         painter.setPen(pen);
-        painter.drawRect(QRectF(left, top, x(boxWidthMm), y(boxHeightMm)));
-        left += x(boxWidthMm) + x(gapMm);
-        const QString maximum = QStringLiteral("/ ") + (value.Maximum.isEmpty() ? QStringLiteral("\u2014") : value.Maximum);
+        painter.drawRect(QRectF(item.BoxLeft, top, x(PencilBoxWidthMm), y(PencilBoxHeightMm)));
         painter.setFont(number);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(left, baseline), maximum);
-        left += numberMetrics.horizontalAdvance(maximum) + x(itemGapMm);
+        painter.drawText(QPointF(item.MaximumLeft, baseline), item.Maximum);
     }
     painter.restore();
 }
@@ -1221,12 +1256,31 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     QPainter painter;
     if (!painter.begin(&writer)) throw std::runtime_error(cannotMake);
     std::map<QString, QImage> printCopies;
-    PaintBand(painter, writer.logicalDpiX(), writer.logicalDpiY(), &standIns, printCopies);
-    PaintNotesPages(painter, writer.logicalDpiX(), writer.logicalDpiY(), [&writer] { return writer.newPage(); });
+    const double dpiX = writer.logicalDpiX(), dpiY = writer.logicalDpiY();
+    // A fillable sheet's values print as the looks of their fields, over
+    // the page that has them left out.
+    PaintBand(painter, dpiX, dpiY, &standIns, printCopies, fillable_ ? TBandPart::WithoutValues : TBandPart::Whole);
+    int pages = 1;
+    PaintNotesPages(painter, dpiX, dpiY, [&writer, &pages] {
+        ++pages;
+        return writer.newPage();
+    });
+    TPdfForm form;
+    if (fillable_) {
+        // Each value painted alone on a page after the others, which the
+        // finished document makes the look of its field and drops.
+        form.Fields = SheetFormFields(*this, &writer);
+        for (TPdfFormField& field : form.Fields) {
+            if (field.Element.isEmpty()) continue;
+            if (!writer.newPage()) throw std::runtime_error(cannotMake);
+            field.AppearancePage = pages++;
+            PaintBand(painter, dpiX, dpiY, &standIns, printCopies, TBandPart::OneValue, field.Element);
+        }
+    }
     // Ending the painter writes the rest of the document into the buffer.
     if (!painter.end()) throw std::runtime_error(tr("Cannot finish the PDF of the character sheet.").toStdString());
     buffer.close();
-    return standIns.Finish(pdf, SheetPdfInfo(title, tr("Halvane character sheet")));
+    return standIns.Finish(pdf, SheetPdfInfo(title, tr("Halvane character sheet")), fillable_ ? &form : nullptr);
 }
 
 TRosterPdf::TRosterPdf(QIODevice* device) : device_(device), pagesFile_(std::make_unique<QFile>()) {

@@ -157,6 +157,22 @@ public:
     bool Pencil() const noexcept { return pencil_; }
     // The top of the row of boxes, in millimetres from the band's top.
     static constexpr double PencilRowTopMm = BandHeightMm + 6.0;
+    static constexpr double PencilBoxHeightMm = 8.0;
+    // Where that row's boxes stand, in millimetres from the band's
+    // top-left corner, in the order essence, body, mind and soul hits, as
+    // they print on the device.
+    std::vector<QRectF> PencilBoxesMm(QPaintDevice* device) const;
+    // Makes PdfDocument write a form a player fills in a PDF reader: each of
+    // the first page's values a text field over the place it prints, whose
+    // look is the printed value until a player types (uPdfForm.h). The
+    // page prints as without it.
+    void SetFillable(bool fillable) noexcept { fillable_ = fillable; }
+    bool Fillable() const noexcept { return fillable_; }
+    // Whether an element prints a value of the record (a field or a memo)
+    // rather than the sheet's own captions and pictures.
+    static bool HoldsValue(const TElement& e) {
+        return e.Kind == TElementKind::Memo || (e.Kind == TElementKind::Label && e.Name.endsWith(QLatin1String("Field")));
+    }
 
     const std::vector<TElement>& Elements() const noexcept { return elements_; }
     const TElement* Element(const QString& name) const;
@@ -214,10 +230,15 @@ public:
 
 private:
     TElement* Find(const QString& name);
+    // Which of the band's parts PaintBand paints: all of it, all but the
+    // record's values (their white boxes stay), or one value's text alone.
+    enum class TBandPart { Whole, WithoutValues, OneValue };
     // PaintSheet; with standIns, fine devices get their stand-ins instead
-    // of the print copies, which are kept in printCopies.
+    // of the print copies, which are kept in printCopies. value names the
+    // element of TBandPart::OneValue.
     void PaintBand(QPainter& painter, double dpiX, double dpiY, TPdfPictureStandIns* standIns,
-                   std::map<QString, QImage>& printCopies) const;
+                   std::map<QString, QImage>& printCopies, TBandPart part = TBandPart::Whole,
+                   const QString& value = QString()) const;
     std::vector<TElement> elements_;
     TSheetContent content_;
     // Hidden holders of the pictures the fill chooses from.
@@ -227,6 +248,7 @@ private:
     // decode: the frame is then empty), the notes and the name they head.
     bool blank_ = false;
     bool pencil_ = false;
+    bool fillable_ = false;
     void PaintPencilRow(QPainter& painter, double dpiX, double dpiY) const;
     bool hasPortrait_ = false;
     QImage portrait_;

@@ -1,6 +1,7 @@
 #include "gui/sheet/uPdfPictures.h"
 
 #include "gui/sheet/uArtwork.h"
+#include "gui/sheet/uPdfForm.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -168,7 +169,8 @@ private:
     QIODevice& device_;
 };
 
-void FinishDocument(QPDF& document, const std::map<QRgb, QString>& byColour, const TPdfDocumentInfo& info) {
+void FinishDocument(QPDF& document, const std::map<QRgb, QString>& byColour, const TPdfDocumentInfo& info,
+                    const TPdfForm* form = nullptr) {
     // Every object once, whichever pages share it: a roster's pages refer to
     // the same pictures and fonts.
     std::set<QRgb> replaced;
@@ -225,6 +227,7 @@ void FinishDocument(QPDF& document, const std::map<QRgb, QString>& byColour, con
     }
     if (!info.Language.isEmpty())
         document.getRoot().replaceKey("/Lang", QPDFObjectHandle::newUnicodeString(info.Language.toStdString()));
+    if (form != nullptr) AddPdfForm(document, *form);
 }
 
 // Every stream is written as it is: Qt has compressed its own, and the
@@ -250,12 +253,12 @@ std::map<QRgb, QString> ByColour(const std::map<QString, QImage>& standIns) {
 
 } // namespace
 
-QByteArray TPdfPictureStandIns::Finish(const QByteArray& pdf, const TPdfDocumentInfo& info) const {
+QByteArray TPdfPictureStandIns::Finish(const QByteArray& pdf, const TPdfDocumentInfo& info, const TPdfForm* form) const {
     try {
         QPDF document;
         document.setSuppressWarnings(true);
         document.processMemoryFile("character sheet", pdf.constData(), static_cast<std::size_t>(pdf.size()));
-        FinishDocument(document, ByColour(standIns_), info);
+        FinishDocument(document, ByColour(standIns_), info, form);
         QPDFWriter writer(document);
         writer.setOutputMemory();
         SetUpWriter(writer);

@@ -18,6 +18,8 @@ class QIODevice;
 
 namespace halvane {
 
+struct TPdfForm;
+
 // A PNG's pixels as a PDF image stream: 8-bit RGB, not interlaced, as the
 // artwork generator writes the print copies.
 struct TPdfPicture {
@@ -56,7 +58,8 @@ public:
     // The document with each stand-in's stream replaced by its picture and
     // the rest finished as above. Throws std::runtime_error when the
     // document cannot be read or a stand-in is missing from it.
-    QByteArray Finish(const QByteArray& pdf, const TPdfDocumentInfo& info) const;
+    // With form, the document also gets that form (AddPdfForm).
+    QByteArray Finish(const QByteArray& pdf, const TPdfDocumentInfo& info, const TPdfForm* form = nullptr) const;
     // The same for a document in a file (read from its start, and left
     // open), written to out as it is made; throws std::runtime_error as
     // above, or when out takes less than it is given.

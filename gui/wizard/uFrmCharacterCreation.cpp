@@ -313,7 +313,7 @@ void TfrmCharacterCreation::ConnectMenu() {
     });
     command(menu_->miSave, [this] { files_->Save(); });
     connect(menu_->miPrint, &QAction::triggered, this, &TfrmCharacterCreation::miPrintClick);
-    command(menu_->miExportPdf, [this] { files_->ExportPdf(menu_->miPencil->isChecked()); });
+    command(menu_->miExportPdf, [this] { files_->ExportPdf(menu_->miPencil->isChecked(), menu_->miFillable->isChecked()); });
     connect(menu_->miPrintBlank, &QAction::triggered, this, &TfrmCharacterCreation::miPrintBlankClick);
     guard_.Connect(menu_->miPortrait, &QAction::triggered, this, QT_TRANSLATE_NOOP("TUndoStep", "Choose Portrait"),
                    [this] { ChoosePortrait(); });

@@ -38,6 +38,9 @@ TMainMenu::TMainMenu(QMainWindow& window) : QObject(&window), window_(window) {
     miPencil = item("miPencil", tr("Pencil &Values"), QKeySequence(), "");
     miPencil->setCheckable(true);
     miPencil->setToolTip(tr("Print and Export PDF leave essence and hits as empty boxes beside their maximum"));
+    miFillable = item("miFillable", tr("&Fillable PDF"), QKeySequence(), "");
+    miFillable->setCheckable(true);
+    miFillable->setToolTip(tr("Export PDF makes each value of the sheet a field that a PDF reader can change"));
     miQuit = item("miQuit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), artwork::MenuQuit);
 
     actNextPage = new QAction(&window);

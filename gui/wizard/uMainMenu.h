@@ -31,6 +31,9 @@ public:
     QAction* miPrintBlank = nullptr;
     // Checked: Print and Export PDF leave the values play changes for a pencil.
     QAction* miPencil = nullptr;
+    // Checked: Export PDF writes the sheet's values as fields a PDF reader
+    // can change.
+    QAction* miFillable = nullptr;
     QAction* miQuit = nullptr;
     QMenu* miEdit = nullptr;
     QAction* miUndo = nullptr;

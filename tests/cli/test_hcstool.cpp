@@ -314,6 +314,48 @@ TEST_F(Hcstool, PortraitAndNotesInInfoAndOnASecondPage) {
         EXPECT_NE(first.find(shown), std::string::npos) << shown << "\n" << first;
 }
 
+// With --fillable the sheet's values are form fields that another PDF
+// reader (pypdf) reads back by their names, a name in any script whole.
+TEST_F(Hcstool, FillableSheetHoldsItsValuesAsFormFields) {
+    const std::string source = (dir_ / "n.hcs").string();
+    std::string character = Slurp(Data("example.hcs"));
+    const std::string name = "\xE1\xBC\x8C\xCE\xB3\xCE\xB3\xCE\xB5\xCE\xBB\xCE\xBF\xCF\x82 \xD0\x90\xD0\xBD\xD0\xB3\xD0\xB5\xD0\xBB "
+                             "\xE5\xA4\xA9\xE4\xBD\xBF \xD7\x9E\xD7\x9C\xD7\x90\xD7\x9A \xF0\x9F\x98\x87 (Nathaniel)";
+    ASSERT_NE(character.find("name=\"Nathaniel\""), std::string::npos);
+    character.replace(character.find("name=\"Nathaniel\""), 16, "name=\"" + name + "\"");
+    std::ofstream(source) << character;
+    const std::string pdf = (dir_ / "n.pdf").string();
+    const TRun run = Run({"pdf", "--fillable", source, pdf});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out + run.Err, "");
+    EXPECT_NE(PdfTool("pdfinfo", pdf).find("\nPages:           1\n"), std::string::npos);
+
+    const std::string fields = (dir_ / "fields.json").string();
+    const std::string script =
+        "import json, sys\n"
+        "from pypdf import PdfReader\n"
+        "fields = PdfReader(sys.argv[1]).get_fields() or {}\n"
+        "json.dump({k: str(v.get('/V', '')) for k, v in fields.items() if v.get('/FT') == '/Tx'}, open(sys.argv[2], 'w'))\n";
+    ASSERT_EQ(std::system(("/usr/bin/python3 -c " + Quote(script) + " " + Quote(pdf) + " " + Quote(fields)).c_str()), 0);
+    const auto j = nlohmann::json::parse(Slurp(fields));
+    EXPECT_EQ(j.size(), 19U) << j.dump();
+    EXPECT_EQ(j["name"], name);
+    EXPECT_EQ(j["superior"], "Blandine");
+    EXPECT_EQ(j["word"], "Lucid Dreams");
+    EXPECT_EQ(j["corporeal.forces"], "2");
+    EXPECT_EQ(j["corporeal.strength"], "4");
+    EXPECT_EQ(j["ethereal.intelligence"], "6");
+    EXPECT_EQ(j["celestial.perception"], "8");
+    EXPECT_EQ(j["essence"], "9");
+    EXPECT_NE(j["memo.ethereal"].get<std::string>().find("Knowledge"), std::string::npos) << j.dump();
+
+    // Without it, no form.
+    const TRun plain = Run({"pdf", source, pdf});
+    ASSERT_EQ(plain.Status, 0) << plain.Err;
+    ASSERT_EQ(std::system(("/usr/bin/python3 -c " + Quote(script) + " " + Quote(pdf) + " " + Quote(fields)).c_str()), 0);
+    EXPECT_EQ(Slurp(fields), "{}");
+}
+
 // A failed write of a PDF leaves the old one as it was, and no temporary file.
 TEST_F(Hcstool, PdfThatCannotBeWrittenLeavesTheOldOne) {
     const std::string source = (dir_ / "n.hcs").string();

@@ -145,7 +145,7 @@ TEST(UsageWithPainter, ListsPdfAndRefusesAnEmptyRoster) {
                        "  hcstool resave IN OUT\n"
                        "  hcstool export --json IN [OUT]\n"
                        "  hcstool import IN.json OUT\n"
-                       "  hcstool pdf [--pencil] IN OUT.pdf\n"
+                       "  hcstool pdf [--pencil] [--fillable] IN OUT.pdf\n"
                        "  hcstool blank [--language LANG] OUT.pdf\n"
                        "  hcstool check FILE... [--json]\n"
                        "  hcstool roster DIR [--json|--csv]\n"

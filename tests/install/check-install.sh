@@ -209,7 +209,7 @@ else
 fi
 # In German, the helper finds the translations from its own folder too.
 painted_de="$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$hcstool" pdf "$character_file" 2>&1)" || true
-[[ "$painted_de" == *"pdf erwartet [--pencil] IN OUT.pdf"* ]] ||
+[[ "$painted_de" == *"pdf erwartet [--pencil] [--fillable] IN OUT.pdf"* ]] ||
   fail "the installed hcstool's painting helper does not speak German: $painted_de"
 
 # --- the JSON Schema of the character's JSON form is in the data folder, and

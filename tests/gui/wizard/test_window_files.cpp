@@ -535,8 +535,19 @@ private slots:
         QFile pdf(folder->filePath(QStringLiteral("sheet.pdf")));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(!pdf.readAll().contains("/AcroForm"));
         QVERIFY(dialogs->errors.isEmpty());
         QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("Character sheet exported to sheet.pdf.")});
+
+        // Checked, Fillable PDF makes the export a form; Print is as it was.
+        auto* fillable = window->findChild<QAction*>(QStringLiteral("miFillable"));
+        QVERIFY(fillable != nullptr && fillable->isCheckable() && !fillable->isChecked());
+        fillable->setChecked(true);
+        dialogs->saveFiles = {folder->filePath(QStringLiteral("form.pdf"))};
+        window->findChild<QAction*>(QStringLiteral("miExportPdf"))->trigger();
+        const QByteArray form = ReadBytes(folder->filePath(QStringLiteral("form.pdf")));
+        QVERIFY(form.contains("/AcroForm") && form.contains("/FT /Tx"));
+        QCOMPARE(dialogs->TakeInformations(), QStringList{QStringLiteral("Character sheet exported to form.pdf.")});
     }
 
     // An existing file is replaced only when the user says so: asked by the
