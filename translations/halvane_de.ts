@@ -900,6 +900,88 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>JsonForm</name>
+    <message>
+        <source>the document must be a JSON object, not %1</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: a JSON type name (array, string, ...) or a number.</extracomment>
+        <translation>das Dokument muss ein JSON-Objekt sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>missing: the document does not say it is a character (&quot;format&quot;: &quot;halvane-character&quot;)</source>
+        <translation>fehlt: das Dokument sagt nicht, dass es ein Charakter ist (&quot;format&quot;: &quot;halvane-character&quot;)</translation>
+    </message>
+    <message>
+        <source>the document is %1, not a character (&quot;halvane-character&quot;)</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: what the document says it is, as JSON.</extracomment>
+        <translation>das Dokument ist %1, kein Charakter (&quot;halvane-character&quot;)</translation>
+    </message>
+    <message>
+        <source>missing: the document does not say which version of the form it follows</source>
+        <translation>fehlt: das Dokument sagt nicht, welcher Version der Form es folgt</translation>
+    </message>
+    <message>
+        <source>version %1 of the form is not one this program reads; it reads version %2</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: the version the document gives, as JSON; %2: the version this program reads.</extracomment>
+        <translation>Version %1 der Form kann dieses Programm nicht lesen; es liest Version %2</translation>
+    </message>
+    <message>
+        <source>must be a JSON string, not %1</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: a JSON type name (object, number, ...) or a number.</extracomment>
+        <translation>muss eine JSON-Zeichenkette sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>holds the character U+0000, which a character file cannot hold</source>
+        <translation>enthält das Zeichen U+0000, das eine Charakterdatei nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>the form has no such key here</source>
+        <translation>die Form hat hier keinen solchen Schlüssel</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>must be a JSON array, not %1</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: a JSON type name (object, string, ...) or a number.</extracomment>
+        <translation>muss ein JSON-Array sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>must be a whole number, not %1</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: a JSON type name (string, ...) or a number.</extracomment>
+        <translation>muss eine ganze Zahl sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>must be a JSON object, not %1</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: a JSON type name (array, string, ...) or a number.</extracomment>
+        <translation>muss ein JSON-Objekt sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>the key is given twice in the same object</source>
+        <translation>der Schlüssel steht zweimal im selben Objekt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a JSON path ($.resources.skills[2].level), what is wrong there</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>not JSON: %1</source>
+        <extracomment>Why a file is not a character&apos;s JSON form. %1: the JSON parser&apos;s message, in English.</extracomment>
+        <translation>kein JSON: %1</translation>
+    </message>
+    <message>
+        <source>its character file would be larger than the %1 MiB a character file may hold</source>
+        <extracomment>Why a JSON form cannot become a character. %1: a size in MiB.</extracomment>
+        <translation>seine Charakterdatei wäre größer als die %1 MiB, die eine Charakterdatei haben darf</translation>
+    </message>
+    <message>
+        <source>a character file would not keep %1</source>
+        <extracomment>Why a JSON form cannot become a character. %1: what the character would lose, such as skill &quot;Jugling&quot; or the portrait (its text is not base64).</extracomment>
+        <translation>eine Charakterdatei würde %1 nicht behalten</translation>
+    </message>
+</context>
+<context>
     <name>PartyFolder</name>
     <message>
         <source>Cannot read the party folder &quot;%1&quot;: %2</source>
@@ -3100,6 +3182,49 @@ Datei überschreiben oder den Charakter unter einem anderen Namen speichern?</tr
         <source>Choose two characters (Ctrl+click) to see them side by side.</source>
         <translation>Zwei Charaktere wählen (Strg+Klick), um sie nebeneinander zu sehen.</translation>
     </message>
+    <message>
+        <source>Cannot add a page to the party&apos;s printout.</source>
+        <translation>Dem Ausdruck der Gruppe kann keine Seite hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <comment>the heading of a further page of the party&apos;s table</comment>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF...</source>
+        <translation>PDF &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>A table of the characters chosen, then their sheets; every character shown when none is chosen.</source>
+        <translation>Eine Tabelle der gewählten Charaktere, dann ihre Bögen; alle angezeigten Charaktere, wenn keiner gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Party: %1</source>
+        <comment>the heading of a party&apos;s printout: the folder&apos;s name</comment>
+        <translation>Gruppe: %1</translation>
+    </message>
+    <message>
+        <source>Export the party...</source>
+        <translation>Die Gruppe exportieren...</translation>
+    </message>
+    <message>
+        <source>The party&apos;s sheets were exported to %1.</source>
+        <comment>the PDF file&apos;s name</comment>
+        <translation>Die Bögen der Gruppe wurden nach %1 exportiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read: the table lists them, with no sheet.</source>
+        <comment>files of the party left out of its printout</comment>
+        <translation>
+            <numerusform>%n Datei konnte nicht gelesen werden: Die Tabelle führt sie auf, ohne Bogen.</numerusform>
+            <numerusform>%n Dateien konnten nicht gelesen werden: Die Tabelle führt sie auf, ohne Bogen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>halvane::TRecoveryCopy</name>
@@ -4100,6 +4225,38 @@ Datei ist nicht lesbar.</translation>
     <message>
         <source>make each value of the sheet a form field that a PDF reader can change</source>
         <translation>jeden Wert des Bogens zu einem Formularfeld machen, das ein PDF-Betrachter ändern kann</translation>
+    </message>
+    <message>
+        <source>write IN&apos;s character as a JSON document to OUT, or to stdout</source>
+        <translation>den Charakter aus IN als JSON-Dokument nach OUT oder auf stdout schreiben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: not in the JSON document, as a load leaves it out: %2</source>
+        <extracomment>A warning of hcstool export, one line for each thing. %1: the file; %2: what the load left out of the character, such as skill &quot;Jugling&quot;.</extracomment>
+        <translation>„%1“: nicht im JSON-Dokument, da das Laden es auslässt: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <extracomment>An error of hcstool export. %1: the file named for the JSON document; %2: why.</extracomment>
+        <translation>„%1“ kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>export needs the form to write: --json</source>
+        <translation>export braucht die zu schreibende Form: --json</translation>
+    </message>
+    <message>
+        <source>save the character of the JSON document IN.json to OUT, checked as a load checks</source>
+        <translation>den Charakter des JSON-Dokuments IN.json, wie beim Laden geprüft, als OUT speichern</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <extracomment>An error of hcstool import. %1: the JSON file; %2: why.</extracomment>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot import &quot;%1&quot;, at %2: %3.</source>
+        <extracomment>An error of hcstool import. %1: the JSON file; %2: where in it, a JSON path such as $.resources.skills[2].level; %3: what is wrong there.</extracomment>
+        <translation>„%1“ kann nicht importiert werden, bei %2: %3.</translation>
     </message>
 </context>
 </TS>

@@ -900,6 +900,88 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
     </message>
 </context>
 <context>
+    <name>JsonForm</name>
+    <message>
+        <source>the document must be a JSON object, not %1</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: a JSON type name (array, string, ...) or a number.</extracomment>
+        <translation>le document doit être un objet JSON, pas %1</translation>
+    </message>
+    <message>
+        <source>missing: the document does not say it is a character (&quot;format&quot;: &quot;halvane-character&quot;)</source>
+        <translation>manquant&#xa0;: le document ne dit pas qu&apos;il est un personnage (&quot;format&quot;: &quot;halvane-character&quot;)</translation>
+    </message>
+    <message>
+        <source>the document is %1, not a character (&quot;halvane-character&quot;)</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: what the document says it is, as JSON.</extracomment>
+        <translation>le document est %1, pas un personnage (&quot;halvane-character&quot;)</translation>
+    </message>
+    <message>
+        <source>missing: the document does not say which version of the form it follows</source>
+        <translation>manquant&#xa0;: le document ne dit pas quelle version de la forme il suit</translation>
+    </message>
+    <message>
+        <source>version %1 of the form is not one this program reads; it reads version %2</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: the version the document gives, as JSON; %2: the version this program reads.</extracomment>
+        <translation>ce programme ne lit pas la version %1 de la forme&#xa0;; il lit la version %2</translation>
+    </message>
+    <message>
+        <source>must be a JSON string, not %1</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: a JSON type name (object, number, ...) or a number.</extracomment>
+        <translation>doit être une chaîne JSON, pas %1</translation>
+    </message>
+    <message>
+        <source>holds the character U+0000, which a character file cannot hold</source>
+        <translation>contient le caractère U+0000, qu&apos;un fichier de personnage ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>the form has no such key here</source>
+        <translation>la forme n&apos;a pas cette clé ici</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <source>must be a JSON array, not %1</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: a JSON type name (object, string, ...) or a number.</extracomment>
+        <translation>doit être un tableau JSON, pas %1</translation>
+    </message>
+    <message>
+        <source>must be a whole number, not %1</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: a JSON type name (string, ...) or a number.</extracomment>
+        <translation>doit être un nombre entier, pas %1</translation>
+    </message>
+    <message>
+        <source>must be a JSON object, not %1</source>
+        <extracomment>Where a JSON document is not a character&apos;s form. %1: a JSON type name (array, string, ...) or a number.</extracomment>
+        <translation>doit être un objet JSON, pas %1</translation>
+    </message>
+    <message>
+        <source>the key is given twice in the same object</source>
+        <translation>la clé figure deux fois dans le même objet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a JSON path ($.resources.skills[2].level), what is wrong there</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not JSON: %1</source>
+        <extracomment>Why a file is not a character&apos;s JSON form. %1: the JSON parser&apos;s message, in English.</extracomment>
+        <translation>pas du JSON&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>its character file would be larger than the %1 MiB a character file may hold</source>
+        <extracomment>Why a JSON form cannot become a character. %1: a size in MiB.</extracomment>
+        <translation>son fichier de personnage dépasserait les %1 Mio qu&apos;un fichier de personnage peut contenir</translation>
+    </message>
+    <message>
+        <source>a character file would not keep %1</source>
+        <extracomment>Why a JSON form cannot become a character. %1: what the character would lose, such as skill &quot;Jugling&quot; or the portrait (its text is not base64).</extracomment>
+        <translation>un fichier de personnage ne garderait pas %1</translation>
+    </message>
+</context>
+<context>
     <name>PartyFolder</name>
     <message>
         <source>Cannot read the party folder &quot;%1&quot;: %2</source>
@@ -3100,6 +3182,49 @@ L&apos;écraser, ou enregistrer le personnage sous un autre nom&#xa0;?</translat
         <source>Choose two characters (Ctrl+click) to see them side by side.</source>
         <translation>Choisissez deux personnages (Ctrl+clic) pour les voir côte à côte.</translation>
     </message>
+    <message>
+        <source>Cannot add a page to the party&apos;s printout.</source>
+        <translation>Impossible d’ajouter une page à l’impression du groupe.</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <comment>the heading of a further page of the party&apos;s table</comment>
+        <translation>%1 (suite)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF...</source>
+        <translation>E&amp;xporter en PDF...</translation>
+    </message>
+    <message>
+        <source>A table of the characters chosen, then their sheets; every character shown when none is chosen.</source>
+        <translation>Un tableau des personnages choisis, puis leurs feuilles&#xa0;; tous les personnages affichés si aucun n’est choisi.</translation>
+    </message>
+    <message>
+        <source>Party: %1</source>
+        <comment>the heading of a party&apos;s printout: the folder&apos;s name</comment>
+        <translation>Groupe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Export the party...</source>
+        <translation>Exporter le groupe...</translation>
+    </message>
+    <message>
+        <source>The party&apos;s sheets were exported to %1.</source>
+        <comment>the PDF file&apos;s name</comment>
+        <translation>Les feuilles du groupe ont été exportées vers %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read: the table lists them, with no sheet.</source>
+        <comment>files of the party left out of its printout</comment>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être lu&#xa0;: le tableau le mentionne, sans feuille.</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être lus&#xa0;: le tableau les mentionne, sans feuille.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>halvane::TRecoveryCopy</name>
@@ -4096,6 +4221,38 @@ fichier est illisible ou usage incorrect. diff&#xa0;: 0 identiques, 1 différent
     <message>
         <source>make each value of the sheet a form field that a PDF reader can change</source>
         <translation>fait de chaque valeur de la feuille un champ de formulaire qu&apos;un lecteur PDF peut modifier</translation>
+    </message>
+    <message>
+        <source>write IN&apos;s character as a JSON document to OUT, or to stdout</source>
+        <translation>écrit le personnage de IN en document JSON dans OUT, ou sur stdout</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: not in the JSON document, as a load leaves it out: %2</source>
+        <extracomment>A warning of hcstool export, one line for each thing. %1: the file; %2: what the load left out of the character, such as skill &quot;Jugling&quot;.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: absent du document JSON, car le chargement l&apos;omet&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <extracomment>An error of hcstool export. %1: the file named for the JSON document; %2: why.</extracomment>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>export needs the form to write: --json</source>
+        <translation>export demande la forme à écrire&#xa0;: --json</translation>
+    </message>
+    <message>
+        <source>save the character of the JSON document IN.json to OUT, checked as a load checks</source>
+        <translation>enregistre dans OUT le personnage du document JSON IN.json, vérifié comme au chargement</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <extracomment>An error of hcstool import. %1: the JSON file; %2: why.</extracomment>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot import &quot;%1&quot;, at %2: %3.</source>
+        <extracomment>An error of hcstool import. %1: the JSON file; %2: where in it, a JSON path such as $.resources.skills[2].level; %3: what is wrong there.</extracomment>
+        <translation>Impossible d&apos;importer «&#xa0;%1&#xa0;», en %2&#xa0;: %3.</translation>
     </message>
 </context>
 </TS>

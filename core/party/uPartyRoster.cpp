@@ -33,6 +33,12 @@ bool IsCharacterFileName(const std::string& name) {
 } // namespace
 
 TPartyMember ReadPartyMember(const std::string& file) {
+    std::unique_ptr<THalvaneCharacter> loaded;
+    return ReadPartyMember(file, loaded);
+}
+
+TPartyMember ReadPartyMember(const std::string& file, std::unique_ptr<THalvaneCharacter>& loaded) {
+    loaded.reset();
     TPartyMember row;
     row.File = file;
     // The time comes from the entry itself: a link's target is read like
@@ -69,6 +75,7 @@ TPartyMember ReadPartyMember(const std::string& file) {
     row.State = items.empty() ? TPartyState::Complete
                 : row.RuleBreakCount > 0 ? TPartyState::BreaksRule
                                          : TPartyState::ToDo;
+    loaded = std::move(character);
     return row;
 }
 

@@ -3,7 +3,10 @@
 // is, what is left to do, and whether the file can be read at all. Reading a
 // folder never writes to it.
 
+#include "core/model/uHalvaneCharacter.h"
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +44,9 @@ struct TPartyMember {
 
 // One file, loaded as Load loads it; a failure makes an Unreadable row.
 TPartyMember ReadPartyMember(const std::string& file);
+// The same, handing the character read into loaded (null for an Unreadable
+// row), for a printout whose table and sheets must come from one reading.
+TPartyMember ReadPartyMember(const std::string& file, std::unique_ptr<THalvaneCharacter>& loaded);
 
 // Every "*.hcs" file directly in folder (not in its subfolders), sorted by
 // file name. Throws std::runtime_error, naming the folder, when the folder

@@ -120,6 +120,8 @@ QString FileErrorText(const std::exception& error, TFileCommand command, const Q
     return QString::fromUtf8(error.what());
 }
 
+} // namespace
+
 // A file name made of the character's name and suffix (".pdf"): no folder
 // separators or control characters, and a fallback for an empty name.
 QString FileNameFor(const std::string& name, const QString& suffix) {
@@ -137,8 +139,8 @@ QString FileNameFor(const std::string& name, const QString& suffix) {
 // added after them would make a name nobody confirmed. So ".pdf" is added
 // here, to a name without an extension, and an existing file of that name is
 // asked about here; No goes back to the dialog, as the dialog's own No does.
-QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& proposedName) {
-    TFileDialogRequest request{TFileCommands::tr("Export the character sheet..."),
+QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& proposedName, const QString& title) {
+    TFileDialogRequest request{title.isEmpty() ? TFileCommands::tr("Export the character sheet...") : title,
                                TFileCommands::tr("PDF documents (*.pdf)"),
                                {},
                                proposedName,
@@ -152,7 +154,9 @@ QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& propose
     }
 }
 
-} // namespace
+QString ExportErrorText(const std::exception& error, const QString& fileName) {
+    return FileErrorText(error, TFileCommand::Export, fileName);
+}
 
 std::string Native(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 QString ForMessage(const QString& fileName) { return Q(PathForMessage(Native(fileName))); }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,15 @@ private:
     QWidget* window_;
     std::optional<TRecentFiles> recent_;
 };
+
+// A file name made of a character's name and suffix (".pdf"): no folder
+// separators or control characters, and a fallback for an empty name.
+QString FileNameFor(const std::string& name, const QString& suffix);
+// The PDF file to export to, asked with title (the character sheet's when
+// empty), ".pdf" added to a bare name; empty when the user cancelled.
+QString ChoosePdfFile(IDialogs& dialogs, QWidget* parent, const QString& proposedName, const QString& title = {});
+// An export's failure in words a player can act on, naming fileName.
+QString ExportErrorText(const std::exception& error, const QString& fileName);
 
 // The name as the system keeps it, and as messages show it.
 std::string Native(const QString& fileName);

@@ -3,7 +3,12 @@
 #include "core/party/uPartyRoster.h"
 #include "core/rules/uHalvaneSystem.h"
 #include "core/text/uTranslation.h"
+#include "core/store/uHalvaneExportFiles.h"
+#include "core/store/uPathForMessage.h"
+#include "gui/document/uFileCommands.h"
+#include "gui/party/uPartyPrint.h"
 #include "gui/uCoreText.h"
+#include "gui/wizard/uDialogs.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -47,19 +52,38 @@ QStandardItem* NumberItem(qlonglong value) {
     return item;
 }
 
-QString StateText(const TPartyMember& row) {
+} // namespace
+
+QString TPartyWindow::StateText(const TPartyMember& row) {
     switch (row.State) {
-    case TPartyState::ToDo: return TPartyWindow::tr("to do (%n)", "still-to-do items", static_cast<int>(row.ToDoCount));
-    case TPartyState::BreaksRule:
-        return TPartyWindow::tr("breaks a rule (%n)", "rules broken", static_cast<int>(row.RuleBreakCount));
+    case TPartyState::ToDo: return tr("to do (%n)", "still-to-do items", static_cast<int>(row.ToDoCount));
+    case TPartyState::BreaksRule: return tr("breaks a rule (%n)", "rules broken", static_cast<int>(row.RuleBreakCount));
     default: return Q(PartyStateText(row.State));
     }
 }
 
-} // namespace
+QString TPartyWindow::ColumnTitle(Column column) {
+    // The forces go by the game's names, as on the Forces step.
+    switch (column) {
+    case Name: return tr("Name");
+    case Concept: return tr("Concept");
+    case Kind: return tr("Kind");
+    case Superior: return tr("Superior");
+    case Corporeal: return Q(Realms[0]);
+    case Ethereal: return Q(Realms[1]);
+    case Celestial: return Q(Realms[2]);
+    case PointsLeft: return tr("Points left", "resource points not spent");
+    case Experience: return tr("Experience", "granted points not spent yet");
+    case State: return tr("State");
+    case Saved: return tr("Saved", "when the file was written");
+    case File: return tr("File");
+    case Columns: break;
+    }
+    return {};
+}
 
-TPartyWindow::TPartyWindow(const QString& folder, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), folder_(QDir(folder).absolutePath()) {
+TPartyWindow::TPartyWindow(const QString& folder, IDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), folder_(QDir(folder).absolutePath()), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmParty"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Party: %1 — Halvane Character Generator", "the folder's name").arg(QDir(folder_).dirName()));
@@ -78,11 +102,9 @@ TPartyWindow::TPartyWindow(const QString& folder, QWidget* parent)
     layout->addLayout(filterRow);
 
     model_ = new QStandardItemModel(0, Columns, this);
-    // The forces go by the game's names, as on the Forces step.
-    model_->setHorizontalHeaderLabels({tr("Name"), tr("Concept"), tr("Kind"), tr("Superior"), Q(Realms[0]),
-                                       Q(Realms[1]), Q(Realms[2]), tr("Points left", "resource points not spent"),
-                                       tr("Experience", "granted points not spent yet"),
-                                       tr("State"), tr("Saved", "when the file was written"), tr("File")});
+    QStringList titles;
+    for (int c = 0; c < Columns; ++c) titles << ColumnTitle(static_cast<Column>(c));
+    model_->setHorizontalHeaderLabels(titles);
     shown_ = new QSortFilterProxyModel(this);
     shown_->setSourceModel(model_);
     shown_->setFilterKeyColumn(-1);
@@ -119,9 +141,20 @@ TPartyWindow::TPartyWindow(const QString& folder, QWidget* parent)
     });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { compare_->setEnabled(ChosenFiles().size() == 2); });
+    print_ = new QPushButton(tr("&Print..."), centre);
+    print_->setObjectName(QStringLiteral("btPartyPrint"));
+    export_ = new QPushButton(tr("E&xport PDF..."), centre);
+    export_->setObjectName(QStringLiteral("btPartyExport"));
+    for (QPushButton* button : {print_, export_})
+        button->setToolTip(tr("A table of the characters chosen, then their sheets; every character shown when none "
+                              "is chosen."));
+    connect(print_, &QPushButton::clicked, this, &TPartyWindow::PrintClick);
+    connect(export_, &QPushButton::clicked, this, &TPartyWindow::ExportClick);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(summary_, 1);
     bottom->addWidget(compare_);
+    bottom->addWidget(print_);
+    bottom->addWidget(export_);
     layout->addLayout(bottom);
     setCentralWidget(centre);
 
@@ -210,6 +243,8 @@ void TPartyWindow::Reload() {
     const std::string counted = Tr("halvane::TPartyWindow", "%n character(s), %1 complete",
                                    "the characters in the folder, how many are complete", count);
     summary_->setText(problem.isEmpty() ? Q(Arg(counted, {std::to_string(complete)})) : problem);
+    print_->setEnabled(shown_->rowCount() > 0);
+    export_->setEnabled(shown_->rowCount() > 0);
     Watch();
     emit Reloaded();
 }
@@ -230,6 +265,52 @@ QStringList TPartyWindow::ChosenFiles() const {
     for (int r = 0; r < shown_->rowCount(); ++r)
         if (table_->selectionModel()->isRowSelected(r, QModelIndex())) files << ShownFile(r);
     return files;
+}
+
+QStringList TPartyWindow::PrintedFiles() const {
+    QStringList files = ChosenFiles();
+    if (files.isEmpty())
+        for (int r = 0; r < shown_->rowCount(); ++r) files << ShownFile(r);
+    return files;
+}
+
+QString TPartyWindow::PrintoutTitle() const {
+    return tr("Party: %1", "the heading of a party's printout: the folder's name").arg(QDir(folder_).dirName());
+}
+
+void TPartyWindow::PrintClick() {
+    RunGuarded(dialogs_, this, [this] {
+        // Read now, once: the preview repaints what was chosen even if the
+        // folder changes while it is open.
+        auto party = std::make_shared<const TPartyPrintout>(ReadPartyPrintout(PrintoutTitle(), PrintedFiles()));
+        dialogs_.OpenPagesPreview(this, PrintoutTitle(), [party](QPrinter* printer) { PrintParty(printer, *party); });
+    });
+}
+
+void TPartyWindow::ExportClick() {
+    RunGuarded(dialogs_, this, [this] {
+        const QStringList files = PrintedFiles();
+        if (files.isEmpty()) return;
+        const QString file = ChoosePdfFile(dialogs_, this, FileNameFor(S(QDir(folder_).dirName()), QStringLiteral(".pdf")),
+                                           tr("Export the party..."));
+        if (file.isEmpty()) return;
+        const TPartyPrintout party = ReadPartyPrintout(PrintoutTitle(), files);
+        const QByteArray pdf = PartyPdf(party);
+        try {
+            // Never over one of the party's own files, whatever its name.
+            WritePdfFile(Native(file), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), {});
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(S(ExportErrorText(e, file)));
+        }
+        QString done = tr("The party's sheets were exported to %1.", "the PDF file's name")
+                           .arg(Q(PathForMessage(Native(QFileInfo(file).fileName()))));
+        const auto unread = static_cast<int>(party.Rows.size() - party.Characters.size());
+        if (unread > 0)
+            done += QStringLiteral("\n\n") +
+                    Q(Tr("halvane::TPartyWindow", "%n file(s) could not be read: the table lists them, with no sheet.",
+                         "files of the party left out of its printout", unread));
+        dialogs_.ShowInformation(this, done);
+    });
 }
 
 void TPartyWindow::OpenCurrent() {

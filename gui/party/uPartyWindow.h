@@ -2,7 +2,9 @@
 // A game master's folder of characters as one table: a row a character file,
 // sortable and filtered by any text, kept current as files come, change and
 // go. It reads the folder and never writes to it; a row is opened in a
-// character window by whoever listens to OpenRequested.
+// character window by whoever listens to OpenRequested. The rows chosen (or
+// every row shown, when none is) print as one party: their table, then their
+// sheets.
 
 #include <QMainWindow>
 #include <QString>
@@ -18,6 +20,9 @@ class QTimer;
 
 namespace halvane {
 
+class IDialogs;
+struct TPartyMember;
+
 class TPartyWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,7 +32,14 @@ public:
         Columns
     };
 
-    explicit TPartyWindow(const QString& folder, QWidget* parent = nullptr);
+    // dialogs ask where the party's PDF goes and show what went wrong; it
+    // must outlive the window.
+    TPartyWindow(const QString& folder, IDialogs& dialogs, QWidget* parent = nullptr);
+
+    // A column's title, as the table and the party's printout show it.
+    static QString ColumnTitle(Column column);
+    // A row's state in words, with its count of items where it has one.
+    static QString StateText(const TPartyMember& row);
 
     const QString& Folder() const noexcept { return folder_; }
     // The rows as shown (sorted and filtered), for the menus and the tests.
@@ -37,6 +49,13 @@ public:
     QTableView* Table() const noexcept { return table_; }
     QLineEdit* Filter() const noexcept { return filter_; }
     QPushButton* CompareButton() const noexcept { return compare_; }
+    QPushButton* PrintButton() const noexcept { return print_; }
+    QPushButton* ExportButton() const noexcept { return export_; }
+    // The files a printout takes: the rows chosen, or every row shown when
+    // none is, in the order shown.
+    QStringList PrintedFiles() const;
+    // The heading of the party's printout.
+    QString PrintoutTitle() const;
 
     // Reads the folder again now.
     void Reload();
@@ -52,16 +71,21 @@ signals:
 private:
     void OpenCurrent();
     QStringList ChosenFiles() const;
+    void PrintClick();
+    void ExportClick();
     void ScheduleReload();
     void Watch();
 
     QString folder_;
+    IDialogs& dialogs_;
     QStandardItemModel* model_ = nullptr;
     QSortFilterProxyModel* shown_ = nullptr;
     QTableView* table_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* compare_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* export_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* reload_ = nullptr;
 };

@@ -1283,7 +1283,9 @@ QByteArray TfrmCharacterSheet::PdfDocument() const {
     return standIns.Finish(pdf, SheetPdfInfo(title, tr("Halvane character sheet")), fillable_ ? &form : nullptr);
 }
 
-TRosterPdf::TRosterPdf(QIODevice* device) : device_(device), pagesFile_(std::make_unique<QFile>()) {
+TRosterPdf::TRosterPdf(QIODevice* device, const QString& title)
+    : device_(device), title_(title.isEmpty() ? TfrmCharacterSheet::tr("Halvane roster") : title),
+      pagesFile_(std::make_unique<QFile>()) {
     // The pages wait in a file that is gone from its folder as soon as it is
     // made: whatever ends the run, nothing of it stays behind.
     QByteArray name = QFile::encodeName(QDir::tempPath() + QStringLiteral("/halvane-roster-XXXXXX"));
@@ -1297,7 +1299,7 @@ TRosterPdf::TRosterPdf(QIODevice* device) : device_(device), pagesFile_(std::mak
     writer_ = std::make_unique<QPdfWriter>(pagesFile_.get());
     painter_ = std::make_unique<QPainter>();
     standIns_ = std::make_unique<TPdfPictureStandIns>();
-    SetUpPdfWriter(*writer_, TfrmCharacterSheet::tr("Halvane roster"));
+    SetUpPdfWriter(*writer_, title_);
 }
 
 TRosterPdf::~TRosterPdf() {
@@ -1305,18 +1307,16 @@ TRosterPdf::~TRosterPdf() {
     if (painter_ != nullptr && painter_->isActive()) painter_->end();
 }
 
-void TRosterPdf::AddPage(const THalvaneCharacter& character) {
+void TRosterPdf::BeginPage() {
     // The painter starts with the first page, so a roster never begins with
     // an empty one.
     if (pages_ == 0 && !painter_->begin(writer_.get()))
         throw std::runtime_error(TfrmCharacterSheet::tr("Cannot make the PDF of the roster.").toStdString());
     if (pages_ > 0 && !writer_->newPage())
         throw std::runtime_error(TfrmCharacterSheet::tr("Cannot add a page to the PDF of the roster.").toStdString());
-    TfrmCharacterSheet sheet;
-    sheet.FillCharacterSheet(character);
-    sheet.PaintSheet(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY(), *standIns_);
-    sheet.PaintNotesPages(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY(),
-                          [this] { return writer_->newPage(); });
+}
+
+void TRosterPdf::PageDone() {
     ++pages_;
     // A full disk stops the run at the page it struck.
     if (!pagesFile_->flush() || pagesFile_->error() != QFileDevice::NoError)
@@ -1324,12 +1324,28 @@ void TRosterPdf::AddPage(const THalvaneCharacter& character) {
                                  " (" + pagesFile_->errorString().toStdString() + ")");
 }
 
+void TRosterPdf::AddPage(const THalvaneCharacter& character) {
+    BeginPage();
+    TfrmCharacterSheet sheet;
+    sheet.FillCharacterSheet(character);
+    sheet.PaintSheet(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY(), *standIns_);
+    sheet.PaintNotesPages(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY(),
+                          [this] { return writer_->newPage(); });
+    PageDone();
+}
+
+void TRosterPdf::AddPages(const TPaintPages& paint) {
+    BeginPage();
+    paint(*painter_, writer_->logicalDpiX(), writer_->logicalDpiY(), [this] { return writer_->newPage(); });
+    PageDone();
+}
+
 void TRosterPdf::Finish() {
     if (pages_ == 0)
         throw std::invalid_argument(TfrmCharacterSheet::tr("A roster needs at least one character.").toStdString());
     if (!painter_->end() || pagesFile_->error() != QFileDevice::NoError)
         throw std::runtime_error(TfrmCharacterSheet::tr("Cannot finish the PDF of the roster.").toStdString());
-    standIns_->Finish(*pagesFile_, SheetPdfInfo(TfrmCharacterSheet::tr("Halvane roster"), QString()), *device_);
+    standIns_->Finish(*pagesFile_, SheetPdfInfo(title_, QString()), *device_);
 }
 
 void TfrmCharacterSheet::WritePdf(const QString& fileName, const std::string& characterFile) const {

@@ -263,19 +263,30 @@ private:
 // the document to the device, which must stay open until then.
 class TRosterPdf {
 public:
-    explicit TRosterPdf(QIODevice* device);
+    // The document's title; the roster's own when empty.
+    explicit TRosterPdf(QIODevice* device, const QString& title = {});
     TRosterPdf(const TRosterPdf&) = delete;
     TRosterPdf& operator=(const TRosterPdf&) = delete;
     ~TRosterPdf();
 
     // Paints the character's sheet on a page of its own; throws on failure.
     void AddPage(const THalvaneCharacter& character);
+    // Pages of another kind (a table of the characters): paint draws on the
+    // first, which is begun for it, and begins any further one with newPage
+    // (false: it failed). Throws on failure.
+    using TPaintPages = std::function<void(QPainter& painter, double dpiX, double dpiY,
+                                           const std::function<bool()>& newPage)>;
+    void AddPages(const TPaintPages& paint);
     // Writes the rest of the document; throws when it cannot, or when no page
     // was added.
     void Finish();
 
 private:
+    // Begins the next page, the first with the painter; throws on failure.
+    void BeginPage();
+    void PageDone();
     QIODevice* device_;
+    QString title_;
     std::unique_ptr<QFile> pagesFile_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;

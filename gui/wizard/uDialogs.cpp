@@ -242,16 +242,22 @@ QString TStandardDialogs::ExistingFolder(QWidget* parent, const QString& title, 
     return dialog.selectedFiles().front();
 }
 
-QWidget* TStandardDialogs::OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) {
+namespace {
+
+// A preview window of the sheet's page, not yet shown, with its own printer.
+QPrintPreviewDialog* NewPreview(QWidget* parent, const QString& title) {
     auto* holder = new TPreviewPrinter(nullptr);
     TfrmCharacterSheet::SetupPrinter(holder->printer);
     auto* preview = new QPrintPreviewDialog(&holder->printer, parent, Qt::Window);
     preview->setObjectName(QStringLiteral("printPreview"));
-    preview->setWindowTitle(QCoreApplication::translate("TStandardDialogs", "Halvane Character Sheet"));
+    preview->setWindowTitle(title);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowModality(Qt::NonModal);
     holder->setParent(preview);
-    AttachSheet(*this, preview, std::move(sheet));
+    return preview;
+}
+
+QWidget* ShowPreview(QPrintPreviewDialog* preview, QWidget* parent) {
     // The Print button first: on a narrow screen the end of the tool bar goes
     // behind its overflow button, and printing is what the preview is for.
     if (auto* tools = preview->findChild<QToolBar*>()) {
@@ -266,6 +272,27 @@ QWidget* TStandardDialogs::OpenPrintPreview(QWidget* parent, std::unique_ptr<Tfr
     PlaceWindow(preview, QSize(1000, 720), parent);
     preview->show();
     return preview;
+}
+
+} // namespace
+
+QWidget* TStandardDialogs::OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) {
+    QPrintPreviewDialog* preview =
+        NewPreview(parent, QCoreApplication::translate("TStandardDialogs", "Halvane Character Sheet"));
+    AttachSheet(*this, preview, std::move(sheet));
+    return ShowPreview(preview, parent);
+}
+
+QWidget* TStandardDialogs::OpenPagesPreview(QWidget* parent, const QString& title,
+                                            std::function<void(QPrinter* printer)> paint) {
+    QPrintPreviewDialog* preview = NewPreview(parent, title);
+    // A failing paint shows a message and leaves the pages blank, as the
+    // sheet's does.
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+                     [this, preview, paint = std::move(paint)](QPrinter* printer) {
+                         RunGuarded(*this, preview, [&] { paint(printer); });
+                     });
+    return ShowPreview(preview, parent);
 }
 
 void TStandardDialogs::RefillPrintPreview(QWidget* previewWindow, std::unique_ptr<TfrmCharacterSheet> sheet) {

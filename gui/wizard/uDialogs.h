@@ -12,10 +12,13 @@
 #include <QString>
 #include <QWidget>
 
+class QPrinter;
+
 #include "core/creation/uRandomCharacter.h"
 #include "core/model/uHalvaneCharacter.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -79,6 +82,11 @@ public:
     // Puts a freshly filled sheet in place of the one the open preview shows,
     // repaints it and brings the preview forward, restored if minimised.
     virtual void RefillPrintPreview(QWidget* preview, std::unique_ptr<TfrmCharacterSheet> sheet) = 0;
+    // The same for pages of another kind (a party's printout), under title:
+    // paint draws every page on the printer it is given, and is kept as
+    // long as the preview is open.
+    virtual QWidget* OpenPagesPreview(QWidget* parent, const QString& title,
+                                      std::function<void(QPrinter* printer)> paint) = 0;
     virtual void ShowAbout(QWidget* parent) = 0;
     // File, New Random Character: the concept ("Any" or one of the nine)
     // and a seed, which "Roll again" draws anew; none when cancelled.
@@ -105,6 +113,8 @@ public:
     QString ExistingFolder(QWidget* parent, const QString& title, const QString& start) override;
     QWidget* OpenPrintPreview(QWidget* parent, std::unique_ptr<TfrmCharacterSheet> sheet) override;
     void RefillPrintPreview(QWidget* preview, std::unique_ptr<TfrmCharacterSheet> sheet) override;
+    QWidget* OpenPagesPreview(QWidget* parent, const QString& title,
+                              std::function<void(QPrinter* printer)> paint) override;
     void ShowAbout(QWidget* parent) override;
     std::optional<TRandomCharacterRequest> AskRandomCharacter(QWidget* parent) override;
     std::optional<TGrantRequest> AskGrantExperience(QWidget* parent) override;

@@ -337,7 +337,7 @@ TPartyWindow* TfrmCharacterCreation::OpenPartyFolder(const QString& folder) {
     if (TRecentFiles* recent = files_->RecentFiles()) recent->SetPartyFolder(folder);
     // A window of its own that closes with this one; what it opens comes here,
     // as a recent character would.
-    auto* party = new TPartyWindow(folder, this);
+    auto* party = new TPartyWindow(folder, dialogs_, this);
     connect(party, &TPartyWindow::CompareRequested, this, [this, party](const QString& left, const QString& right) {
         RunGuarded(dialogs_, party, [&] {
             const auto a = LoadForComparison(left), b = LoadForComparison(right);

@@ -44,20 +44,6 @@ std::string Contents(QPDFPageObjectHelper& page) {
     return all;
 }
 
-// The text of a page, through pdftotext, which reads the fonts' maps.
-QString PageText(const QByteArray& pdf, int page) {
-    QTemporaryFile file;
-    if (!file.open()) return {};
-    file.write(pdf);
-    file.flush();
-    QProcess run;
-    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                             QString::number(page), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                             file.fileName(), QStringLiteral("-")});
-    run.waitForFinished(60000);
-    return QString::fromUtf8(run.readAllStandardOutput());
-}
-
 // A picture of one colour, as the window stores a portrait.
 std::shared_ptr<const TPortrait> Painted(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);

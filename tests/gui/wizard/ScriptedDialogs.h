@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -51,6 +52,11 @@ public:
     int saveDialogs = 0, previewsOpened = 0, previewsRefilled = 0, aboutsShown = 0;
     std::unique_ptr<TfrmCharacterSheet> sheet;
     std::unique_ptr<QWidget> preview;
+    // The previews of other pages (a party's printout): their titles, and
+    // the last one's painting, which a test runs on a printer of its own.
+    QStringList pagesPreviewTitles;
+    std::function<void(QPrinter*)> pagesPaint;
+    std::unique_ptr<QWidget> pagesPreview;
 
     QStringList TakeErrors() { return std::exchange(errors, {}); }
     QStringList TakeInformations() { return std::exchange(informations, {}); }
@@ -131,6 +137,12 @@ public:
         QVERIFY(shown == preview.get());
         ++previewsRefilled;
         sheet = std::move(filled);
+    }
+    QWidget* OpenPagesPreview(QWidget*, const QString& title, std::function<void(QPrinter*)> paint) override {
+        pagesPreviewTitles << title;
+        pagesPaint = std::move(paint);
+        pagesPreview = std::make_unique<QWidget>();
+        return pagesPreview.get();
     }
     void ShowAbout(QWidget*) override { ++aboutsShown; }
     std::optional<TRandomCharacterRequest> AskRandomCharacter(QWidget*) override {

@@ -66,6 +66,10 @@ public:
     void RefillPrintPreview(QWidget*, std::unique_ptr<TfrmCharacterSheet>) override {
         Unexpected(QStringLiteral("print preview"));
     }
+    QWidget* OpenPagesPreview(QWidget*, const QString&, std::function<void(QPrinter*)>) override {
+        Unexpected(QStringLiteral("print preview"));
+        return nullptr;
+    }
     void ShowAbout(QWidget*) override { Unexpected(QStringLiteral("about")); }
     std::optional<TRandomCharacterRequest> AskRandomCharacter(QWidget*) override {
         Unexpected(QStringLiteral("random character"));

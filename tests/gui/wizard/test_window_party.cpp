@@ -2,12 +2,20 @@
 // table, kept current, opened row by row into the window, and never written.
 
 #include "gui/party/uCompareWindow.h"
+#include "gui/party/uPartyPrint.h"
 #include "gui/party/uPartyWindow.h"
+#include "ParsedPdf.h"
 #include "WindowFixture.h"
 
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,6 +25,9 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+
+#include <set>
+#include <string>
 
 namespace halvane::test {
 
@@ -201,6 +212,133 @@ private slots:
         QVERIFY(window->CompareWithFile(QDir(folder->path()).filePath(QStringLiteral("missing.hcs"))) == nullptr);
         QCOMPARE(dialogs->TakeErrors().size(), 1);
         QCOMPARE(window->findChildren<TCompareWindow*>().size(), before);
+    }
+
+    // The rows chosen print as one party: the table of them on the first
+    // page, then each readable character's sheet and pages of notes, in the
+    // order shown. A file that cannot be read is in the table with no sheet;
+    // each picture is stored once. Nothing is written to the folder.
+    void printsTheChosenRowsAsOneParty() {
+        Copy("rules/legal-angel.hcs", QStringLiteral("a.hcs"));
+        Copy("sample/nathaniel.hcs", QStringLiteral("n.hcs"));
+        Copy("store/example-portrait-notes.hcs", QStringLiteral("p.hcs"));
+        QVERIFY(WriteBytes(QDir(folder->path()).filePath(QStringLiteral("damaged.hcs")), "<Character"));
+        const QStringList before = Snapshot();
+        TPartyWindow* party = OpenParty();
+        QVERIFY(party != nullptr);
+        QCOMPARE(party->ShownRows(), 4);
+        QVERIFY(party->ExportButton()->isEnabled());
+
+        // None chosen: every row shown, in the order shown.
+        QCOMPARE(party->PrintedFiles().size(), 4);
+        QTemporaryDir out;
+        const QString pdfFile = QDir(out.path()).filePath(QStringLiteral("party.pdf"));
+        dialogs->saveFiles = {pdfFile};
+        QTest::mouseClick(party->ExportButton(), Qt::LeftButton);
+        const QStringList said = dialogs->TakeInformations();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains(QStringLiteral("1 file could not be read")), qPrintable(said[0]));
+        QCOMPARE(Snapshot(), before);
+
+        const QByteArray pdf = ReadBytes(pdfFile);
+        const auto document = Parsed(pdf);
+        // The table, three sheets, and the portrait's and notes' page.
+        const TPartyPrintout read = ReadPartyPrintout(party->PrintoutTitle(), party->PrintedFiles());
+        QCOMPARE(read.Characters.size(), std::size_t{3});
+        int notesPages = 0;
+        for (const auto& c : read.Characters) {
+            TfrmCharacterSheet sheet;
+            sheet.FillCharacterSheet(*c);
+            QImage probe(10, 10, QImage::Format_RGB32);
+            notesPages += sheet.LayOutNotes(&probe, 300, 300).Pages;
+        }
+        QVERIFY(notesPages >= 1);
+        QCOMPARE(QPDFPageDocumentHelper(document->Document).getAllPages().size(), std::size_t(1 + 3 + notesPages));
+        QCOMPARE(QString::fromStdString(document->Document.getTrailer().getKey("/Info").getKey("/Title").getUTF8Value()),
+                 party->PrintoutTitle());
+
+        const QString table = PageText(pdf, 1);
+        for (const QString& expected : {party->PrintoutTitle(), QStringLiteral("4 characters, 1 complete"),
+                                        QStringLiteral("Ariel"), QStringLiteral("Nathaniel"),
+                                        QStringLiteral("damaged.hcs"), QStringLiteral("cannot be read"),
+                                        QStringLiteral("to do (1)")})
+            QVERIFY2(table.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + table));
+        // Sorted by name, the unreadable file's empty name first, with no sheet.
+        QVERIFY2(PageText(pdf, 2).contains(QStringLiteral("Ariel")), qPrintable(PageText(pdf, 2)));
+
+        // Each picture once: as many images as distinct image data.
+        std::set<std::string> data;
+        int images = 0;
+        for (QPDFObjectHandle object : document->Document.getAllObjects()) {
+            if (!object.isStream() || !object.getDict().getKey("/Subtype").isNameAndEquals("/Image")) continue;
+            ++images;
+            const std::shared_ptr<Buffer> raw = object.getRawStreamData();
+            data.insert(std::string(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize()));
+        }
+        QVERIFY(images > 0);
+        QCOMPARE(static_cast<std::size_t>(images), data.size());
+
+        // Print goes through the preview with only the rows chosen.
+        party->Table()->selectRow(2);
+        QCOMPARE(party->PrintedFiles().size(), 1);
+        QTest::mouseClick(party->PrintButton(), Qt::LeftButton);
+        QCOMPARE(dialogs->pagesPreviewTitles, QStringList{party->PrintoutTitle()});
+        QVERIFY(dialogs->pagesPaint);
+        const QString printed = QDir(out.path()).filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        TfrmCharacterSheet::SetupPrinter(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        dialogs->pagesPaint(&printer);
+        const QByteArray printedPdf = ReadBytes(printed);
+        QCOMPARE(QPDFPageDocumentHelper(Parsed(printedPdf)->Document).getAllPages().size(), std::size_t{2});
+        const QString printedTable = PageText(printedPdf, 1);
+        QVERIFY2(printedTable.contains(QStringLiteral("1 character, 0 complete")), qPrintable(printedTable));
+        QVERIFY(!printedTable.contains(QStringLiteral("damaged.hcs")));
+        QCOMPARE(Snapshot(), before);
+    }
+
+    // Forty rows fit the table's page; more go on over further pages, each
+    // headed as continued.
+    void aLargePartysTableGoesOnOverPages_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("twenty") << 20 << 1;
+        QTest::newRow("forty") << 40 << 1;
+        const int fit = PartyTableRowsPerPage(1000);
+        QTest::newRow("as many as fit") << fit << 1;
+        QTest::newRow("one more") << fit + 1 << 2;
+        QTest::newRow("a hundred") << 100 << (100 + fit - 1) / fit;
+    }
+    void aLargePartysTableGoesOnOverPages() {
+        QFETCH(int, rows);
+        QFETCH(int, pages);
+        TPartyPrintout party;
+        party.Title = QStringLiteral("Party: cast");
+        for (int r = 0; r < rows; ++r) {
+            TPartyMember member;
+            member.State = TPartyState::Complete;
+            member.Name = "Member " + std::to_string(r + 1);
+            party.Rows.push_back(member);
+        }
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                         QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        PaintPartyTable(painter, writer.logicalDpiX(), writer.logicalDpiY(), party, [&writer] { return writer.newPage(); });
+        painter.end();
+        QCOMPARE(static_cast<int>(QPDFPageDocumentHelper(Parsed(pdf)->Document).getAllPages().size()), pages);
+        // Every member once, the last on the last page.
+        QString all;
+        for (int page = 1; page <= pages; ++page) all += PageText(pdf, page);
+        for (int r = 1; r <= rows; ++r)
+            QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\bMember %1\\b").arg(r))), 1);
+        QVERIFY(PageText(pdf, pages).contains(QStringLiteral("Member %1").arg(rows)));
+        if (pages > 1) QVERIFY(PageText(pdf, 2).contains(QStringLiteral("Party: cast (continued)")));
     }
 };
 
