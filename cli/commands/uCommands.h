@@ -6,7 +6,11 @@
 #include "cli/uCommandSet.h"
 #include "cli/uSheetPainter.h"
 
+#include "core/model/uHalvaneCharacter.h"
+
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace halvane {
 
@@ -21,6 +25,10 @@ std::unique_ptr<TCommand> MakeGrantCommand();
 std::unique_ptr<TCommand> MakeDiffCommand();
 std::unique_ptr<TCommand> MakeExportCommand();
 std::unique_ptr<TCommand> MakeImportCommand();
+
+// Saves character to file as the program's File, Save does, each warning of
+// the save (other names of the file) on err; throws what the save throws.
+void SaveCharacterFile(const THalvaneCharacter& character, const std::string& file, std::ostream& err);
 
 // Every command, in the order the help lists them. Without a painter (a
 // build without the toolkit) there is no pdf, and random paints no sheets.

@@ -48,19 +48,7 @@ public:
             throw std::runtime_error(
                 Arg(Tr("hcstool", "Cannot import \"%1\", at %2: %3."), {file, e.Path(), reason}));
         }
-        THalvaneXMLDAO out;
-        out.FileName = arguments[1];
-        const auto warn = [&out, &err] {
-            for (const std::string& warning : out.SaveWarnings()) err << warning << '\n';
-        };
-        try {
-            out.Save(*character);
-        } catch (const ECharacterFileSavedUnsafely&) {
-            // Saved, but not surely on disk: a failure to scripts, said in the message.
-            warn();
-            throw;
-        }
-        warn();
+        SaveCharacterFile(*character, arguments[1], err);
         return ExitOk;
     }
 

@@ -18,24 +18,28 @@ public:
         THalvaneXMLDAO in;
         in.FileName = arguments[0];
         const auto character = in.Load();
-        THalvaneXMLDAO out;
-        out.FileName = arguments[1];
-        const auto warn = [&out, &err] {
-            for (const std::string& warning : out.SaveWarnings()) err << warning << '\n';
-        };
-        try {
-            out.Save(*character);
-        } catch (const ECharacterFileSavedUnsafely&) {
-            // Saved, but not surely on disk: a failure to scripts, said in the message.
-            warn();
-            throw;
-        }
-        warn();
+        SaveCharacterFile(*character, arguments[1], err);
         return ExitOk;
     }
 };
 
 } // namespace
+
+void SaveCharacterFile(const THalvaneCharacter& character, const std::string& file, std::ostream& err) {
+    THalvaneXMLDAO out;
+    out.FileName = file;
+    const auto warn = [&out, &err] {
+        for (const std::string& warning : out.SaveWarnings()) err << warning << '\n';
+    };
+    try {
+        out.Save(character);
+    } catch (const ECharacterFileSavedUnsafely&) {
+        // Saved, but not surely on disk: a failure to scripts, said in the message.
+        warn();
+        throw;
+    }
+    warn();
+}
 
 std::unique_ptr<TCommand> MakeResaveCommand() { return std::make_unique<TResaveCommand>(); }
 
