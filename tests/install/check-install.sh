@@ -209,10 +209,11 @@ else
 fi
 # The PDFs are finished by a module in the package's own library folder,
 # which the programs open when they first make a PDF: neither links qpdf.
-modules=("$dest"/usr/lib/*/halvane-character-sheet/halvane-pdf-finish.so "$dest"/usr/lib/halvane-character-sheet/halvane-pdf-finish.so)
+modules=("$dest"/usr/lib/*/halvane-character-sheet/modules/halvane-pdf-finish.so
+  "$dest"/usr/lib/halvane-character-sheet/modules/halvane-pdf-finish.so)
 module=""
 for candidate in "${modules[@]}"; do [[ -f "$candidate" ]] && module="$candidate"; done
-[[ -n "$module" ]] || fail "the module that finishes PDFs is not installed in lib/.../halvane-character-sheet/"
+[[ -n "$module" ]] || fail "the module that finishes PDFs is not installed in lib/.../halvane-character-sheet/modules/"
 for binary in "$programs/HalvaneCharacterSheet" "$helper"; do
   if readelf -d "$binary" | grep NEEDED | grep -q qpdf; then
     fail "$(basename "$binary") links qpdf itself: $(readelf -d "$binary" | grep NEEDED | grep qpdf | tr -s ' ')"
