@@ -2004,6 +2004,11 @@ Try &apos;HalvaneCharacterSheet --help&apos; for more information.
         <extracomment>A whole message. %1: the reason, a clause.</extracomment>
         <translation>Das PDF des Charakterbogens kann nicht erstellt werden: %1</translation>
     </message>
+    <message>
+        <source>Cannot make the PDF: the program&apos;s part that writes PDF files (%1) is missing or cannot be loaded: %2</source>
+        <extracomment>A whole message. %1: the file name of the program&apos;s part that writes PDFs; %2: the reason, as the system gives it.</extracomment>
+        <translation>Das PDF kann nicht erstellt werden: Der Programmteil, der PDF-Dateien schreibt (%1), fehlt oder kann nicht geladen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>TPortraitImage</name>

@@ -2004,6 +2004,11 @@ Essayez «&#xa0;HalvaneCharacterSheet --help&#xa0;» pour plus d&apos;informatio
         <extracomment>A whole message. %1: the reason, a clause.</extracomment>
         <translation>Impossible de créer le PDF de la feuille de personnage&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Cannot make the PDF: the program&apos;s part that writes PDF files (%1) is missing or cannot be loaded: %2</source>
+        <extracomment>A whole message. %1: the file name of the program&apos;s part that writes PDFs; %2: the reason, as the system gives it.</extracomment>
+        <translation>Impossible de créer le PDF&#xa0;: la partie du programme qui écrit les fichiers PDF (%1) est absente ou ne peut pas être chargée&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>TPortraitImage</name>

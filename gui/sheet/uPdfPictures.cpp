@@ -1,33 +1,14 @@
 #include "gui/sheet/uPdfPictures.h"
 
 #include "gui/sheet/uArtwork.h"
-#include "gui/sheet/uPdfForm.h"
+#include "gui/sheet/uPdfModule.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileDevice>
 #include <QIODevice>
 #include <QtEndian>
 
-// Only std::shared_ptr, none of qpdf's older PointerHolder.
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/Buffer.hh>
-#include <qpdf/Pipeline.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <cctype>
-#include <set>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <utility>
-
-#include <unistd.h>
 
 namespace halvane {
 
@@ -84,223 +65,24 @@ QImage TPdfPictureStandIns::For(const QString& path) {
     return it->second;
 }
 
-bool PrintsAsSpace(unsigned code) { return code >= 0x09 && code <= 0x0D; }
-
-std::string SpacesInCharacterMap(const std::string& cmap) {
-    // Only destinations change: in a bfchar entry the second code, in a
-    // bfrange entry the third, or each code of its array. A range of more
-    // than one glyph with a single destination counts up from it, and is
-    // left as it is.
-    enum class TSection { None, Char, Range } section = TSection::None;
-    std::string out;
-    out.reserve(cmap.size());
-    int field = 0;
-    bool inArray = false;
-    std::string low, high;
-    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    for (std::size_t i = 0; i < cmap.size();) {
-        const char c = cmap[i];
-        if (c == '<' && section != TSection::None) {
-            const std::size_t close = cmap.find('>', i);
-            if (close == std::string::npos) break;
-            std::string hex;
-            for (std::size_t k = i + 1; k < close; ++k)
-                if (cmap[k] != ' ' && cmap[k] != '\n' && cmap[k] != '\r' && cmap[k] != '\t') hex += cmap[k];
-            bool destination = false;
-            if (section == TSection::Char) {
-                destination = field == 1;
-                field = (field + 1) % 2;
-            } else if (inArray) {
-                destination = true;
-            } else {
-                if (field == 0) low = hex;
-                if (field == 1) high = hex;
-                destination = field == 2 && low == high;
-                field = (field + 1) % 3;
-            }
-            if (destination && hex.size() == 4 && std::all_of(hex.begin(), hex.end(), [](char h) { return std::isxdigit(static_cast<unsigned char>(h)) != 0; }) &&
-                PrintsAsSpace(static_cast<unsigned>(std::stoul(hex, nullptr, 16))))
-                out += "<0020>";
-            else
-                out.append(cmap, i, close + 1 - i);
-            i = close + 1;
-        } else if (c == '[' && section == TSection::Range && field == 2) {
-            inArray = true;
-            out += c;
-            ++i;
-        } else if (c == ']' && inArray) {
-            inArray = false;
-            field = 0;
-            out += c;
-            ++i;
-        } else if (isLetter(c)) {
-            std::size_t k = i;
-            while (k < cmap.size() && isLetter(cmap[k])) ++k;
-            const std::string_view word(cmap.data() + i, k - i);
-            if (word == "beginbfchar") section = TSection::Char, field = 0;
-            else if (word == "beginbfrange") section = TSection::Range, field = 0, inArray = false;
-            else if (word == "endbfchar" || word == "endbfrange") section = TSection::None;
-            out.append(word);
-            i = k;
-        } else {
-            out += c;
-            ++i;
-        }
+std::map<QRgb, TPdfPicture> TPdfPictureStandIns::Pictures() const {
+    std::map<QRgb, TPdfPicture> pictures;
+    for (const auto& [path, image] : standIns_) {
+        QFile file(PrintArtworkPath(path));
+        if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read picture " + file.fileName().toStdString());
+        pictures.emplace(image.pixel(0, 0), PdfPictureFromPng(file.readAll()));
     }
-    return out;
+    return pictures;
 }
-
-namespace {
-
-// Thrown where the device the document goes to takes less than it is given.
-struct TDeviceRefused {};
-
-// qpdf's output, straight into a Qt device.
-class TDevicePipeline : public Pipeline {
-public:
-    explicit TDevicePipeline(QIODevice& device) : Pipeline("device", nullptr), device_(device) {}
-    void write(unsigned char const* data, size_t length) override {
-        if (device_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(length)) != static_cast<qint64>(length))
-            throw TDeviceRefused{};
-    }
-    void finish() override {}
-
-private:
-    QIODevice& device_;
-};
-
-void FinishDocument(QPDF& document, const std::map<QRgb, QString>& byColour, const TPdfDocumentInfo& info,
-                    const TPdfForm* form = nullptr) {
-    // Every object once, whichever pages share it: a roster's pages refer to
-    // the same pictures and fonts.
-    std::set<QRgb> replaced;
-    for (QPDFObjectHandle object : document.getAllObjects()) {
-        if (object.isStream()) {
-            QPDFObjectHandle dict = object.getDict();
-            if (dict.getKey("/Subtype").isNameAndEquals("/Image") && dict.getKey("/Width").isInteger() &&
-                dict.getKey("/Width").getIntValue() == 1 && dict.getKey("/Height").isInteger() &&
-                dict.getKey("/Height").getIntValue() == 1) {
-                const std::shared_ptr<Buffer> pixel = object.getStreamData(qpdf_dl_generalized);
-                if (pixel->getSize() != 3) continue;
-                const unsigned char* rgb = pixel->getBuffer();
-                const QRgb colour = qRgb(rgb[0], rgb[1], rgb[2]);
-                const auto found = byColour.find(colour);
-                if (found == byColour.end()) continue;
-
-                QFile file(PrintArtworkPath(found->second));
-                if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read picture " + file.fileName().toStdString());
-                const TPdfPicture picture = PdfPictureFromPng(file.readAll());
-                dict.replaceKey("/Width", QPDFObjectHandle::newInteger(picture.Width));
-                dict.replaceKey("/Height", QPDFObjectHandle::newInteger(picture.Height));
-                dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-                dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
-                for (const char* key : {"/SMask", "/Mask", "/Decode"}) dict.removeKey(key);
-                QPDFObjectHandle parms = QPDFObjectHandle::newDictionary();
-                parms.replaceKey("/Predictor", QPDFObjectHandle::newInteger(15));
-                parms.replaceKey("/Colors", QPDFObjectHandle::newInteger(3));
-                parms.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-                parms.replaceKey("/Columns", QPDFObjectHandle::newInteger(picture.Width));
-                object.replaceStreamData(picture.Deflated.toStdString(), QPDFObjectHandle::newName("/FlateDecode"), parms);
-                replaced.insert(colour);
-            }
-        } else if (object.isDictionary() && object.getKey("/ToUnicode").isStream()) {
-            // Qt gives each glyph the lowest character the font maps to it,
-            // which for the blank glyph is the tab: a reader copies spaces
-            // as tabs.
-            QPDFObjectHandle map = object.getKey("/ToUnicode");
-            const std::shared_ptr<Buffer> data = map.getStreamData(qpdf_dl_generalized);
-            const std::string text(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-            const std::string spaced = SpacesInCharacterMap(text);
-            if (spaced != text) map.replaceStreamData(spaced, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
-        }
-    }
-    if (replaced.size() != byColour.size()) throw std::runtime_error("a picture of the character sheet is missing from its PDF");
-
-    QPDFObjectHandle trailer = document.getTrailer();
-    if (!trailer.getKey("/Info").isDictionary()) trailer.replaceKey("/Info", document.makeIndirectObject(QPDFObjectHandle::newDictionary()));
-    QPDFObjectHandle information = trailer.getKey("/Info");
-    // qpdf writes each as PDFDocEncoding where that holds it, else as
-    // UTF-16 with its byte order mark, escaped as a string must be.
-    for (const auto& [key, value] : {std::pair{"/Title", &info.Title}, {"/Subject", &info.Subject}, {"/Creator", &info.Creator}}) {
-        if (value->isEmpty()) information.removeKey(key);
-        else information.replaceKey(key, QPDFObjectHandle::newUnicodeString(value->toStdString()));
-    }
-    if (!info.Language.isEmpty())
-        document.getRoot().replaceKey("/Lang", QPDFObjectHandle::newUnicodeString(info.Language.toStdString()));
-    if (form != nullptr) AddPdfForm(document, *form);
-}
-
-// Every stream is written as it is: Qt has compressed its own, and the
-// pictures are compressed already.
-void SetUpWriter(QPDFWriter& writer) {
-    writer.setDecodeLevel(qpdf_dl_none);
-    writer.setCompressStreams(false);
-}
-
-std::runtime_error CannotMake(const std::exception& e) {
-    return std::runtime_error(
-        //: A whole message. %1: the reason, a clause.
-        QCoreApplication::translate("TPdfPictureStandIns", "Cannot make the PDF of the character sheet: %1")
-            .arg(QString::fromUtf8(e.what()))
-            .toStdString());
-}
-
-std::map<QRgb, QString> ByColour(const std::map<QString, QImage>& standIns) {
-    std::map<QRgb, QString> byColour;
-    for (const auto& [path, image] : standIns) byColour.emplace(image.pixel(0, 0), path);
-    return byColour;
-}
-
-} // namespace
 
 QByteArray TPdfPictureStandIns::Finish(const QByteArray& pdf, const TPdfDocumentInfo& info, const TPdfForm* form) const {
-    try {
-        QPDF document;
-        document.setSuppressWarnings(true);
-        document.processMemoryFile("character sheet", pdf.constData(), static_cast<std::size_t>(pdf.size()));
-        FinishDocument(document, ByColour(standIns_), info, form);
-        QPDFWriter writer(document);
-        writer.setOutputMemory();
-        SetUpWriter(writer);
-        writer.write();
-        const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char*>(out->getBuffer()), static_cast<qsizetype>(out->getSize()));
-    } catch (const std::runtime_error&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw CannotMake(e);
-    }
+    const TPdfFinisher& finisher = PdfFinisher();
+    return finisher.FinishBytes(pdf, TPdfFinishing{Pictures(), info, form});
 }
 
 void TPdfPictureStandIns::Finish(QFileDevice& pdf, const TPdfDocumentInfo& info, QIODevice& out) const {
-    try {
-        if (!pdf.flush()) throw std::runtime_error(pdf.errorString().toStdString());
-        // qpdf reads through a descriptor of its own, from the start.
-        const int descriptor = ::dup(pdf.handle());
-        std::FILE* file = descriptor < 0 ? nullptr : ::fdopen(descriptor, "rb");
-        if (file == nullptr) {
-            if (descriptor >= 0) ::close(descriptor);
-            throw std::runtime_error(std::strerror(errno));
-        }
-        std::rewind(file);
-        QPDF document;
-        document.setSuppressWarnings(true);
-        document.processFile("character sheets", file, true);
-        FinishDocument(document, ByColour(standIns_), info);
-        TDevicePipeline pipeline(out);
-        QPDFWriter writer(document);
-        writer.setOutputPipeline(&pipeline);
-        SetUpWriter(writer);
-        writer.write();
-    } catch (const TDeviceRefused&) {
-        throw std::runtime_error(
-            //: A whole message. %1: the reason, a clause.
-            QCoreApplication::translate("TPdfPictureStandIns", "Cannot write the PDF: %1").arg(out.errorString()).toStdString());
-    } catch (const std::runtime_error&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw CannotMake(e);
-    }
+    const TPdfFinisher& finisher = PdfFinisher();
+    finisher.FinishFile(pdf, TPdfFinishing{Pictures(), info, nullptr}, out);
 }
 
 }  // namespace halvane

@@ -6,6 +6,9 @@
 // time a sheet's PDF takes. So the sheet paints a tiny stand-in of each
 // picture, and the finished document gets the PNG's own bytes in its place.
 
+#include "gui/sheet/uPdfCharacterMap.h"
+#include "gui/sheet/uPdfFinish.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -20,26 +23,9 @@ namespace halvane {
 
 struct TPdfForm;
 
-// A PNG's pixels as a PDF image stream: 8-bit RGB, not interlaced, as the
-// artwork generator writes the print copies.
-struct TPdfPicture {
-    int Width = 0;
-    int Height = 0;
-    QByteArray Deflated;  // the PNG's image data chunks joined: zlib, PNG row filters
-};
-
 // Reads a PNG of that kind from its bytes; throws std::runtime_error for
 // anything else (another colour type or depth, interlaced, cut short).
 TPdfPicture PdfPictureFromPng(const QByteArray& png);
-
-// What a finished document says about itself: its information dictionary
-// (title, subject, creator) and the language of its text.
-struct TPdfDocumentInfo {
-    QString Title;
-    QString Subject;
-    QString Creator;
-    QString Language;  // a language tag, "en", "de", "fr-CA"
-};
 
 // Hands out a one-pixel stand-in image for each print picture, the same for
 // the same picture (so that the document stores it once, however many pages
@@ -58,7 +44,9 @@ public:
     // The document with each stand-in's stream replaced by its picture and
     // the rest finished as above. Throws std::runtime_error when the
     // document cannot be read or a stand-in is missing from it.
-    // With form, the document also gets that form (AddPdfForm).
+    // With form, the document also gets that form (AddPdfForm). Also
+    // throws where the module that finishes PDFs cannot be loaded
+    // (PdfFinisher).
     QByteArray Finish(const QByteArray& pdf, const TPdfDocumentInfo& info, const TPdfForm* form = nullptr) const;
     // The same for a document in a file (read from its start, and left
     // open), written to out as it is made; throws std::runtime_error as
@@ -66,16 +54,10 @@ public:
     void Finish(QFileDevice& pdf, const TPdfDocumentInfo& info, QIODevice& out) const;
 
 private:
+    // Each stand-in's colour and its picture, read from the print copies.
+    std::map<QRgb, TPdfPicture> Pictures() const;
+
     std::map<QString, QImage> standIns_;
 };
-
-// Whether a glyph that a character map gives as code is one the sheet never
-// prints as such: a tab or another white-space control, which only a blank
-// glyph shared with the space can come from.
-bool PrintsAsSpace(unsigned code);
-
-// A ToUnicode character map with every destination that PrintsAsSpace
-// rewritten as U+0020; all else stays as it is.
-std::string SpacesInCharacterMap(const std::string& cmap);
 
 }  // namespace halvane

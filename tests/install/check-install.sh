@@ -207,6 +207,29 @@ if "$hcstool" pdf "$character_file" "$scratch/sheet.pdf" && [[ "$(head -c 5 "$sc
 else
   fail "the installed hcstool could not paint the sheet of $character_file"
 fi
+# The PDFs are finished by a module in the package's own library folder,
+# which the programs open when they first make a PDF: neither links qpdf.
+modules=("$dest"/usr/lib/*/halvane-character-sheet/modules/halvane-pdf-finish.so
+  "$dest"/usr/lib/halvane-character-sheet/modules/halvane-pdf-finish.so)
+module=""
+for candidate in "${modules[@]}"; do [[ -f "$candidate" ]] && module="$candidate"; done
+[[ -n "$module" ]] || fail "the module that finishes PDFs is not installed in lib/.../halvane-character-sheet/modules/"
+for binary in "$programs/HalvaneCharacterSheet" "$helper"; do
+  if readelf -d "$binary" | grep NEEDED | grep -q qpdf; then
+    fail "$(basename "$binary") links qpdf itself: $(readelf -d "$binary" | grep NEEDED | grep qpdf | tr -s ' ')"
+  fi
+done
+# Without the module a PDF fails with a message that names it, and nothing
+# is left in the PDF's place.
+if [[ -n "$module" ]]; then
+  mv "$module" "$module.away"
+  status=0
+  missing="$("$hcstool" pdf "$character_file" "$scratch/no-module.pdf" 2>&1)" || status=$?
+  mv "$module.away" "$module"
+  if [[ $status -eq 0 || $status -ge 128 || "$missing" != *"halvane-pdf-finish.so"* || -e "$scratch/no-module.pdf" ]]; then
+    fail "hcstool pdf without the module that finishes PDFs: status $status, said: $missing"
+  fi
+fi
 # In German, the helper finds the translations from its own folder too.
 painted_de="$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$hcstool" pdf "$character_file" 2>&1)" || true
 [[ "$painted_de" == *"pdf erwartet [--pencil] [--fillable] IN OUT.pdf"* ]] ||
