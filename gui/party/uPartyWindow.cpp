@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
@@ -294,13 +296,20 @@ void TPartyWindow::ExportClick() {
         const QString file = ChoosePdfFile(dialogs_, this, FileNameFor(S(QDir(folder_).dirName()), QStringLiteral(".pdf")),
                                            tr("Export the party..."));
         if (file.isEmpty()) return;
-        const TPartyPrintout party = ReadPartyPrintout(PrintoutTitle(), files);
-        const QByteArray pdf = PartyPdf(party);
-        try {
-            // Never over one of the party's own files, whatever its name.
-            WritePdfFile(Native(file), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), {});
-        } catch (const std::runtime_error& e) {
-            throw std::runtime_error(S(ExportErrorText(e, file)));
+        TPartyPrintout party;
+        {
+            // A party of forty takes seconds; the cursor says so until the
+            // file is written or the attempt failed.
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+            party = ReadPartyPrintout(PrintoutTitle(), files);
+            const QByteArray pdf = PartyPdf(party);
+            try {
+                // Never over one of the party's own files, whatever its name.
+                WritePdfFile(Native(file), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), {});
+            } catch (const std::runtime_error& e) {
+                throw std::runtime_error(S(ExportErrorText(e, file)));
+            }
         }
         QString done = tr("The party's sheets were exported to %1.", "the PDF file's name")
                            .arg(Q(PathForMessage(Native(QFileInfo(file).fileName()))));
