@@ -4,6 +4,7 @@
 #include "core/text/uTranslation.h"
 #include "gui/party/uPartyWindow.h"
 #include "gui/sheet/uFrmCharacterSheet.h"
+#include "gui/sheet/uSheetText.h"
 #include "gui/uCoreText.h"
 
 #include <QBuffer>
@@ -21,9 +22,9 @@ namespace halvane {
 
 namespace {
 
-// The printable area of the sheet's page, in millimetres.
-constexpr double PageWidthMm = TfrmCharacterSheet::PageWidthMm - 2 * TfrmCharacterSheet::MarginMm;
-constexpr double PageHeightMm = TfrmCharacterSheet::PageHeightMm - 2 * TfrmCharacterSheet::MarginMm;
+// On the sheet's page, in millimetres of its printable area.
+constexpr double PageWidthMm = TfrmCharacterSheet::PrintableWidthMm;
+constexpr double PageHeightMm = TfrmCharacterSheet::PrintableHeightMm;
 constexpr double HeadingHeightMm = 16.0;
 constexpr double HeaderHeightMm = 9.0;
 constexpr double RowsHeightMm = PageHeightMm - HeadingHeightMm - HeaderHeightMm;
@@ -57,14 +58,6 @@ constexpr double ColumnsWidthMm = [] {
     return sum;
 }();
 static_assert(ColumnsWidthMm <= PageWidthMm, "the table must fit the page's width");
-
-QFont TableFont(double points, bool bold) {
-    // The sheet's face, so the table and the sheets behind it look alike.
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QString CellText(const TPartyMember& row, TPartyWindow::Column column) {
     const bool read = row.State != TPartyState::Unreadable;
@@ -118,10 +111,11 @@ void PaintPartyTable(QPainter& painter, double dpiX, double dpiY, const TPartyPr
     const int perPage = PartyTableRowsPerPage(rows);
     // Nine points in a full-height row, six and a half at the least.
     const double points = std::clamp(rowHeight * 1.8, 6.5, 9.0);
-    const QFont cellFont = TableFont(points, false);
-    const QFont headerFont = TableFont(std::min(points, 8.0), true);
-    const QFont headingFont = TableFont(14, true);
-    const QFont countFont = TableFont(9, false);
+    // The sheet's face, so the table and the sheets behind it look alike.
+    const QFont cellFont = SheetFont(points, false);
+    const QFont headerFont = SheetFont(std::min(points, 8.0), true);
+    const QFont headingFont = SheetFont(14, true);
+    const QFont countFont = SheetFont(9, false);
     const int complete = static_cast<int>(
         std::count_if(party.Rows.begin(), party.Rows.end(), [](const TPartyMember& r) { return r.State == TPartyState::Complete; }));
     // The window's own count, through the core's texts as the window says it.

@@ -72,9 +72,9 @@ TfrmCharacterSheet::TElement Memo(const char* name, double l, double t, double w
 
 } // namespace
 
-QFont SheetFont(int points, bool bold) {
+QFont SheetFont(double points, bool bold) {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
+    font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }

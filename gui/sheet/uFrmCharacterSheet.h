@@ -140,6 +140,9 @@ public:
     static constexpr double PageWidthMm = 297.0;
     static constexpr double PageHeightMm = 210.0;
     static constexpr double MarginMm = 10.0;
+    // The printable area of every page, the sheet's and those after it.
+    static constexpr double PrintableWidthMm = PageWidthMm - 2 * MarginMm;
+    static constexpr double PrintableHeightMm = PageHeightMm - 2 * MarginMm;
     static constexpr double BandWidthMm = 277.0;
     static constexpr double BandHeightMm = 138.4;
 

@@ -21,8 +21,8 @@ namespace halvane {
 namespace {
 
 // The pages after the sheet, in millimetres of the printable area.
-constexpr double NotesPageWidthMm = TfrmCharacterSheet::PageWidthMm - 2 * TfrmCharacterSheet::MarginMm;
-constexpr double NotesPageHeightMm = TfrmCharacterSheet::PageHeightMm - 2 * TfrmCharacterSheet::MarginMm;
+constexpr double NotesPageWidthMm = TfrmCharacterSheet::PrintableWidthMm;
+constexpr double NotesPageHeightMm = TfrmCharacterSheet::PrintableHeightMm;
 constexpr double NotesColumnGapMm = 10.0;
 // The heading's line, and the gap between the frame and what follows it.
 constexpr double NotesHeadingMm = 10.0;

@@ -11,7 +11,7 @@
 namespace halvane {
 
 // The sheet's face at points, bold or not.
-QFont SheetFont(int points, bool bold);
+QFont SheetFont(double points, bool bold);
 
 // Draws a laid-out line as QTextLine::draw does, less the isolation marks
 // around the record's text; layoutAt is where the line's layout has its
