@@ -143,9 +143,9 @@ std::variant<TRequest, int> ReadCommandLine(const QStringList& arguments, bool s
     return TRequest{files, !line.Parser.isSet(line.NoRecovery)};
 }
 
-// Runs what the first window does not need to appear (the look for
-// recovery copies, which loads every copy it finds) once the window is on
-// the screen: the event that exposes it is handled, which paints it, and
+// Runs what the first window does not need to appear (the pages of the
+// later steps, and the look for recovery copies, which loads every copy it
+// finds) once the window is on the screen: the event that exposes it is handled, which paints it, and
 // then the work follows. With HALVANE_QUIT_WHEN_SHOWN set the program ends
 // there instead, so that the start can be timed as a whole process
 // (bench/ratios times it against a bare window that does the same).
@@ -215,7 +215,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.HalvaneCharacterSheet")));
 
     halvane::TStandardDialogs dialogs;
-    halvane::TfrmCharacterCreation window(dialogs);
+    // The first step's page is what the window first shows; the others are
+    // made once it is on the screen (or sooner, when a command needs them).
+    halvane::TfrmCharacterCreation window(dialogs, nullptr, nullptr, halvane::TPageBuilding::FirstStepFirst);
     window.MoveOnScreen(QPoint(282, 186));
     // Unsaved work is copied to the user's state folder unless the command
     // line or the settings say not to. Decided before a file is opened, so
@@ -233,6 +235,7 @@ int main(int argc, char* argv[]) {
     bool shown = false;
     TAfterFirstExposure afterShown([&] {
         shown = true;
+        window.BuildRemainingPages();
         if (!opening) window.OfferRecovery();
     });
     window.show();

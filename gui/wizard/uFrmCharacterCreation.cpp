@@ -57,7 +57,8 @@ constexpr int DesignedPagesWidth = 473;
 
 } // namespace
 
-TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent, std::shared_ptr<TWindowRegistry> registry)
+TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent, std::shared_ptr<TWindowRegistry> registry,
+                                             TPageBuilding building)
     : QMainWindow(parent),
       dialogs_(dialogs),
       registry_(registry ? std::move(registry) : std::make_shared<TWindowRegistry>(dialogs)),
@@ -65,7 +66,7 @@ TfrmCharacterCreation::TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent,
       recovery_(std::make_unique<TRecoveryCopy>()) {
     registry_->Add(this);
     files_ = new TFileCommands(document_, dialogs_, this);
-    FormCreate();
+    FormCreate(building);
     recovery_->Due = [this] {
         // Not a command: it changes nothing the history or the player sees.
         try {
@@ -214,7 +215,7 @@ void TfrmCharacterCreation::SetStepVisible(int step, bool visible) {
     pcCharacterCreationSteps->SetTabVisible(step, visible);
 }
 
-void TfrmCharacterCreation::FormCreate() {
+void TfrmCharacterCreation::FormCreate(TPageBuilding building) {
     setObjectName(QStringLiteral("frmCharacterCreation"));
     setWindowTitle(tr("Halvane Character Generator[*]", "[*] is where the mark of unsaved changes goes"));
     QFont font(QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")) ? QStringLiteral("MS Sans Serif")
@@ -231,13 +232,20 @@ void TfrmCharacterCreation::FormCreate() {
     pcCharacterCreationSteps->setGeometry(5, 5, DesignedPagesWidth, 324);
     Grow(pcCharacterCreationSteps, grow::All);
     tsConcept = AddStep<TConceptPage>();
-    AddStep<TForcesPage>();
-    AddStep<TAttunementsPage>();
-    AddStep<TSongsPage>();
-    AddStep<TSkillsPage>();
-    AddStep<TVesselsPage>();
-    AddStep<TArtifactsPage>();
-    AddStep<TDiscordsPage>();
+    if (building == TPageBuilding::AllAtOnce) {
+        AddStep<TForcesPage>();
+        AddStep<TAttunementsPage>();
+        AddStep<TSongsPage>();
+        AddStep<TSkillsPage>();
+        AddStep<TVesselsPage>();
+        AddStep<TArtifactsPage>();
+        AddStep<TDiscordsPage>();
+    } else {
+        // Empty stand-ins keep the later steps' places and tabs until their
+        // pages are made (BuildStep).
+        for (std::size_t step = StepConcept + 1; step < Steps.size(); ++step)
+            pcCharacterCreationSteps->AddPage(new QWidget(pcCharacterCreationSteps), wizard_kit::StepName(step));
+    }
     // The strip goes below the pages, whose places stay as designed: the
     // window grows by the strip's height and by nothing else. Made after
     // the pages, it comes after their controls in the Tab order, and the
@@ -252,17 +260,20 @@ void TfrmCharacterCreation::FormCreate() {
     // Frames and choices get the metrics the pages' places were made for,
     // and every control a focus the keyboard's user sees (a control with a
     // style of its own builds on this one).
-    auto* style = new TWizardStyle;
-    style->setParent(this);
+    style_ = new TWizardStyle;
+    style_->setParent(this);
     for (QWidget* control : findChildren<QWidget*>())
-        if (!control->testAttribute(Qt::WA_SetStyle)) control->setStyle(style);
+        if (!control->testAttribute(Qt::WA_SetStyle)) control->setStyle(style_);
     pcCharacterCreationSteps->Changing = [this](int from, int to) { return pcCharacterCreationStepsChanging(from, to); };
+    pcCharacterCreationSteps->BeforeShowing = [this](int index) {
+        if (index >= 0 && index < static_cast<int>(pages_.size())) StepPage(static_cast<std::size_t>(index));
+    };
     connect(pcCharacterCreationSteps, &TPageControl::CurrentChanged, this, &TfrmCharacterCreation::PageShown);
 
     // The player chose what to do next: the focus goes where it is done.
     guard_.Connect(stStillToDo, &TToDoStrip::StepChosen, this, LeaveStep, [this](int step) {
         if (pcCharacterCreationSteps->CurrentIndex() == step || pcCharacterCreationSteps->RequestPage(step))
-            Pages()[static_cast<std::size_t>(step)]->FocusFirstField();
+            StepPage(static_cast<std::size_t>(step))->FocusFirstField();
     });
 
     menu_ = new TMainMenu(*this);
@@ -272,8 +283,8 @@ void TfrmCharacterCreation::FormCreate() {
     client->installEventFilter(this);
     setMinimumSize(482, client->height() + menuBar()->sizeHint().height());
     resize(minimumSize());
-    auto* fieldKeys = new TFieldKeys(this, menu_->miUndo, menu_->miRedo);
-    for (QLineEdit* field : findChildren<QLineEdit*>()) fieldKeys->Watch(field);
+    fieldKeys_ = new TFieldKeys(this, menu_->miUndo, menu_->miRedo);
+    for (QLineEdit* field : findChildren<QLineEdit*>()) fieldKeys_->Watch(field);
 
     pcCharacterCreationSteps->SetCurrentIndex(StepConcept);
     guard_.Run(TUndoStep::Unnamed(), [this] { tsConcept->Fill(); });
@@ -391,7 +402,55 @@ Page* TfrmCharacterCreation::AddStep() {
     return page;
 }
 
-std::array<TWizardPage*, Steps.size()> TfrmCharacterCreation::Pages() const { return pages_; }
+template <class Page>
+void TfrmCharacterCreation::BuildStep() {
+    InstallStep(new Page(document_.Rules(), *this, pcCharacterCreationSteps));
+}
+
+void TfrmCharacterCreation::InstallStep(TWizardPage* page) {
+    const auto step = static_cast<std::size_t>(page->Step());
+    pages_[step] = page;
+    pcCharacterCreationSteps->ReplacePage(static_cast<int>(step), page);
+    if (!Steps[step].NextButton.empty()) AddNextButton(page, static_cast<int>(step) + 1);
+    // What FormCreate gave the controls made with the window: the style, the
+    // fields' keys, the growth at the window's size now, the strip after the
+    // page's last control in the Tab order, and the points left.
+    if (!page->testAttribute(Qt::WA_SetStyle)) page->setStyle(style_);
+    for (QWidget* control : page->findChildren<QWidget*>())
+        if (!control->testAttribute(Qt::WA_SetStyle)) control->setStyle(style_);
+    for (QLineEdit* field : page->findChildren<QLineEdit*>()) fieldKeys_->Watch(field);
+    growth_->Include(page);
+    ApplyGrowth();
+    // (Qt orders only controls that take the focus.)
+    QWidget* last = nullptr;
+    for (QWidget* next = page->nextInFocusChain(); page->isAncestorOf(next); next = next->nextInFocusChain())
+        if (next->focusPolicy() != Qt::NoFocus) last = next;
+    if (last != nullptr) QWidget::setTabOrder(last, stStillToDo);
+    RefreshResourcePoints();
+}
+
+void TfrmCharacterCreation::BuildStep(std::size_t step) {
+    switch (step) {
+    case StepForces: return BuildStep<TForcesPage>();
+    case StepAttunements: return BuildStep<TAttunementsPage>();
+    case StepSongs: return BuildStep<TSongsPage>();
+    case StepSkills: return BuildStep<TSkillsPage>();
+    case StepVesselsAndServants: return BuildStep<TVesselsPage>();
+    case StepArtifacts: return BuildStep<TArtifactsPage>();
+    case StepDiscords: return BuildStep<TDiscordsPage>();
+    default: return;
+    }
+}
+
+void TfrmCharacterCreation::BuildRemainingPages() {
+    for (std::size_t step = 0; step < pages_.size(); ++step)
+        if (pages_[step] == nullptr) BuildStep(step);
+}
+
+TWizardPage* TfrmCharacterCreation::StepPage(std::size_t step) {
+    if (pages_.at(step) == nullptr) BuildStep(step);
+    return pages_.at(step);
+}
 
 QPushButton* TfrmCharacterCreation::AddNextButton(QWidget* page, int number) {
     const QByteArray name = "btNext" + QByteArray::number(number);
@@ -406,7 +465,7 @@ QPushButton* TfrmCharacterCreation::AddNextButton(QWidget* page, int number) {
 
 void TfrmCharacterCreation::PageShown(int index) {
     guard_.Run(TUndoStep::Unnamed(), [this, index] {
-        if (index >= 0 && index < static_cast<int>(Steps.size())) Pages()[static_cast<std::size_t>(index)]->Fill();
+        if (index >= 0 && index < static_cast<int>(Steps.size())) StepPage(static_cast<std::size_t>(index))->Fill();
     });
 }
 
@@ -424,15 +483,16 @@ bool TfrmCharacterCreation::pcCharacterCreationStepsChanging(int from, int) {
 void TfrmCharacterCreation::btNextClick() { pcCharacterCreationSteps->SelectNextPage(); }
 
 bool TfrmCharacterCreation::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Resize && growth_ != nullptr) {
-        const QSize growth = client_->size() - client_->minimumSize();
-        // Wider, the tab strip may need fewer rows: the pages get that room too.
-        TTabStrip* tabs = pcCharacterCreationSteps->Strip();
-        const int fewerRows =
-            tabs->heightForWidth(DesignedPagesWidth) - tabs->heightForWidth(DesignedPagesWidth + growth.width());
-        growth_->Apply(growth, pcCharacterCreationSteps, growth + QSize(0, std::max(0, fewerRows)));
-    }
+    if (watched == client_ && event->type() == QEvent::Resize && growth_ != nullptr) ApplyGrowth();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmCharacterCreation::ApplyGrowth() {
+    const QSize growth = client_->size() - client_->minimumSize();
+    // Wider, the tab strip may need fewer rows: the pages get that room too.
+    TTabStrip* tabs = pcCharacterCreationSteps->Strip();
+    const int fewerRows = tabs->heightForWidth(DesignedPagesWidth) - tabs->heightForWidth(DesignedPagesWidth + growth.width());
+    growth_->Apply(growth, pcCharacterCreationSteps, growth + QSize(0, std::max(0, fewerRows)));
 }
 
 void TfrmCharacterCreation::closeEvent(QCloseEvent* event) {
@@ -574,8 +634,10 @@ void TfrmCharacterCreation::RefreshResourcePoints() {
     // Made when shown, so that it reads in the language the program loaded.
     const QString caption =
         tr("Resources: %1", "the resource points left").arg(document_.Rules().RemainingResourcePoints());
-    for (TWizardPage* page : Pages())
-        if (QGroupBox* box = page->ResourcesBox()) box->setTitle(caption);
+    // Only the pages made so far: InstallStep gives a later one the caption.
+    for (TWizardPage* page : pages_)
+        if (page != nullptr)
+            if (QGroupBox* box = page->ResourcesBox()) box->setTitle(caption);
 }
 
 } // namespace halvane

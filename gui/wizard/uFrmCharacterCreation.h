@@ -34,7 +34,19 @@ class TWindowRegistry;
 class TPartyWindow;
 class TCompareWindow;
 class TWizardPage;
+class TWizardStyle;
+class TFieldKeys;
 
+
+// When the window makes the pages of the steps after the first.
+enum class TPageBuilding {
+    // All with the window.
+    AllAtOnce,
+    // The first step's page with the window, each other one when it is
+    // first needed or when BuildRemainingPages is called: the program's
+    // first window, which is shown sooner for it.
+    FirstStepFirst,
+};
 
 class TfrmCharacterCreation : public QMainWindow, private IPageHost {
     Q_OBJECT
@@ -42,7 +54,8 @@ public:
     // registry: the windows this one belongs to, which it opens siblings
     // through; none: a registry of its own.
     explicit TfrmCharacterCreation(IDialogs& dialogs, QWidget* parent = nullptr,
-                                   std::shared_ptr<TWindowRegistry> registry = nullptr);
+                                   std::shared_ptr<TWindowRegistry> registry = nullptr,
+                                   TPageBuilding building = TPageBuilding::AllAtOnce);
     ~TfrmCharacterCreation() override;
 
     TCharacterDocument& Document() noexcept { return document_; }
@@ -65,6 +78,8 @@ public:
     TPartyWindow* OpenPartyFolder(const QString& folder);
     // File, Compare With: the character in file beside this window's.
     TCompareWindow* CompareWithFile(const QString& file);
+    // Makes the pages not made yet (none after TPageBuilding::AllAtOnce).
+    void BuildRemainingPages();
     // Moves the window to its designed place, or as little as needed to be
     // wholly on the screen.
     void MoveOnScreen(const QPoint& designed);
@@ -96,14 +111,23 @@ protected:
 
 private:
     static std::unique_ptr<THalvaneCharacter> LoadForComparison(const QString& file);
-    void FormCreate();
+    void FormCreate(TPageBuilding building);
     void ConnectMenu();
     // Makes the page of the next step inside the page control, with its tab
     // and its Next button.
     template <class Page>
     Page* AddStep();
+    // Makes the page of step in place of its stand-in, as AddStep would
+    // have made it with the window.
+    template <class Page>
+    void BuildStep();
+    void BuildStep(std::size_t step);
+    void InstallStep(TWizardPage* page);
     QPushButton* AddNextButton(QWidget* page, int number);
-    std::array<TWizardPage*, Steps.size()> Pages() const;
+    // The page of step, made first if it is not yet.
+    TWizardPage* StepPage(std::size_t step);
+    // Places the controls for the window's size now.
+    void ApplyGrowth();
 
     // Handlers of the page control, the Next buttons and the menu.
     bool pcCharacterCreationStepsChanging(int from, int to);
@@ -161,6 +185,8 @@ private:
     TMainMenu* menu_ = nullptr;
     QWidget* client_ = nullptr;
     TWindowGrowth* growth_ = nullptr;
+    TWizardStyle* style_ = nullptr;
+    TFieldKeys* fieldKeys_ = nullptr;
     // The character a note on the strip was said of: it goes once the
     // character changes.
     std::string noteSaidOf_;

@@ -22,6 +22,10 @@ void Grow(QWidget* control, TGrowEdges edges) {
 
 void TWindowGrowth::Capture(QWidget* root) {
     controls_.clear();
+    Include(root);
+}
+
+void TWindowGrowth::Include(QWidget* root) {
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         const QVariant marked = widget->property(EdgesProperty);
         if (!marked.isValid()) continue;

@@ -47,6 +47,9 @@ public:
 
     // Takes every control under root marked with Grow, at its place now.
     void Capture(QWidget* root);
+    // Adds the controls under root made since (a page built later), at
+    // their designed places, to those already taken.
+    void Include(QWidget* root);
     // Places each control for a window grown by growth (never below 0);
     // those inside inner, whose room may grow by more than the window's
     // (a tab strip that needs fewer rows when wider), by innerGrowth.

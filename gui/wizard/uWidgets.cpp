@@ -243,8 +243,19 @@ int TPageControl::AddPage(QWidget* page, const QString& caption) {
     return index;
 }
 
+void TPageControl::ReplacePage(int index, QWidget* page) {
+    QWidget* old = stack_->widget(index);
+    if (old == nullptr || old == page) return;
+    const bool shown = stack_->currentIndex() == index;
+    stack_->insertWidget(index, page);
+    stack_->removeWidget(old);
+    if (shown) stack_->setCurrentIndex(index);
+    delete old;
+}
+
 void TPageControl::SetCurrentIndex(int index) {
     if (index < 0 || index >= Count() || index == CurrentIndex()) return;
+    if (BeforeShowing) BeforeShowing(index);
     strip_->SetCurrent(index);
     stack_->setCurrentIndex(index);
     emit CurrentChanged(index);

@@ -76,6 +76,9 @@ public:
     explicit TPageControl(QWidget* parent = nullptr);
 
     int AddPage(QWidget* page, const QString& caption);
+    // Puts page where the page at index stood (a stand-in made before it),
+    // shown if that one was; the one it replaces is deleted.
+    void ReplacePage(int index, QWidget* page);
     int Count() const { return strip_->Count(); }
     QWidget* Page(int index) const { return stack_->widget(index); }
     TTabStrip* Strip() const { return strip_; }
@@ -91,6 +94,9 @@ public:
     bool SelectPreviousPage();
 
     std::function<bool(int from, int to)> Changing;
+    // Called with a page's index just before it is shown, whoever asked for
+    // it: a page made late is made then, so that the focus can go into it.
+    std::function<void(int index)> BeforeShowing;
 
 signals:
     void CurrentChanged(int index);

@@ -47,7 +47,11 @@ const QString CharacteristicsQuestion =
 
 void TWindowFixture::Init() {
     dialogs = std::make_unique<TScriptedDialogs>();
-    window = std::make_unique<TfrmCharacterCreation>(*dialogs);
+    // The same cases run again on a window that makes its later pages when
+    // they are first needed, as the program's first window does.
+    const TPageBuilding building = qEnvironmentVariableIsSet("HALVANE_TEST_LATE_PAGES") ? TPageBuilding::FirstStepFirst
+                                                                                       : TPageBuilding::AllAtOnce;
+    window = std::make_unique<TfrmCharacterCreation>(*dialogs, nullptr, nullptr, building);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     folder = std::make_unique<QTemporaryDir>();

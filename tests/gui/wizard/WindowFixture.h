@@ -58,6 +58,11 @@ protected:
     template <class T>
     T* Find(const char* name) {
         T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        // A control of a page not made yet (HALVANE_TEST_LATE_PAGES).
+        if (widget == nullptr) {
+            window->BuildRemainingPages();
+            widget = window->findChild<T*>(QString::fromLatin1(name));
+        }
         if (widget == nullptr) qFatal("no widget %s", name);
         return widget;
     }

@@ -396,6 +396,9 @@ private slots:
     void growingTheWindowGivesTheListsTheRoom() {
         window->OpenCharacterFile(QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs"));
         QCOMPARE(window->minimumSize(), window->size());
+        // Every page's places at the designed size (pages made late are
+        // made in a grown window in pagesMadeLateMatchThoseMadeWithTheWindow).
+        window->BuildRemainingPages();
         const QSize designed = window->size();
         QHash<QWidget*, QRect> places;
         // The controls the pages made (Qt's own parts, such as scroll bars, come and go with the room).
@@ -441,6 +444,73 @@ private slots:
         for (auto at = places.cbegin(); at != places.cend(); ++at)
             if (at.key()->geometry() != at.value()) misplaced << at.key()->objectName();
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral(", "))));
+    }
+
+    // The program's first window makes the later steps' pages when they are
+    // first needed. Made so in a window already grown and holding a loaded
+    // character, some as their step is shown and the rest at once, each page
+    // stands, reads, looks and follows Tab as in a window that made them all
+    // with itself.
+    void pagesMadeLateMatchThoseMadeWithTheWindow() {
+        TfrmCharacterCreation late(*dialogs, nullptr, nullptr, TPageBuilding::FirstStepFirst);
+        late.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&late));
+        QVERIFY(late.findChild<QWidget*>(QStringLiteral("tsConcept")) != nullptr);
+        for (const char* name : {"edCorporealForces", "lbSkills", "lbVessels", "btNext7"})
+            QVERIFY2(late.findChild<QWidget*>(QString::fromLatin1(name)) == nullptr, name);
+        const QSize grown = window->size() + QSize(160, 90);
+        for (TfrmCharacterCreation* w : {window.get(), &late}) {
+            w->OpenCharacterFile(QStringLiteral(HALVANE_TEST_DATA_DIR "/sample/nathaniel.hcs"));
+            w->resize(grown);
+            QTRY_COMPARE(w->size(), grown);
+        }
+        // What a player sees of the step shown, and where Tab leads.
+        const auto seen = [](TfrmCharacterCreation& w) {
+            QStringList controls, tab;
+            for (QWidget* c : w.centralWidget()->findChildren<QWidget*>()) {
+                if (!c->isVisible() || c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                QString text;
+                if (auto* label = qobject_cast<QLabel*>(c)) text = label->text();
+                if (auto* button = qobject_cast<QAbstractButton*>(c)) text = button->text();
+                if (auto* box = qobject_cast<QGroupBox*>(c)) text = box->title();
+                if (auto* field = qobject_cast<QLineEdit*>(c)) text = field->text();
+                const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
+                controls << QStringLiteral("%1 %2 (%3,%4 %5x%6) %7 \"%8\"")
+                                .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName())
+                                .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                                .arg(QString::fromLatin1(c->style()->metaObject()->className()), text);
+            }
+            controls.sort();
+            // Every control that takes the focus, in the chain's order (a radio
+            // group takes Tab away from its unchecked choices once one had the
+            // focus, which only the active window of the two gives).
+            for (QWidget* c = w.nextInFocusChain(); c != &w && tab.size() < 1000; c = c->nextInFocusChain())
+                if (c->isVisible() && c->isEnabled() && c->focusPolicy() != Qt::NoFocus)
+                    tab << c->objectName() + QLatin1Char(' ') + QString::fromLatin1(c->metaObject()->className());
+            return controls + QStringList{QStringLiteral("Tab:")} + tab;
+        };
+        const auto show = [&](int step) {
+            window->PageControl()->SetCurrentIndex(step);
+            late.PageControl()->SetCurrentIndex(step);
+        };
+        show(StepSkills);
+        show(StepForces);
+        QVERIFY(late.findChild<QWidget*>(QStringLiteral("lbSkills")) != nullptr);
+        QVERIFY(late.findChild<QWidget*>(QStringLiteral("lbVessels")) == nullptr);
+        late.BuildRemainingPages();
+        for (int step = StepConcept; step < static_cast<int>(Steps.size()); ++step) {
+            show(step);
+            QCOMPARE(late.PageControl()->CurrentIndex(), step);
+            QCOMPARE(seen(late), seen(*window));
+        }
+        // Back at the designed size, the late pages' controls return with the others'.
+        for (TfrmCharacterCreation* w : {window.get(), &late}) {
+            w->resize(w->minimumSize());
+            QTRY_COMPARE(w->size(), w->minimumSize());
+        }
+        show(StepArtifacts);
+        QCOMPARE(seen(late), seen(*window));
     }
 
     void vesselsAndServantsPage() {
