@@ -145,10 +145,11 @@ std::variant<TRequest, int> ReadCommandLine(const QStringList& arguments, bool s
 
 // Runs what the first window does not need to appear (the pages of the
 // later steps, and the look for recovery copies, which loads every copy it
-// finds) once the window is on the screen: the event that exposes it is handled, which paints it, and
-// then the work follows. With HALVANE_QUIT_WHEN_SHOWN set the program ends
-// there instead, so that the start can be timed as a whole process
-// (bench/ratios times it against a bare window that does the same).
+// finds) once the window is on the screen: the event that exposes it is
+// handled, which paints it, and then the work follows. With
+// HALVANE_QUIT_WHEN_SHOWN set the program ends there instead, so that the
+// start can be timed as a whole process (bench/ratios times it against a
+// bare window that does the same).
 class TAfterFirstExposure : public QObject {
 public:
     explicit TAfterFirstExposure(std::function<void()> then)

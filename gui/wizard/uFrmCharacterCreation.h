@@ -37,7 +37,6 @@ class TWizardPage;
 class TWizardStyle;
 class TFieldKeys;
 
-
 // When the window makes the pages of the steps after the first.
 enum class TPageBuilding {
     // All with the window.
@@ -110,6 +109,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Leaving a step changes the record only where leaving the forces step
+    // settles the resource points, so that is what the Edit menu calls the step.
+    static constexpr const char* LeaveStep = QT_TRANSLATE_NOOP("TUndoStep", "Settle Resource Points");
+
     static std::unique_ptr<THalvaneCharacter> LoadForComparison(const QString& file);
     void FormCreate(TPageBuilding building);
     void ConnectMenu();
